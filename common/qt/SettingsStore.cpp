@@ -1,0 +1,126 @@
+#include "common/qt/SettingsStore.h"
+
+#include "common/Failure.h"
+
+#include <QSettings>
+#include <algorithm>
+
+namespace {
+
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// A section is addressed as one group whatever it holds: QSettings escapes the backslash in
+// the file, so "Parties\X" never nests below "Parties".
+class Group {
+public:
+    Group(QSettings& settings, const std::string& section) : settings_(settings) {
+        settings_.beginGroup(Q(section));
+    }
+    ~Group() { settings_.endGroup(); }
+
+private:
+    QSettings& settings_;
+};
+
+bool IsNumber(const QString& key) {
+    return !key.isEmpty() && std::all_of(key.begin(), key.end(), [](QChar c) {
+        return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    });
+}
+
+QString WithoutLeadingZeros(QString key) {
+    while (key.size() > 1 && key.front() == QLatin1Char('0'))
+        key.remove(0, 1);
+    return key;
+}
+
+// Numeric keys first, by value; the others after them in the store's own order.
+bool NumericKeyBefore(const QString& a, const QString& b) {
+    const bool na = IsNumber(a), nb = IsNumber(b);
+    if (na != nb) return na;
+    if (!na) return false;
+    const QString ta = WithoutLeadingZeros(a), tb = WithoutLeadingZeros(b);
+    if (ta.size() != tb.size()) return ta.size() < tb.size();
+    return ta < tb;
+}
+
+} // namespace
+
+SettingsStore::SettingsStore()
+    : settings_(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                            QStringLiteral("QXvane"), QStringLiteral("QXvane"))) {}
+
+SettingsStore::SettingsStore(const QString& fileName)
+    : settings_(std::make_unique<QSettings>(fileName, QSettings::IniFormat)) {}
+
+SettingsStore::~SettingsStore() = default;
+
+void SettingsStore::Commit() {
+    settings_->sync();
+    if (settings_->status() != QSettings::NoError) throw Failure::SettingsWrite();
+}
+
+void SettingsStore::SaveSetting(const std::string& section, const std::string& key,
+                                const std::string& value) {
+    {
+        Group group(*settings_, section);
+        settings_->setValue(Q(key), Q(value));
+    }
+    Commit();
+}
+
+std::string SettingsStore::GetSetting(const std::string& section, const std::string& key,
+                                      const std::string& defaultValue) const {
+    Group group(*settings_, section);
+    const QVariant value = settings_->value(Q(key));
+    return value.isValid() ? value.toString().toStdString() : defaultValue;
+}
+
+std::vector<std::pair<std::string, std::string>>
+SettingsStore::GetAllSettings(const std::string& section) const {
+    Group group(*settings_, section);
+    QStringList keys = settings_->childKeys();
+    std::stable_sort(keys.begin(), keys.end(), NumericKeyBefore);
+    std::vector<std::pair<std::string, std::string>> pairs;
+    for (const QString& key : keys)
+        pairs.emplace_back(key.toStdString(), settings_->value(key).toString().toStdString());
+    return pairs;
+}
+
+void SettingsStore::DeleteSetting(const std::string& section, const std::string& key) {
+    {
+        Group group(*settings_, section);
+        settings_->remove(Q(key));
+    }
+    Commit();
+}
+
+void SettingsStore::DeleteSection(const std::string& section) {
+    {
+        Group group(*settings_, section);
+        settings_->remove(QString());
+    }
+    Commit();
+}
+
+QString SettingsStore::FileName() const {
+    return settings_->fileName();
+}
+
+namespace {
+std::unique_ptr<SettingsStore>& Current() {
+    static std::unique_ptr<SettingsStore> store;
+    return store;
+}
+} // namespace
+
+SettingsStore& Settings() {
+    if (!Current()) Current() = std::make_unique<SettingsStore>();
+    return *Current();
+}
+
+void UseSettingsFile(const QString& fileName) {
+    Current() = std::make_unique<SettingsStore>(fileName);
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What the dictionary load shows of its progress; the loading window implements it.
+class DicoProgress {
+public:
+    virtual ~DicoProgress() = default;
+    virtual void LblInfo2(const std::string& caption) = 0;
+    virtual void LblCharge(const std::string& caption) = 0;
+    // Moves the progress picture right by `twips`.
+    virtual void ImgProgressMove(int twips) = 0;
+};
+
+// The progress caption at element j of n: "1 %" early on, then the percentage less six on
+// at least two digits ("03 %"); nothing for j = 0 or j not a multiple of 10,000.
+std::string DicoProgressCaption(std::int64_t j, std::int64_t n);
+
+// The game's one dictionary: a letter trie built from the word-list resource. Node 0 is the
+// root, nodes 1..26 the first letters, further nodes numbered in order of creation, one per
+// prefix of two letters or more. A word's end mark sits on the edge (node, letter).
+//
+// The nodes live in a compact table: per node a mask of its letters and the place of its
+// first edge; per edge the node reached and the end mark. A letter's edge is found by
+// counting the mask's bits below it.
+class ClsDico {
+public:
+    // Letters are numbered from 1 ("A") to 26 ("Z").
+    static constexpr int kLetters = 26;
+
+    explicit ClsDico(DicoProgress* progress = nullptr) : progress_(progress) {}
+
+    // Loads the resource "DICTIONNAIRE2A12" 102 and sets the word constants of the program
+    // state. Returns true, also when an insertion failed (then AbortLoad is set and the
+    // words after the failure stay out).
+    bool DictionaryOrg();
+
+    // The node reached from `node` by `letter`, 0 when there is none (also for a node or a
+    // letter outside the table).
+    std::int32_t FindNode(std::int32_t node, std::int16_t letter) const;
+    // Whether a word ends by taking `letter` from `node`.
+    bool IsWordInNode(std::int32_t node, std::int16_t letter) const;
+
+    bool AbortLoad = false;
+    std::int32_t NextFree = 0;
+
+    // Forces the size of the node table instead of sizing it from the list (tests).
+    void SetTableSize(std::int32_t entries) { forcedTableSize_ = entries; }
+    std::int32_t TableSize() const { return tableSize_; }
+    // Bytes held by the loaded trie.
+    std::size_t MemoryBytes() const;
+
+private:
+    struct Node {
+        std::uint32_t letters = 0;   // bit k set when letter k leads somewhere
+        std::uint32_t firstEdge = 0; // index of the edge of the lowest such letter
+    };
+    static constexpr std::uint32_t kEndMark = 0x80000000u;
+
+    class Builder;
+
+    const std::uint32_t* Edge(std::int32_t node, std::int16_t letter) const;
+    void ReportInsertFailure();
+
+    DicoProgress* progress_;
+    std::int32_t forcedTableSize_ = 0;
+    std::int32_t tableSize_ = 0;
+    std::vector<Node> nodes_;
+    std::vector<std::uint32_t> edges_; // node reached, with kEndMark when a word ends there
+};
