@@ -2,6 +2,7 @@
 
 #include "common/Failure.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -91,6 +92,13 @@ TEST_F(SettingsStoreTest, AFailedWriteIsReported) {
     } catch (const Failure& failure) {
         EXPECT_EQ(failure.Code(), Failure::SettingsWrite().Code());
     }
+}
+
+TEST(UserSettingsStore, TestsNeverReachTheUsersOwnFile) {
+    const QString file = SettingsStore().FileName();
+    EXPECT_TRUE(file.endsWith("QXvane/QXvane.ini")) << file.toStdString();
+    EXPECT_TRUE(file.startsWith(qEnvironmentVariable("XDG_CONFIG_HOME"))) << file.toStdString();
+    EXPECT_FALSE(qEnvironmentVariable("XDG_CONFIG_HOME").startsWith(QDir::homePath()));
 }
 
 } // namespace
