@@ -1,0 +1,109 @@
+#include "engine/ClsPlateau.h"
+
+#include "common/Events.h"
+#include "engine/Place.h"
+
+namespace {
+
+// Rows "A" to "H"; rows "I" to "O" mirror "G" down to "A".
+constexpr std::array<const char*, 8> kPremiumRows = {
+    "400100040001004", "030002000200030", "003000101000300", "100300010003001",
+    "000030000030000", "020002000200020", "001000101000100", "400100030001004"};
+
+bool IsCellLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool OnBoard(int col, int row) {
+    return col >= 0 && col < ClsPlateau::kSize && row >= 0 && row < ClsPlateau::kSize;
+}
+
+} // namespace
+
+ClsPlateau::ClsPlateau() {
+    for (int row = 0; row < kSize; ++row) {
+        const char* digits = kPremiumRows[row < 8 ? row : 14 - row];
+        for (int col = 0; col < kSize; ++col)
+            premium_[row][col] = digits[col];
+    }
+}
+
+std::string ClsPlateau::SubFindLet(bool reset) {
+    if (reset) {
+        ScanCol = 0;
+        ScanRow = 0;
+        return "";
+    }
+    while (ScanRow < kSize) {
+        const int col = ScanCol, row = ScanRow;
+        if (++ScanCol == kSize) {
+            ScanCol = 0;
+            ++ScanRow;
+        }
+        if (board_[row][col]) return WritePlace(col, row, true);
+    }
+    return "";
+}
+
+void ClsPlateau::SubPlat() {
+    LetEventsRun();
+    const Grid work = board_;
+    LetEventsRun();
+    for (int row = 0; row < kSize; ++row)
+        for (int col = 0; col < kSize; ++col)
+            board_[col][row] = work[row][col];
+    LetEventsRun();
+    Direction = Direction == "H" ? "V" : "H";
+}
+
+std::string ClsPlateau::SubCase(int col, int row) const {
+    if (!OnBoard(col, row) || !board_[row][col]) return "";
+    return std::string(1, board_[row][col]);
+}
+
+void ClsPlateau::SubCase(int col, int row, std::string_view letter) {
+    if (!OnBoard(col, row)) return;
+    if (letter.empty())
+        board_[row][col] = 0;
+    else if (letter.size() == 1 && IsCellLetter(letter[0]))
+        board_[row][col] = letter[0];
+}
+
+bool ClsPlateau::SubCaserWord(const ClsWord& word) {
+    const Coordinates at = ReadLoosePlace(word.Place);
+    const int length = static_cast<int>(word.Express.size());
+    if (!at.Valid() || (at.across ? at.column : at.row) + length > kSize) return false;
+    for (char c : word.Express)
+        if (c != '-' && !IsCellLetter(c)) return false;
+    for (int i = 0; i < length; ++i) {
+        const char c = word.Express[i];
+        char& square = at.across ? board_[at.row][at.column + i] : board_[at.row + i][at.column];
+        square = c == '-' ? 0 : c;
+    }
+    return false;
+}
+
+std::int16_t ClsPlateau::SubTrouverLigne(std::string_view place) const {
+    return static_cast<std::int16_t>(ReadPlace(place).row);
+}
+
+std::int16_t ClsPlateau::SubColumn(std::string_view place) const {
+    return static_cast<std::int16_t>(ReadPlace(place).column);
+}
+
+std::string ClsPlateau::GetMot(std::string_view place) const {
+    const Coordinates at = ReadLoosePlace(place);
+    if (!at.Valid()) return "";
+    std::string word;
+    for (int col = at.column, row = at.row; OnBoard(col, row) && board_[row][col];
+         at.across ? ++col : ++row) {
+        const char c = board_[row][col];
+        word += c >= 'a' ? static_cast<char>(c - 'a' + 'A') : c;
+    }
+    return word;
+}
+
+std::string ClsPlateau::SubTurnPlace(std::string_view place) {
+    const Coordinates at = ReadPlace(place);
+    if (!at.Valid()) return "";
+    return WritePlace(at.row, at.column, !at.across);
+}
