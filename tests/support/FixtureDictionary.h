@@ -1,0 +1,14 @@
+#pragma once
+
+#include "support/Seams.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class ClsDico;
+
+// Loads `words` as the word-list resource into a fresh trie and makes it the program's
+// dictionary (`State().Dictionnaire`).
+std::shared_ptr<ClsDico> LoadFixtureDictionary(MemoryResources& resources,
+                                               const std::vector<std::string>& words);
