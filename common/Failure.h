@@ -15,6 +15,7 @@ public:
 
     static Failure TypeMismatch() { return {13, "Incompatibilité de type"}; }
     static Failure Overflow() { return {6, "Dépassement de capacité"}; }
+    static Failure InvalidCall() { return {5, "Argument ou appel de procédure incorrect"}; }
     static Failure IndexOutOfRange() { return {9, "L'indice n'appartient pas à la sélection"}; }
     static Failure SettingsWrite() { return {75, "Erreur d'accès au fichier des réglages"}; }
 
