@@ -13,6 +13,8 @@ class ClsDico;
 // The default of the setting that names the player for whom the dictionary load reports
 // its failures.
 inline constexpr const char* kDefaultNomDiagnostic = "ZuqF";
+// The default of the setting that holds the access word of the tools mode.
+inline constexpr const char* kDefaultMotAcces = "QXAJ";
 
 // The one record of variables that every window and class of the program shares. It is
 // created before the first window and never reset: a variable keeps its value until some
@@ -90,6 +92,14 @@ struct ProgramState {
     // The player name that makes the dictionary load report its failures; read from the
     // settings at start-up (see HiddenSettings).
     std::string NomDiagnostic = kDefaultNomDiagnostic;
+    // The access word of the tools mode, read from the settings at start-up (see HiddenSettings):
+    // the player name in upper case that opens it. An empty word opens nothing.
+    std::string MotAcces = kDefaultMotAcces;
+
+    // Whether `text` is the access word; every comparison with it goes through here.
+    bool IsAccessWord(const std::string& text) const {
+        return !MotAcces.empty() && text == MotAcces;
+    }
 
     // The three optional messages of play show only for exactly "Oui".
     bool OptionalMessagesShown() const { return AffichMessage == "Oui"; }

@@ -1,15 +1,11 @@
-#include "common/EndProgram.h"
-#include "common/MessageBox.h"
-#include "common/ProgramState.h"
 #include "common/qt/HiddenSettings.h"
 #include "common/qt/QtSeams.h"
 #include "common/qt/SettingsStore.h"
-#include "lexicon/ClsDico.h"
+#include "startup/StartupWindows.h"
 
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 
 namespace {
 
@@ -21,6 +17,8 @@ bool HasDisplay() {
 
 } // namespace
 
+// The program starts with the start-up object, whose chain of timers leads to the new-game
+// dialog; it ends only through EndProgram, never when the event loop would.
 int main(int argc, char* argv[]) {
     if (!HasDisplay()) {
         std::fputs("Tavelune a besoin d'un affichage graphique : aucun n'est disponible "
@@ -31,15 +29,6 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     InstallQtSeams();
     ReadHiddenSettings(Settings());
-
-    ProgramState& state = State();
-    state.SautLigne = "\r\n";
-    state.TitreJeu = "Tavelune";
-    state.Dictionnaire = std::make_shared<ClsDico>();
-    state.Dictionnaire->DictionaryOrg();
-
-    state.Message = "Dictionnaire chargé : " + std::to_string(state.NbMots + 1) + " mots." +
-                    state.SautLigne + "Le plateau de jeu n'est pas encore construit.";
-    MsgBox(64);
-    EndProgram();
+    Windows().Frm10Init.Load();
+    return app.exec();
 }

@@ -3,6 +3,20 @@
 #include "common/ProgramState.h"
 #include "common/qt/SettingsStore.h"
 
+#include <QUrl>
+
 void ReadHiddenSettings(const SettingsStore& store) {
-    State().NomDiagnostic = store.GetSetting("Outils", "NomDiagnostic", kDefaultNomDiagnostic);
+    State().NomDiagnostic =
+        store.GetSetting(kHiddenSettingsSection, "NomDiagnostic", kDefaultNomDiagnostic);
+    State().MotAcces = store.GetSetting(kHiddenSettingsSection, "MotAcces", kDefaultMotAcces);
+}
+
+std::string SiteAddress(const SettingsStore& store) {
+    const QUrl url(QString::fromStdString(store.GetSetting(kHiddenSettingsSection, "AdresseSite",
+                                                           kDefaultAdresseSite)),
+                   QUrl::StrictMode);
+    const bool web =
+        url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http");
+    if (!url.isValid() || !web || url.host().isEmpty()) return kDefaultAdresseSite;
+    return url.toEncoded().toStdString();
 }

@@ -1,8 +1,23 @@
 #pragma once
 
+#include <string>
+
 class SettingsStore;
 
-// Reads the settings that stand for words the program compares but never shows, each with
-// its default, into the program state: the player name that makes the dictionary load
-// report its failures.
+// Section "Outils" of the settings store: values the program needs but the player never sets,
+// kept out of "Options" (whose eleven keys are fixed). Each has a default used when it is absent:
+// - "NomDiagnostic" (default "ZuqF"): the player name that makes the dictionary load report its
+//   failures;
+// - "MotAcces" (default "QXAJ"): the access word of the tools mode, compared with the player name
+//   in upper case; an empty value keeps the tools mode closed;
+// - "AdresseSite" (default kDefaultAdresseSite): the game's web site, which is also the download
+//   address given in the tell-a-friend message; only an http or https address is taken.
+inline constexpr const char* kHiddenSettingsSection = "Outils";
+inline constexpr const char* kDefaultAdresseSite = "https://tavelune.example.org/";
+
+// Reads the words the program compares into the program state.
 void ReadHiddenSettings(const SettingsStore& store);
+
+// The game's web-site address, fully encoded; the default when the stored one is not a valid
+// http or https address.
+std::string SiteAddress(const SettingsStore& store);

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+class QTimer;
+
+// A window of the program: one object for the whole run, whose own fields keep their values,
+// while its controls are built afresh from their design values at every load and removed at
+// every unload. Its timers belong to its controls, so a step still pending dies with them.
+class FormWindow {
+public:
+    virtual ~FormWindow();
+
+    // Builds the controls and runs the load step; nothing when the window is loaded already.
+    void Load();
+    // Runs the unload step, which may refuse (false); then stops the window's timers and
+    // removes its controls. They are deleted later, as most unloads run inside one of the
+    // window's own handlers.
+    bool Unload();
+    bool Loaded() const { return !widget_.isNull(); }
+    // The top-level widget, nullptr while the window is unloaded.
+    QWidget* Widget() const { return widget_; }
+
+protected:
+    // Creates the top-level widget with every control at its design value.
+    virtual QWidget* BuildControls() = 0;
+    // Drops the pointers to the controls, which are about to go.
+    virtual void ForgetControls() = 0;
+    virtual void FormLoad() {}
+    // The unload step; false keeps the window as it is.
+    virtual bool FormUnload() { return true; }
+
+    // A one-shot timer control of `window`, idle until started with its interval.
+    static QTimer* AddTimer(QWidget* window, std::function<void()> handler);
+
+private:
+    QPointer<QWidget> widget_;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QSize>
+
+// The screen's size in pixels, as the windows measure it: the whole primary screen, panels
+// included (a 1024 × 768 screen must pass as one).
+QSize ScreenPixels();
+// Replaces the measured size (tests: the offscreen platform's screen is 800 × 800); an empty
+// size measures again.
+void SetScreenPixels(QSize size);

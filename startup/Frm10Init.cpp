@@ -1,0 +1,42 @@
+#include "startup/Frm10Init.h"
+
+#include "common/ProgramState.h"
+#include "common/qt/SettingsStore.h"
+#include "startup/OptionsCodec.h"
+#include "startup/RequiredResource.h"
+#include "startup/StartupWindows.h"
+
+#include <QTimer>
+
+QWidget* Frm10Init::BuildControls() {
+    auto* window = new QWidget;
+    ui_ = std::make_unique<Controls>(Controls{
+        AddTimer(window, [this] { TimReg_Timer(); }),
+        AddTimer(window, [this] { TimDef_Timer(); }),
+        AddTimer(window, [this] { TimFrm11Dem_Timer(); }),
+    });
+    return window;
+}
+
+void Frm10Init::FormLoad() {
+    ProgramState& s = State();
+    s.TitreJeu = "Tavelune";
+    s.NomJoueurSaisi.clear();
+    s.SautLigne = "\r\n";
+    s.NumVersion = kLblVerNormal;
+    ui_->TimReg->start(100);
+}
+
+void Frm10Init::TimReg_Timer() {
+    ReadOptions(Settings());
+    ui_->TimDef->start(200);
+}
+
+void Frm10Init::TimDef_Timer() {
+    State().LignesDef = TextLines::View(RequiredResource("DATADEF", 100));
+    ui_->TimFrm11Dem->start(200);
+}
+
+void Frm10Init::TimFrm11Dem_Timer() {
+    Windows().Frm11Dem.Load();
+}

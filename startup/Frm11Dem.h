@@ -1,0 +1,62 @@
+#pragma once
+
+#include "common/qt/FormWindow.h"
+#include "lexicon/ClsDico.h"
+
+#include <QDate>
+#include <memory>
+
+class QFrame;
+class QLabel;
+class QTimer;
+
+// The loading window, the first one the player sees: it loads the dictionary with its
+// progress shown, then the two- and three-letter words and the flat word list, and hands over
+// to the screen-size check. Frameless; dragging its logo moves it.
+class Frm11Dem : public FormWindow, public DicoProgress {
+public:
+    struct Controls {
+        QFrame* FraLoad;
+        QLabel* ImgFond;
+        QLabel* ImgLogo;
+        QLabel* LblInfo2;
+        QLabel* LblCharge;
+        QLabel* ImgProgress;
+        QLabel* LblVer;
+        QLabel* Lbl11;
+        QLabel* LblV1;
+        QLabel* LblV2;
+        QTimer* TimTest;
+        QTimer* Tim1a9;
+        QTimer* Tim23;
+        QTimer* TimP;
+        QTimer* TimFin;
+        int ImgProgressLeft = 0; // twips, from the frame's left edge
+    };
+    const Controls* Ui() const { return ui_.get(); }
+
+    // Whether "Nouvelle" and "version 2022" show on `date`.
+    static bool NewVersionShown(QDate date);
+
+    void TimTest_Timer();
+    void Tim1a9_Timer();
+    void Tim23_Timer();
+    void TimP_Timer();
+    void TimFin_Timer();
+
+    // The dictionary's progress.
+    void LblInfo2(const std::string& caption) override;
+    void LblCharge(const std::string& caption) override;
+    void ImgProgressMove(int twips) override;
+
+protected:
+    QWidget* BuildControls() override;
+    void ForgetControls() override { ui_.reset(); }
+    void FormLoad() override;
+    bool FormUnload() override;
+
+private:
+    void MoveProgress(int twips);
+
+    std::unique_ptr<Controls> ui_;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+class SettingsStore;
+
+// The section "Options" of the settings store: eleven keys, the text form of each value and
+// the first-run defaults. The options are read once at start-up; the board window writes them
+// all each time it opens, and its letters-left buttons write their own key.
+inline constexpr const char* kOptionsSection = "Options";
+// The name written on the first run.
+inline constexpr const char* kDefaultPlayerName = "Camille";
+
+// Reads the options into the program state. An empty stored name means a first run: the
+// defaults are set and all eleven keys written. Otherwise every value is converted in key order;
+// the first one that fails while `LettresReste` is still 0 is skipped (`LettresReste` becomes 1
+// and the failed variable keeps its value), a further failure shows report 124 and ends the
+// program.
+void ReadOptions(SettingsStore& store);
+
+// Writes the eleven keys in their order from the program state, `playerName` as the name.
+void WriteOptions(SettingsStore& store, const std::string& playerName);
+// Writes "13LettresReste" alone.
+void WriteLettresReste(SettingsStore& store);

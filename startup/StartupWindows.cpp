@@ -1,0 +1,6 @@
+#include "startup/StartupWindows.h"
+
+StartupWindows& Windows() {
+    static StartupWindows windows;
+    return windows;
+}

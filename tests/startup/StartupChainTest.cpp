@@ -1,0 +1,219 @@
+#include "StartupFixture.h"
+#include "common/Events.h"
+#include "common/qt/Twips.h"
+#include "lexicon/ClsDico.h"
+
+#include <QLabel>
+#include <QTimer>
+
+namespace {
+
+// Every word of four letters A..L: 20,736 words, so that the trie reports its progress twice.
+std::vector<std::string> FixtureWords() {
+    std::vector<std::string> words;
+    std::string word(4, 'A');
+    for (int i = 0; i < 12 * 12 * 12 * 12; ++i) {
+        for (int k = 3, n = i; k >= 0; --k, n /= 12)
+            word[static_cast<std::size_t>(k)] = static_cast<char>('A' + n % 12);
+        words.push_back(word);
+    }
+    return words;
+}
+
+// Counts the loads of the text resources, in order.
+class CountingResources : public ResourceProvider {
+public:
+    explicit CountingResources(ResourceProvider& inner) : inner_(inner) {}
+    std::optional<std::string_view> Find(std::string_view type, int number) override {
+        if (type != "BITMAP" && type != "LOGO")
+            loads.push_back(std::string(type) + " " + std::to_string(number));
+        return inner_.Find(type, number);
+    }
+    std::vector<std::string> loads;
+
+private:
+    ResourceProvider& inner_;
+};
+
+class StartupChainTest : public StartupTest {
+protected:
+    void SetUp() override {
+        StartupTest::SetUp();
+        resources.Add("DATADEF", 100, std::string("[Cont]\r\n 1= 5§Un mot.\r\n\0\0\0", 26));
+        resources.Add("M23", 116, "AA§AA$ - 5 - Un mot.\r\nAAA§AAA$ - 5 - Un autre.");
+        resources.Add("DICTIONNAIRE2A12", 102, WordListResource(FixtureWords()));
+    }
+    void TearDown() override {
+        SetEventsHook({});
+        SetResourceProvider(nullptr);
+        StartupTest::TearDown();
+    }
+
+    Frm11Dem& dem = Windows().Frm11Dem;
+};
+
+TEST_F(StartupChainTest, RunsEachStepOnceInOrderUpToTheNewGameDialog) {
+    CountingResources counting(resources);
+    SetResourceProvider(&counting);
+    Windows().Frm10Init.Load();
+    EXPECT_EQ(State().TitreJeu, "Tavelune");
+    EXPECT_EQ(State().SautLigne, "\r\n");
+    EXPECT_EQ(State().NumVersion, "1.52");
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] { return Windows().FrmPartie.Loaded() && Windows().FrmPartie.Widget()->isVisible(); },
+        10000));
+
+    // The word list is checked, then read by the trie, then kept as the flat list.
+    EXPECT_EQ(counting.loads, (std::vector<std::string>{"DATADEF 100", "DICTIONNAIRE2A12 102",
+                                                        "DICTIONNAIRE2A12 102", "M23 116",
+                                                        "DICTIONNAIRE2A12 102"}));
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(Settings().GetAllSettings("Options").size(), 11u);
+    EXPECT_FALSE(Windows().Frm10Init.Loaded());
+    EXPECT_FALSE(Windows().Frm11Dem.Loaded());
+    EXPECT_FALSE(Windows().FrmEcranResol.Loaded());
+    EXPECT_FALSE(BusyPointerShown());
+
+    const ProgramState& s = State();
+    EXPECT_EQ(s.LignesDef.size(), 3u);
+    EXPECT_EQ(s.LignesDef[0], "[Cont]");
+    EXPECT_EQ(s.LignesM23.size(), 2u);
+    EXPECT_EQ(s.ListeMots.size(), 20737u);
+    EXPECT_EQ(s.ListeMots[20736], std::string(1, '\0'));
+    ASSERT_TRUE(s.Dictionnaire);
+    EXPECT_EQ(s.DernierMot, "LLLL");
+    EXPECT_EQ(s.AdresseSite, kDefaultAdresseSite);
+    EXPECT_EQ(s.EcranTropPetit, 0);
+    EXPECT_EQ(s.EcranReduit, 0);
+    EXPECT_EQ(boardLoads, 0);
+}
+
+TEST_F(StartupChainTest, TheLoadingWindowShowsTheTriesProgressThenTheWordLists) {
+    Windows().Frm10Init.Load();
+    dem.Load();
+    const Frm11Dem::Controls* ui = dem.Ui();
+    EXPECT_FALSE(Windows().Frm10Init.Loaded());
+    EXPECT_EQ(ui->LblVer->text(), "Version programme n° 1.52");
+    EXPECT_EQ(ui->LblCharge->text(), "0 %");
+    EXPECT_EQ(ui->ImgProgressLeft, -3960);
+    EXPECT_EQ(ui->ImgProgress->x(), -264);
+    EXPECT_TRUE(BusyPointerShown());
+    EXPECT_TRUE(ui->TimTest->isActive());
+    EXPECT_FALSE(dem.Widget()->isVisible());
+
+    dem.TimTest_Timer();
+    EXPECT_TRUE(dem.Widget()->isVisible());
+    EXPECT_TRUE(ui->Tim1a9->isActive());
+
+    // What the window shows each time the trie lets events run.
+    std::vector<std::string> seen;
+    SetEventsHook(
+        [&] {
+            seen.push_back(ui->LblInfo2->text().toStdString() + " | " +
+                           ui->LblCharge->text().toStdString());
+        },
+        0);
+    dem.Tim1a9_Timer();
+    const std::string loading = "Chargement des mots du dictionnaire...";
+    EXPECT_EQ(seen, (std::vector<std::string>{"Initialisation | 0 %", loading + " | 0 %",
+                                              loading + " | 0 %", loading + " | 42 %",
+                                              loading + " | 90 %"}));
+    EXPECT_EQ(ui->ImgProgressLeft, -3960 + 2 * 120);
+    EXPECT_TRUE(ui->Tim23->isActive());
+
+    dem.Tim23_Timer();
+    EXPECT_EQ(ui->LblCharge->text(), "98 %");
+    EXPECT_EQ(ui->ImgProgressLeft, -3960 + 240 + 70);
+    EXPECT_EQ(State().LignesM23.size(), 2u);
+    EXPECT_TRUE(State().ListeMots.empty());
+
+    dem.TimP_Timer();
+    EXPECT_EQ(ui->LblCharge->text(), "100 %");
+    EXPECT_EQ(ui->ImgProgressLeft, -3960 + 240 + 170);
+    EXPECT_EQ(ui->ImgProgress->x(), TwipsToPixels(-3550));
+    EXPECT_EQ(State().ListeMots.size(), 20737u);
+    EXPECT_TRUE(ui->TimFin->isActive());
+
+    dem.TimFin_Timer();
+    EXPECT_FALSE(dem.Loaded());
+    EXPECT_FALSE(BusyPointerShown());
+    EXPECT_TRUE(Windows().FrmEcranResol.Loaded());
+}
+
+TEST_F(StartupChainTest, AMissingOrEmptyResourceIsReportedAndEndsTheProgram) {
+    struct Case {
+        std::string type;
+        int number;
+        std::function<void()> step;
+        std::function<bool()> goesOn; // the next step armed
+    };
+    Frm10Init& init = Windows().Frm10Init;
+    const Case cases[] = {
+        {"DATADEF", 100, [&] { init.TimDef_Timer(); },
+         [&] { return init.Ui()->TimFrm11Dem->isActive(); }},
+        {"DICTIONNAIRE2A12", 102, [&] { dem.Tim1a9_Timer(); },
+         [&] { return dem.Ui()->Tim23->isActive() || State().Dictionnaire != nullptr; }},
+        {"M23", 116, [&] { dem.Tim23_Timer(); }, [&] { return dem.Ui()->TimP->isActive(); }},
+    };
+    for (const Case& c : cases) {
+        for (const std::string& bytes : {std::string("absent"), std::string()}) {
+            SCOPED_TRACE(c.type + (bytes.empty() ? " empty" : " absent"));
+            MemoryResources fixture;
+            if (bytes.empty()) fixture.Add(c.type, c.number, "");
+            SetResourceProvider(&fixture);
+            messages.shown.clear();
+            init.Load();
+            dem.Load();
+            init.Load();
+            ExpectEnd(c.step);
+            ASSERT_EQ(messages.shown.size(), 1u);
+            EXPECT_EQ(messages.shown[0].text, "Erreur interne 117 - 326\r\nRessource « " + c.type +
+                                                  " » " + std::to_string(c.number) +
+                                                  " introuvable");
+            EXPECT_FALSE(c.goesOn());
+            init.Unload();
+            dem.Unload();
+        }
+    }
+}
+
+TEST_F(StartupChainTest, AFailedOptionsReadStopsTheChain) {
+    Settings().SaveSetting("Options", "01NomDuJoueur", "Zoé");
+    Frm10Init& init = Windows().Frm10Init;
+    init.Load();
+    ExpectEnd([&] { init.TimReg_Timer(); });
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text.rfind("Erreur interne 124 - 13\r\n", 0), 0u);
+    EXPECT_FALSE(init.Ui()->TimDef->isActive());
+    EXPECT_TRUE(State().LignesDef.empty());
+}
+
+TEST_F(StartupChainTest, TheNewVersionLabelsShowFromJanuaryToSeptember2022) {
+    const std::pair<QDate, bool> cases[] = {
+        {QDate(2022, 1, 1), true},   {QDate(2022, 3, 15), true},  {QDate(2022, 9, 30), true},
+        {QDate(2022, 10, 1), false}, {QDate(2021, 5, 10), false}, {QDate(2023, 3, 1), false},
+    };
+    for (const auto& [date, shown] : cases)
+        EXPECT_EQ(Frm11Dem::NewVersionShown(date), shown) << date.toString().toStdString();
+}
+
+TEST_F(StartupChainTest, TheLoadingWindowStandsInTheUpperThirdAndNeverAboveTheScreen) {
+    // The window is the frame (480 × 300 pixels) and 45 twips: 483 × 303.
+    const struct {
+        QSize screen;
+        QPoint place;
+    } cases[] = {
+        {{1280, 1024}, {398, 207}}, // top (15360 - 4545) / 3 - 500 = 3105 twips
+        {{1024, 768}, {270, 122}},
+        {{800, 400}, {158, 8}}, // a negative top becomes 120 twips
+    };
+    for (const auto& c : cases) {
+        SetScreenPixels(c.screen);
+        dem.Load();
+        EXPECT_EQ(dem.Widget()->size(), QSize(483, 303));
+        EXPECT_EQ(dem.Widget()->pos(), c.place) << c.screen.width() << "x" << c.screen.height();
+        dem.Unload();
+    }
+}
+
+} // namespace

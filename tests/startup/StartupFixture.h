@@ -1,0 +1,71 @@
+#pragma once
+
+#include "common/ProgramState.h"
+#include "common/qt/HiddenSettings.h"
+#include "common/qt/MousePointer.h"
+#include "common/qt/ScreenSize.h"
+#include "common/qt/SettingsStore.h"
+#include "common/qt/UrlOpener.h"
+#include "startup/FrmPlatoLoader.h"
+#include "startup/StartupWindows.h"
+#include "support/Seams.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+#include <vector>
+
+// Records the addresses it is asked to open.
+class RecordingUrlOpener : public UrlOpener {
+public:
+    bool Open(const QUrl& url) override {
+        opened.push_back(url);
+        return true;
+    }
+    std::vector<QUrl> opened;
+};
+
+// A fresh program state with scripted boxes and resources, a settings store of its own, a
+// 1280 × 1024 screen, a recording address opener and a board window that only counts its loads.
+// Every window is unloaded afterwards.
+class StartupTest : public SeamsTest {
+protected:
+    void SetUp() override {
+        SeamsTest::SetUp();
+        UseSettingsFile(dir.filePath("QXvane.ini"));
+        SetUrlOpener(&urls);
+        SetScreenPixels(QSize(1280, 1024));
+        SetFrmPlatoLoader([this] { ++boardLoads; });
+        State().NumVersion = "1.52";
+        State().AdresseSite = kDefaultAdresseSite;
+    }
+
+    void TearDown() override {
+        // Unloading the new-game dialog hands over to the board window: let it do nothing.
+        SetFrmPlatoLoader([] {});
+        StartupWindows& w = Windows();
+        for (FormWindow* window :
+             std::initializer_list<FormWindow*>{&w.FrmMailAmi, &w.FrmAbout, &w.FrmPartie,
+                                                &w.FrmEcranResol, &w.Frm11Dem, &w.Frm10Init})
+            window->Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        SetFrmPlatoLoader({});
+        SetUrlOpener(nullptr);
+        SetScreenPixels({});
+        ShowBusyPointer(false);
+        SeamsTest::TearDown();
+    }
+
+    // Runs `step`, which must end the program.
+    template <class Step> void ExpectEnd(Step step) {
+        const int before = endCalls;
+        EXPECT_THROW(step(), ProgramEnded);
+        EXPECT_EQ(endCalls, before + 1);
+    }
+
+    QTemporaryDir dir;
+    RecordingUrlOpener urls;
+    int boardLoads = 0;
+};
