@@ -101,6 +101,17 @@ const std::vector<Option>& OtherOptions() {
     return options;
 }
 
+// The report names the key and the store, so that a player locked out can mend the file.
+[[noreturn]] void ReportReadFailure(const SettingsStore& store, const char* key,
+                                    const Failure& failure) {
+    ReportInternalError(124,
+                        Failure(failure.Code(), failure.Description() + " : « " + key + " » dans " +
+                                                    store.FileName().toStdString()));
+    EndProgram();
+}
+
+} // namespace
+
 void SetDefaultOptions() {
     ProgramState& s = State();
     s.NomJoueur = kDefaultPlayerName;
@@ -115,17 +126,6 @@ void SetDefaultOptions() {
     s.Equilibrage = true;
     s.LettresReste = 1;
 }
-
-// The report names the key and the store, so that a player locked out can mend the file.
-[[noreturn]] void ReportReadFailure(const SettingsStore& store, const char* key,
-                                    const Failure& failure) {
-    ReportInternalError(124,
-                        Failure(failure.Code(), failure.Description() + " : « " + key + " » dans " +
-                                                    store.FileName().toStdString()));
-    EndProgram();
-}
-
-} // namespace
 
 void ReadOptions(SettingsStore& store) {
     ProgramState& s = State();

@@ -11,6 +11,9 @@ inline constexpr const char* kOptionsSection = "Options";
 // The name written on the first run.
 inline constexpr const char* kDefaultPlayerName = "Camille";
 
+// Puts the first-run defaults into the program state.
+void SetDefaultOptions();
+
 // Reads the options into the program state. An empty stored name means a first run: the
 // defaults are set and all eleven keys written. Otherwise every value is converted in key order;
 // the first one that fails while `LettresReste` is still 0 is skipped (`LettresReste` becomes 1

@@ -1,4 +1,5 @@
 #include "StartupFixture.h"
+#include "startup/OptionsCodec.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -18,18 +19,8 @@ class FrmPartieTest : public StartupTest {
 protected:
     void SetUp() override {
         StartupTest::SetUp();
-        ProgramState& s = State();
-        s.NomJoueur = "Zoé";
-        s.AffichMessage = "Oui";
-        s.Difficulte = 1;
-        s.Chronometrage = 120;
-        s.ChronoPartie = "no";
-        s.PremierTour = 1;
-        s.TypePartie = 0;
-        s.SonsOK = true;
-        s.DureePartie = true;
-        s.Equilibrage = true;
-        s.LettresReste = 1;
+        SetDefaultOptions();
+        State().NomJoueur = "Zoé";
     }
 
     const FrmPartie::Controls* Open() {
