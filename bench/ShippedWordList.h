@@ -1,8 +1,11 @@
 #pragma once
 
+#include "common/ProgramState.h"
 #include "common/Resources.h"
+#include "lexicon/ClsDico.h"
 
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -23,3 +26,13 @@ public:
 private:
     std::string data_;
 };
+
+// Loads the shipped word list as the program's dictionary, which also sets the letter values
+// and the bag distribution.
+inline void LoadShippedDictionary() {
+    ShippedWordList words;
+    SetResourceProvider(&words);
+    State().Dictionnaire = std::make_shared<ClsDico>();
+    State().Dictionnaire->DictionaryOrg();
+    SetResourceProvider(nullptr);
+}

@@ -1,7 +1,9 @@
 #include "engine/ClsPlateau.h"
 
 #include "common/Events.h"
+#include "common/ProgramState.h"
 #include "engine/Place.h"
+#include "lexicon/ClsDico.h"
 
 namespace {
 
@@ -19,7 +21,8 @@ bool OnBoard(int col, int row) {
 
 } // namespace
 
-ClsPlateau::ClsPlateau() {
+ClsPlateau::ClsPlateau() : dico_(State().Dictionnaire) {
+    Expr.SubDico(dico_);
     for (int row = 0; row < kSize; ++row) {
         const char* digits = kPremiumRows[row < 8 ? row : 14 - row];
         for (int col = 0; col < kSize; ++col)

@@ -3,25 +3,14 @@
 #include "common/Events.h"
 #include "common/ProgramState.h"
 #include "engine/ClsPlateau.h"
+#include "engine/MoveScore.h"
 #include "engine/Place.h"
+#include "lexicon/Letters.h"
 
 namespace {
 
-constexpr int kAllTilesBonus = 50;
-constexpr int kRackSize = 7;
-
-char Upper(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
 char Lower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-int LetterFactor(char premium) {
-    return premium == '1' ? 2 : premium == '2' ? 3 : 1;
-}
-int WordFactor(char premium) {
-    return premium == '3' ? 2 : premium == '4' ? 3 : 1;
 }
 
 } // namespace
@@ -37,57 +26,46 @@ std::int16_t ClsPlateau::SubScoreLetters(std::string_view letter) {
     return letter.empty() ? 0 : LetterPoints(letter.front());
 }
 
-// The cross word that a new tile at (col, row) makes with the letters above and below it:
-// 0 when it has no neighbour in its column.
-std::int16_t ClsPlateau::CrossWord(int col, int row, char tile) const {
+bool ClsPlateau::Crosses(int col, int row, int& neighbourPoints) const {
     int top = row, bottom = row;
     while (top > 0 && board_[top - 1][col])
         --top;
     while (bottom < kSize - 1 && board_[bottom + 1][col])
         ++bottom;
-    if (top == bottom) return 0;
-    int sum = 0;
+    neighbourPoints = 0;
     for (int r = top; r <= bottom; ++r)
-        sum += r == row ? LetterPoints(tile) * LetterFactor(premium_[row][col])
-                        : LetterPoints(board_[r][col]);
-    return static_cast<std::int16_t>(sum * WordFactor(premium_[row][col]));
+        if (r != row) neighbourPoints += LetterPoints(board_[r][col]);
+    return top != bottom;
+}
+
+// Lays `word` across from (col, row) on a copy of the row: the board's letters replace the
+// word's where it passes over them, and the board letters that follow it belong to the word.
+MoveScore ClsPlateau::LayAcross(std::string& word, int col, int row) const {
+    MoveScore score;
+    for (std::size_t i = 0; i < word.size() && col < kSize; ++i, ++col) {
+        const char onBoard = board_[row][col];
+        if (onBoard) {
+            word[i] = onBoard;
+            score.BoardLetter(LetterPoints(onBoard));
+            continue;
+        }
+        int neighbourPoints = 0;
+        const bool crosses = word[i] != '?' && Crosses(col, row, neighbourPoints);
+        score.NewTile(LetterPoints(word[i]), premium_[row][col], crosses, neighbourPoints);
+    }
+    for (; col < kSize && board_[row][col]; ++col)
+        score.BoardLetter(LetterPoints(board_[row][col]));
+    return score;
 }
 
 std::int16_t ClsPlateau::SubScoreWord(std::string& word, std::string_view place) const {
-    LetEventsRun();
     const Coordinates at = ReadPlace(place);
     if (!at.Valid()) return 0;
-    const int row = at.row, first = at.column;
-    // The row as it stands once the word is laid; other rows are unchanged.
-    std::array<char, kSize> line = board_[row];
-    int tiles = 0;
-    for (int i = 0; i < static_cast<int>(word.size()) && first + i < kSize; ++i) {
-        const char onBoard = board_[row][first + i];
-        if (onBoard)
-            word[i] = onBoard;
-        else
-            ++tiles;
-        line[first + i] = word[i];
-    }
-    int sum = 0, factor = 1;
-    for (int col = first; col < kSize && line[col]; ++col) {
-        const int points = LetterPoints(line[col]);
-        if (board_[row][col]) {
-            sum += points;
-        } else {
-            sum += points * LetterFactor(premium_[row][col]);
-            factor *= WordFactor(premium_[row][col]);
-        }
-    }
-    int total = sum * factor;
-    for (int col = first; col < kSize; ++col)
-        if (line[col] != board_[row][col] && line[col] != '?')
-            total += CrossWord(col, row, line[col]);
-    if (tiles == kRackSize) total += kAllTilesBonus;
-    return static_cast<std::int16_t>(total);
+    return static_cast<std::int16_t>(LayAcross(word, at.column, at.row).Total());
 }
 
 ClsWord ClsPlateau::SubScoreH(std::string& word, std::string_view place, bool turn) {
+    LetEventsRun();
     ClsWord best;
     const std::string placed = turn ? SubTurnPlace(place) : std::string(place);
     const std::size_t jokerPart = word.find(" (");
@@ -102,28 +80,38 @@ ClsWord ClsPlateau::SubScoreH(std::string& word, std::string_view place, bool tu
         word.substr(jokerPart + 2, word.find(')', jokerPart) - jokerPart - 2);
     const Coordinates at = ReadPlace(place);
     if (!at.Valid() || jokers.empty()) return best;
+
+    // Each candidate is the word with a joker on one or two of its new tiles: it scores what
+    // the word scores with tiles there, less what those tiles were worth.
+    std::string laid = base;
+    const MoveScore score = LayAcross(laid, at.column, at.row);
     const auto freeSquare = [&](std::size_t i) {
         return at.column + static_cast<int>(i) < kSize && !board_[at.row][at.column + i];
     };
-    const auto consider = [&](std::string candidate) {
-        const std::int16_t score = SubScoreWord(candidate, place);
-        if (score >= best.CountP) best = {std::move(candidate), placed, score};
+    const auto loss = [&](std::size_t i, char letter) {
+        const int col = at.column + static_cast<int>(i);
+        int neighbourPoints = 0;
+        const bool crosses = letter != '?' && Crosses(col, at.row, neighbourPoints);
+        return score.JokerLoss(LetterPoints(letter), premium_[at.row][col], crosses);
+    };
+    const auto consider = [&](int points, std::size_t i, std::size_t j) {
+        if (points < best.CountP) return;
+        best = {laid, placed, static_cast<std::int16_t>(points)};
+        best.Express[i] = AsciiUpper(best.Express[i]);
+        if (j != i) best.Express[j] = AsciiUpper(best.Express[j]);
     };
     const char x = jokers[0];
     for (std::size_t i = 0; i < base.size(); ++i) {
         if (base[i] != x || !freeSquare(i)) continue;
-        std::string withX = base;
-        withX[i] = Upper(x);
+        const int withX = score.Total() - loss(i, x);
         if (jokers.size() == 1) {
-            consider(withX);
+            consider(withX, i, i);
             continue;
         }
         const char y = Lower(jokers[1]);
-        for (std::size_t j = 0; j < withX.size(); ++j) {
-            if (withX[j] != y || !freeSquare(j)) continue;
-            std::string withBoth = withX;
-            withBoth[j] = Upper(y);
-            consider(std::move(withBoth));
+        for (std::size_t j = 0; j < base.size(); ++j) {
+            if ((j == i ? AsciiUpper(x) : base[j]) != y || !freeSquare(j)) continue;
+            consider(withX - loss(j, y), i, j);
         }
     }
     return best;

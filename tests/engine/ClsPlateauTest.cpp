@@ -40,7 +40,9 @@ TEST(ClsPlateau, ReadsPlaces) {
                           {"H 8", 7, 7}};
     for (const Case& c : cases) {
         EXPECT_EQ(board.SubTrouverLigne(c.place), c.row) << c.place;
-        if (c.row >= 0) EXPECT_EQ(board.SubColumn(c.place), c.column) << c.place;
+        if (c.row >= 0) {
+            EXPECT_EQ(board.SubColumn(c.place), c.column) << c.place;
+        }
     }
     const std::pair<const char*, const char*> turns[] = {
         {"H3", "8C"}, {"8C", "H3"}, {"H8", "8H"}, {"8H", "H8"}, {"A15", "1O"}, {"15A", "O1"}};
