@@ -186,7 +186,12 @@ private:
         std::uint32_t crossing = 0; // bit p: the free square p of the pattern has a cross word
         std::vector<std::uint8_t> letters;
         std::uint32_t rackMask = 0; // a bit per rack letter
-        std::uint32_t placed = 0;   // bit i: rack letter i is on the board
+        // The tiles of each letter code (bit i for rack letter i), the jokers' tiles, and the
+        // letters of the tiles that are no jokers: a free square takes its letters from them.
+        std::array<std::uint32_t, 27> tilesOf{};
+        std::uint32_t jokerTiles = 0;
+        std::uint32_t plainLetters = 0;
+        std::uint32_t placed = 0; // bit i: rack letter i is on the board
         int left = 0;
         int prefixLength = 0;
         std::array<std::uint8_t, kSize + 1> prefix{};
@@ -199,6 +204,7 @@ private:
     // letter. Nodes are stored level by level, each level in the search's order.
     struct RackNode {
         std::int32_t trie;   // the trie node reached
+        std::uint32_t leads; // its letter mask, kept here to spare the walks a trie look-up
         std::int32_t parent; // -1 for the root
         std::uint32_t firstChild;
         std::uint32_t endChild;
@@ -248,11 +254,16 @@ private:
     void LoadRackPath(std::uint32_t index);
     void TreeWalk(std::uint32_t index);
     void WalkNode(std::int32_t node);
+    void PlayOnFreeSquare(int tile, int letter, std::int32_t child, bool word);
     bool RackUsedUp(std::int32_t node) const;
     bool SuffixMakesWord(std::int32_t node, int col) const;
     void RecordEnding(std::int32_t child);
     void Record();
-    std::int16_t ScoreFound(FoundMove& move) const;
+    std::int16_t PlaceJokers(FoundMove& move, const MoveScore& score) const;
+    // The points of a letter of the searched board or of a found move: 0 for a joker.
+    int CellPoints(char c) const {
+        return c >= 'a' && c <= 'z' ? points_[static_cast<std::size_t>(c - 'a' + 1)] : 0;
+    }
 
     Grid board_{};
     Grid premium_{};

@@ -71,6 +71,14 @@ void ClsPlateau::TakeRack(std::string& rack) {
         if ((c == kJoker || AsciiLetterCode(c) != 0) && walk_.letters.size() < kMaxRackLetters)
             walk_.letters.push_back(c == kJoker ? 0
                                                 : static_cast<std::uint8_t>(AsciiLetterCode(c)));
+    walk_.tilesOf.fill(0);
+    walk_.plainLetters = 0;
+    for (std::size_t i = 0; i < walk_.letters.size(); ++i) {
+        const std::uint8_t code = walk_.letters[i];
+        walk_.tilesOf[code] |= 1u << i;
+        if (code != 0) walk_.plainLetters |= 1u << code;
+    }
+    walk_.jokerTiles = walk_.tilesOf[0];
     walk_.placed = 0;
     walk_.left = static_cast<int>(walk_.letters.size());
     walk_.rackMask =

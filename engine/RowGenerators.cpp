@@ -5,6 +5,7 @@
 #include "lexicon/Letters.h"
 
 #include <algorithm>
+#include <bit>
 
 void ClsPlateau::SubRowMarks(int column, int row, int count, int offset, Marks& marks) const {
     marks.fill(0);
@@ -176,34 +177,31 @@ int ClsPlateau::BuildPattern(int row, int start) {
 const ClsPlateau::SquareCheck& ClsPlateau::ComputeCheck(int col, int row) {
     SquareCheck& check = checks_[row][col];
     check.known = true;
-    int neighbourPoints = 0;
-    check.crosses = Crosses(col, row, neighbourPoints);
-    check.crossPoints = static_cast<std::int16_t>(neighbourPoints);
     check.allowed = kAllLetters;
-    if (!check.crosses) return check;
-
     int top = row, bottom = row;
     while (top > 0 && board_[top - 1][col])
         --top;
     while (bottom < kSize - 1 && board_[bottom + 1][col])
         ++bottom;
+    check.crosses = top != bottom;
+    int crossPoints = 0;
+    for (int r = top; r <= bottom; ++r)
+        if (r != row) crossPoints += CellPoints(board_[r][col]);
+    check.crossPoints = static_cast<std::int16_t>(crossPoints);
+    if (!check.crosses) return check;
+
     const auto code = [&](int r) { return AsciiLetterCode(board_[r][col]); };
     check.allowed = 0;
-    std::int32_t above = 0; // the node of the letters above, the root when there are none
+    std::int32_t above = ClsDico::kRoot; // the trie node of the letters above
     for (int r = top; r < row; ++r)
-        if ((above = dico_->FindNode(above, code(r))) == 0) return check;
-    for (std::int16_t k = 1; k <= 26; ++k) {
-        if (!(rackLetters_ & (1u << k))) continue;
-        bool word = false;
-        if (bottom == row) {
-            word = dico_->IsWordInNode(above, k);
-        } else {
-            std::int32_t node = dico_->FindNode(above, k);
-            for (int r = row + 1; r < bottom && node; ++r)
-                node = dico_->FindNode(node, code(r));
-            word = node && dico_->IsWordInNode(node, code(bottom));
-        }
-        if (word) check.allowed |= 1u << k;
+        if ((above = dico_->Follow(above, code(r)).node) == 0) return check;
+    for (std::uint32_t letters = rackLetters_ & dico_->LetterMask(above); letters;
+         letters &= letters - 1) {
+        const int k = std::countr_zero(letters);
+        ClsDico::Step step = dico_->StepOn(above, k);
+        for (int r = row + 1; r <= bottom && step.node; ++r)
+            step = dico_->Follow(step.node, code(r));
+        if (step.word) check.allowed |= 1u << k;
     }
     return check;
 }

@@ -25,7 +25,8 @@ void ClsPlateau::BuildRackTree() {
     if (!dico_ || walk_.letters.empty()) return;
     const ClsDico& dico = *dico_;
     const std::vector<std::uint8_t>& letters = walk_.letters;
-    rackTree_.push_back({0, -1, 0, 0, 0, 0, 0, false, false});
+    rackTree_.push_back(
+        {ClsDico::kRoot, dico.LetterMask(ClsDico::kRoot), -1, 0, 0, 0, 0, 0, false, false});
     rackLevels_.push_back(0);
     const std::size_t depthLimit = std::min<std::size_t>(letters.size(), kSize);
     for (std::size_t depth = 0; depth < depthLimit; ++depth) {
@@ -39,19 +40,16 @@ void ClsPlateau::BuildRackTree() {
             for (std::size_t i = 0; i < letters.size(); ++i) {
                 if (parent.placed & (1u << i)) continue;
                 const bool joker = letters[i] == 0;
-                const int first = joker ? 1 : letters[i];
-                const int last = joker ? kLetterCount : first;
+                std::uint32_t candidates = (joker ? kAllLetters : 1u << letters[i]) & ~tried;
                 if (joker) Pace();
-                for (int k = first; k <= last; ++k) {
-                    if (tried & (1u << k)) continue;
-                    tried |= 1u << k;
-                    const auto code = static_cast<std::int16_t>(k);
-                    const std::int32_t child = dico.FindNode(parent.trie, code);
-                    if (child == 0) continue;
-                    rackTree_.push_back({child, static_cast<std::int32_t>(n), 0, 0,
+                tried |= candidates;
+                for (candidates &= parent.leads; candidates; candidates &= candidates - 1) {
+                    const int k = std::countr_zero(candidates);
+                    const ClsDico::Step step = dico.StepOn(parent.trie, k);
+                    rackTree_.push_back({step.node, dico.LetterMask(step.node),
+                                         static_cast<std::int32_t>(n), 0, 0,
                                          parent.placed | (1u << i), static_cast<std::uint8_t>(k),
-                                         static_cast<std::uint8_t>(depth + 1), joker,
-                                         dico.IsWordInNode(parent.trie, code)});
+                                         static_cast<std::uint8_t>(depth + 1), joker, step.word});
                 }
             }
             rackTree_[n].endChild = static_cast<std::uint32_t>(rackTree_.size());
@@ -118,8 +116,7 @@ void ClsPlateau::RunWalk() {
     for (std::uint32_t n = rackLevels_[open]; n < rackLevels_[open + 1]; ++n) {
         const RackNode& path = rackTree_[n];
         // Most paths have no edge for the board letter that follows.
-        if (open < w.length ? dico_->FindNode(path.trie, w.pattern[open]) == 0 : !path.word)
-            continue;
+        if (open < w.length ? !(path.leads & (1u << w.pattern[open])) : !path.word) continue;
         LoadRackPath(n);
         if (open > 0 && path.word && letterFollows) RecordEnding(path.trie);
         TreeWalk(n);
@@ -148,6 +145,8 @@ void ClsPlateau::TreeWalk(std::uint32_t index) {
     const int at = path.depth;
     if (at == w.length) return;
     if (w.pattern[at] != kFree) {
+        // Nothing is found when the board letter does not lead on from the path.
+        if (!(path.leads & (1u << w.pattern[at]))) return;
         w.placed = path.placed;
         w.left = static_cast<int>(w.letters.size()) - at;
         WalkNode(path.trie);
@@ -185,49 +184,66 @@ void ClsPlateau::WalkNode(std::int32_t node) {
     // first candidate); each is recorded when it ends a word. Once one has no edge, or they
     // fill the pattern to its end, no candidate of this level can place a letter.
     while (w.pattern[w.prefixLength] != kFree) {
-        const auto code = static_cast<std::int16_t>(w.pattern[w.prefixLength]);
-        const std::int32_t child = dico.FindNode(node, code);
-        if (child == 0) break;
-        w.prefix[w.prefixLength++] = static_cast<std::uint8_t>(code);
-        if (dico.IsWordInNode(node, code)) RecordEnding(child);
-        node = child;
+        const std::uint8_t code = w.pattern[w.prefixLength];
+        const ClsDico::Step step = dico.Follow(node, code);
+        if (step.node == 0) break;
+        w.prefix[w.prefixLength++] = code;
+        if (step.word) RecordEnding(step.node);
+        node = step.node;
         if (w.prefixLength == w.length) break;
     }
     const int at = w.prefixLength;
     if (at < w.length && w.pattern[at] == kFree) {
-        // The free square: each letter once, from the first tile that has it or else from a
-        // joker trying "A" to "Z"; those whose cross word is no word are passed over.
-        const std::uint32_t allowed = w.allowed[at];
-        const std::uint8_t* letters = w.letters.data();
+        // The free square: each letter once, from the first tile that has it, tiles in rack
+        // order; then, from the first joker, "A" to "Z" but the letters that tiles gave.
+        // Letters whose cross word is no word, or that lead nowhere, are passed over.
+        const std::uint32_t allowed = w.allowed[at] & dico.LetterMask(node);
         const std::uint32_t unplaced = ~w.placed & w.rackMask;
-        std::uint32_t tried = 0;
-        for (std::uint32_t left = unplaced; left; left &= left - 1) {
-            const int i = std::countr_zero(left);
-            const bool joker = letters[i] == 0;
-            std::uint32_t candidates = (joker ? kAllLetters : 1u << letters[i]) & ~tried;
-            if (candidates == 0) continue;
-            if (joker) Pace();
-            tried |= candidates;
-            for (candidates &= allowed; candidates; candidates &= candidates - 1) {
-                const auto k = static_cast<std::int16_t>(std::countr_zero(candidates));
-                const std::int32_t child = dico.FindNode(node, k);
-                if (child == 0) continue;
-                w.prefix[w.prefixLength++] = static_cast<std::uint8_t>(k);
-                if (joker) w.jokers.push_back(static_cast<char>('a' + k - 1));
-                if (dico.IsWordInNode(node, k)) RecordEnding(child);
-                if (w.prefixLength < w.length) {
-                    w.placed |= 1u << i;
-                    --w.left;
-                    WalkNode(child);
-                    ++w.left;
-                    w.placed &= ~(1u << i);
-                }
-                --w.prefixLength;
-                if (joker) w.jokers.pop_back();
+        std::uint32_t firstTiles = 0; // the first unplaced tile of each allowed letter
+        std::uint32_t byTiles = 0;    // the allowed letters that those tiles play
+        for (std::uint32_t letters = allowed & w.plainLetters; letters; letters &= letters - 1) {
+            const int k = std::countr_zero(letters);
+            const std::uint32_t tiles = w.tilesOf[k] & unplaced;
+            if (!tiles) continue;
+            firstTiles |= tiles & (~tiles + 1);
+            byTiles |= 1u << k;
+        }
+        for (std::uint32_t tiles = firstTiles; tiles; tiles &= tiles - 1) {
+            const int i = std::countr_zero(tiles);
+            const ClsDico::Step step = dico.StepOn(node, w.letters[i]);
+            PlayOnFreeSquare(i, w.letters[i], step.node, step.word);
+        }
+        if (const std::uint32_t jokers = unplaced & w.jokerTiles) {
+            Pace();
+            const int i = std::countr_zero(jokers);
+            for (std::uint32_t letters = allowed & ~byTiles; letters; letters &= letters - 1) {
+                const int k = std::countr_zero(letters);
+                const ClsDico::Step step = dico.StepOn(node, k);
+                PlayOnFreeSquare(i, k, step.node, step.word);
             }
         }
     }
     w.prefixLength = entryLength;
+}
+
+// Puts rack letter `tile` on the free square after the word so far as `letter`, which
+// reaches the trie node `child` and ends a word there when `word`: records the word when it
+// is one, and walks on.
+void ClsPlateau::PlayOnFreeSquare(int tile, int letter, std::int32_t child, bool word) {
+    Walk& w = walk_;
+    const bool joker = w.letters[tile] == 0;
+    w.prefix[w.prefixLength++] = static_cast<std::uint8_t>(letter);
+    if (joker) w.jokers.push_back(static_cast<char>('a' + letter - 1));
+    if (word) RecordEnding(child);
+    if (w.prefixLength < w.length) {
+        w.placed |= 1u << tile;
+        --w.left;
+        WalkNode(child);
+        ++w.left;
+        w.placed &= ~(1u << tile);
+    }
+    --w.prefixLength;
+    if (joker) w.jokers.pop_back();
 }
 
 // Whether the word so far followed by the rest of the pattern, all board letters, is a word.
@@ -237,22 +253,22 @@ bool ClsPlateau::RackUsedUp(std::int32_t node) const {
     for (int p = w.prefixLength; p < w.length; ++p)
         if (w.pattern[p] == kFree) return false;
     for (int p = w.prefixLength; p + 1 < w.length; ++p)
-        if ((node = dico_->FindNode(node, w.pattern[p])) == 0) return false;
-    return dico_->IsWordInNode(node, w.pattern[w.length - 1]);
+        if ((node = dico_->Follow(node, w.pattern[p]).node) == 0) return false;
+    return dico_->Follow(node, w.pattern[w.length - 1]).word;
 }
 
-// Whether the word whose node is `node`, followed by the board letters of its row from
+// Whether the word whose trie node is `node`, followed by the board letters of its row from
 // column `col` (one at least) up to the next free square, is a word.
 bool ClsPlateau::SuffixMakesWord(std::int32_t node, int col) const {
     const auto& row = board_[walk_.row];
     for (;; ++col) {
-        const std::int16_t code = AsciiLetterCode(row[col]);
-        if (col + 1 == kSize || !row[col + 1]) return dico_->IsWordInNode(node, code);
-        if ((node = dico_->FindNode(node, code)) == 0) return false;
+        const ClsDico::Step step = dico_->Follow(node, AsciiLetterCode(row[col]));
+        if (col + 1 == kSize || !row[col + 1]) return step.word;
+        if ((node = step.node) == 0) return false;
     }
 }
 
-// A result of the pattern search that is a word by itself (`child` the node it reaches):
+// A result of the pattern search that is a word by itself (`child` the trie node it reaches):
 // kept when the board letters that directly follow it still make a word with it.
 void ClsPlateau::RecordEnding(std::int32_t child) {
     const int next = walk_.start + walk_.prefixLength;
@@ -260,7 +276,8 @@ void ClsPlateau::RecordEnding(std::int32_t child) {
     Record();
 }
 
-// Keeps the word so far, completed with the board letters that follow it, as a found move.
+// Keeps the word so far, completed with the board letters that follow it, as a found move,
+// scored as it is laid out.
 void ClsPlateau::Record() {
     const Walk& w = walk_;
     const auto& row = board_[w.row];
@@ -269,44 +286,41 @@ void ClsPlateau::Record() {
     move.row = static_cast<std::uint8_t>(w.row);
     move.pass = pass_;
     move.wordPart = static_cast<std::uint8_t>(w.prefixLength);
+    MoveScore score;
     int length = 0;
     for (int i = 0; i < w.prefixLength; ++i) {
-        const char onBoard = row[w.start + i];
-        move.express[length++] = onBoard ? onBoard : static_cast<char>('a' + w.prefix[i] - 1);
+        const int col = w.start + i;
+        if (const char onBoard = row[col]) {
+            move.express[length++] = onBoard;
+            score.BoardLetter(CellPoints(onBoard));
+        } else {
+            const std::uint8_t code = w.prefix[i];
+            move.express[length++] = static_cast<char>('a' + code - 1);
+            const SquareCheck& check = checks_[w.row][col];
+            score.NewTile(points_[code], premium_[w.row][col], check.crosses, check.crossPoints);
+        }
     }
-    for (int col = w.start + w.prefixLength; col < kSize && row[col]; ++col)
+    for (int col = w.start + w.prefixLength; col < kSize && row[col]; ++col) {
         move.express[length++] = row[col];
+        score.BoardLetter(CellPoints(row[col]));
+    }
     move.length = static_cast<std::uint8_t>(length);
-    move.score = ScoreFound(move);
+    move.score = PlaceJokers(move, score);
     found_.push_back(move);
 }
 
-// The score of a found move, with its jokers (those of the walk) on the squares where the
-// move scores most, ties going to the last squares tried, as the scoring of a move places
-// them.
-std::int16_t ClsPlateau::ScoreFound(FoundMove& move) const {
+// The score of a found move that scores `score` with tiles only, with its jokers (those of
+// the walk) on the squares where the move scores most, ties going to the last squares
+// tried, as the scoring of a move places them.
+std::int16_t ClsPlateau::PlaceJokers(FoundMove& move, const MoveScore& score) const {
     const int row = move.row, first = move.column;
-    const auto points = [&](char c) {
-        return c >= 'a' && c <= 'z' ? points_[static_cast<std::size_t>(c - 'a' + 1)] : 0;
-    };
-    MoveScore score;
-    for (int i = 0; i < move.length; ++i) {
-        const int col = first + i;
-        const char c = move.express[i];
-        if (board_[row][col]) {
-            score.BoardLetter(points(c));
-        } else {
-            const SquareCheck& check = checks_[row][col];
-            score.NewTile(points(c), premium_[row][col], check.crosses, check.crossPoints);
-        }
-    }
     const std::string& jokers = walk_.jokers;
     if (jokers.empty()) return static_cast<std::int16_t>(score.Total());
 
     const auto freeSquare = [&](int i) { return !board_[row][first + i]; };
     const auto loss = [&](int i, char letter) {
         const int col = first + i;
-        return score.JokerLoss(points(letter), premium_[row][col], checks_[row][col].crosses);
+        return score.JokerLoss(CellPoints(letter), premium_[row][col], checks_[row][col].crosses);
     };
     int best = 0, bestI = -1, bestJ = -1;
     const char x = jokers[0];

@@ -206,23 +206,16 @@ void ClsDico::ReportInsertFailure() {
         ReportInternalError(102, Failure::IndexOutOfRange());
 }
 
-const std::uint32_t* ClsDico::Edge(std::int32_t node, std::int16_t letter) const {
-    if (node < 0 || node >= static_cast<std::int32_t>(nodes_.size()) || !IsLetterCode(letter))
-        return nullptr;
-    const Node& record = nodes_[static_cast<std::size_t>(node)];
-    const std::uint32_t bit = 1u << letter;
-    if (!(record.letters & bit)) return nullptr;
-    return &edges_[record.firstEdge + std::popcount(record.letters & (bit - 1))];
+bool ClsDico::InTable(std::int32_t node, std::int16_t letter) const {
+    return node >= 0 && node < static_cast<std::int32_t>(nodes_.size()) && IsLetterCode(letter);
 }
 
 std::int32_t ClsDico::FindNode(std::int32_t node, std::int16_t letter) const {
-    const std::uint32_t* edge = Edge(node, letter);
-    return edge ? static_cast<std::int32_t>(*edge & ~kEndMark) : 0;
+    return InTable(node, letter) ? Follow(node, letter).node : 0;
 }
 
 bool ClsDico::IsWordInNode(std::int32_t node, std::int16_t letter) const {
-    const std::uint32_t* edge = Edge(node, letter);
-    return edge && (*edge & kEndMark);
+    return InTable(node, letter) && Follow(node, letter).word;
 }
 
 std::size_t ClsDico::MemoryBytes() const {

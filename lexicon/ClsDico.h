@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -44,6 +45,31 @@ public:
     // Whether a word ends by taking `letter` from `node`.
     bool IsWordInNode(std::int32_t node, std::int16_t letter) const;
 
+    // The move search steps through the trie millions of times a second: these read the
+    // table in place, without the checks of FindNode, for nodes that the trie itself gave
+    // (kRoot included) and letters 1..26.
+    static constexpr std::int32_t kRoot = 0;
+    struct Step {
+        std::int32_t node; // the node reached, 0 when there is none
+        bool word;         // a word ends on the way there
+    };
+    // The letters that lead somewhere from `node`: bit k for letter k.
+    std::uint32_t LetterMask(std::int32_t node) const {
+        return nodes_[static_cast<std::size_t>(node)].letters;
+    }
+    // The step from `node` by a letter of its LetterMask.
+    Step StepOn(std::int32_t node, int letter) const {
+        const Node& record = nodes_[static_cast<std::size_t>(node)];
+        const std::uint32_t below = record.letters & ((1u << letter) - 1);
+        const std::uint32_t edge = edges_[record.firstEdge + std::popcount(below)];
+        return {static_cast<std::int32_t>(edge & ~kEndMark), (edge & kEndMark) != 0};
+    }
+    // The step from `node` by any letter: node 0 when the letter leads nowhere.
+    Step Follow(std::int32_t node, int letter) const {
+        if (!(LetterMask(node) & (1u << letter))) return {0, false};
+        return StepOn(node, letter);
+    }
+
     bool AbortLoad = false;
     std::int32_t NextFree = 0;
 
@@ -62,12 +88,13 @@ private:
 
     class Builder;
 
-    const std::uint32_t* Edge(std::int32_t node, std::int16_t letter) const;
+    bool InTable(std::int32_t node, std::int16_t letter) const;
     void ReportInsertFailure();
 
     DicoProgress* progress_;
     std::int32_t forcedTableSize_ = 0;
     std::int32_t tableSize_ = 0;
-    std::vector<Node> nodes_;
+    // Before a load, a root that leads nowhere, so that walks need no check.
+    std::vector<Node> nodes_{Node{}};
     std::vector<std::uint32_t> edges_; // node reached, with kEndMark when a word ends there
 };
