@@ -1,3 +1,4 @@
+#include "DefaultOptions.h"
 #include "StartupFixture.h"
 #include "startup/OptionsCodec.h"
 
@@ -328,7 +329,6 @@ TEST_F(FrmPartieTest, TheDefaultsAreAppliedOnYesWithoutWritingTheStore) {
     ui->CmdDefaut->click();
     const ProgramState& s = State();
     EXPECT_EQ(ui->TxtNom->text(), "Le joueur");
-    EXPECT_EQ(s.NomJoueur, "Le joueur");
     EXPECT_EQ(ui->TypPartie->checkedId(), 0);
     EXPECT_EQ(ui->Force->checkedId(), 0);
     EXPECT_EQ(ui->Commence->checkedId(), 1);
@@ -336,14 +336,7 @@ TEST_F(FrmPartieTest, TheDefaultsAreAppliedOnYesWithoutWritingTheStore) {
     EXPECT_FALSE(ui->ChkTemps->isChecked());
     EXPECT_TRUE(ui->ChkMess->isChecked() && ui->ChkSons->isChecked() && ui->ChrDuree->isChecked() &&
                 ui->ChkEqui->isChecked() && ui->ChkLetReste->isChecked());
-    EXPECT_EQ(s.AffichMessage, "Oui");
-    EXPECT_EQ(s.Difficulte, 1);
-    EXPECT_EQ(s.Chronometrage, 120);
-    EXPECT_EQ(s.ChronoPartie, "no");
-    EXPECT_EQ(s.PremierTour, 1);
-    EXPECT_EQ(s.TypePartie, 0);
-    EXPECT_TRUE(s.SonsOK && s.DureePartie && s.Equilibrage);
-    EXPECT_EQ(s.LettresReste, 1);
+    ExpectDefaultOptions(s, "Le joueur");
     EXPECT_TRUE(Settings().GetAllSettings("Options").empty());
 }
 

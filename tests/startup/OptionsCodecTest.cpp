@@ -1,5 +1,6 @@
 #include "startup/OptionsCodec.h"
 
+#include "DefaultOptions.h"
 #include "common/ProgramState.h"
 #include "common/qt/SettingsStore.h"
 #include "support/Seams.h"
@@ -46,16 +47,7 @@ protected:
 TEST_F(OptionsCodecTest, AnEmptyStoreGetsTheElevenDefaults) {
     ReadOptions(store);
     EXPECT_EQ(Section(), kDefaults);
-    const ProgramState& s = State();
-    EXPECT_EQ(s.NomJoueur, "Camille");
-    EXPECT_EQ(s.AffichMessage, "Oui");
-    EXPECT_EQ(s.Difficulte, 1);
-    EXPECT_EQ(s.Chronometrage, 120);
-    EXPECT_EQ(s.ChronoPartie, "no");
-    EXPECT_EQ(s.PremierTour, 1);
-    EXPECT_EQ(s.TypePartie, 0);
-    EXPECT_TRUE(s.SonsOK && s.DureePartie && s.Equilibrage);
-    EXPECT_EQ(s.LettresReste, 1);
+    ExpectDefaultOptions(State(), "Camille");
     EXPECT_TRUE(messages.shown.empty());
 }
 
