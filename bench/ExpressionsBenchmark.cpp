@@ -23,16 +23,10 @@ public:
     int shown = 0;
 };
 
+// The shipped dictionary, loaded once for every benchmark.
 std::shared_ptr<ClsDico> ShippedDictionary() {
-    static const std::shared_ptr<ClsDico> dico = [] {
-        ShippedWordList words;
-        SetResourceProvider(&words);
-        auto loaded = std::make_shared<ClsDico>();
-        loaded->DictionaryOrg();
-        SetResourceProvider(nullptr);
-        return loaded;
-    }();
-    return dico;
+    if (!State().Dictionnaire) LoadShippedDictionary();
+    return State().Dictionnaire;
 }
 
 void SubCombinaisons(benchmark::State& state, const std::string& letters) {
