@@ -10,31 +10,31 @@ class QFrame;
 class QLabel;
 class QTimer;
 
+// The controls of Frm11Dem.
+struct Frm11DemControls {
+    QFrame* FraLoad;
+    QLabel* ImgFond;
+    QLabel* ImgLogo;
+    QLabel* LblInfo2;
+    QLabel* LblCharge;
+    QLabel* ImgProgress;
+    QLabel* LblVer;
+    QLabel* Lbl11;
+    QLabel* LblV1;
+    QLabel* LblV2;
+    QTimer* TimTest;
+    QTimer* Tim1a9;
+    QTimer* Tim23;
+    QTimer* TimP;
+    QTimer* TimFin;
+    int ImgProgressLeft = 0; // twips, from the frame's left edge
+};
+
 // The loading window, the first one the player sees: it loads the dictionary with its
 // progress shown, then the two- and three-letter words and the flat word list, and hands over
 // to the screen-size check. Frameless; dragging its logo moves it.
-class Frm11Dem : public FormWindow, public DicoProgress {
+class Frm11Dem : public FormWith<Frm11DemControls>, public DicoProgress {
 public:
-    struct Controls {
-        QFrame* FraLoad;
-        QLabel* ImgFond;
-        QLabel* ImgLogo;
-        QLabel* LblInfo2;
-        QLabel* LblCharge;
-        QLabel* ImgProgress;
-        QLabel* LblVer;
-        QLabel* Lbl11;
-        QLabel* LblV1;
-        QLabel* LblV2;
-        QTimer* TimTest;
-        QTimer* Tim1a9;
-        QTimer* Tim23;
-        QTimer* TimP;
-        QTimer* TimFin;
-        int ImgProgressLeft = 0; // twips, from the frame's left edge
-    };
-    const Controls* Ui() const { return ui_.get(); }
-
     // Whether "Nouvelle" and "version 2022" show on `date`.
     static bool NewVersionShown(QDate date);
 
@@ -51,12 +51,9 @@ public:
 
 protected:
     QWidget* BuildControls() override;
-    void ForgetControls() override { ui_.reset(); }
     void FormLoad() override;
     bool FormUnload() override;
 
 private:
     void MoveProgress(int twips);
-
-    std::unique_ptr<Controls> ui_;
 };

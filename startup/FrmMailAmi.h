@@ -11,27 +11,27 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
+// The controls of FrmMailAmi.
+struct FrmMailAmiControls {
+    QPushButton* Foc;
+    QLineEdit* TxtPrenom1;
+    QLineEdit* TxtPrenom2;
+    QLineEdit* TxtAdresseMail;
+    QLineEdit* TxtSujet;
+    QPlainTextEdit* TxtContenu;
+    QPushButton* CmdAnnule;
+    QPushButton* CmdEnvoyer;
+    QPushButton* CmdCopier;
+    QLabel* Lbl0;
+    QLabel* Lbl6;
+    QLabel* ImgIcone;
+};
+
 // The tell-a-friend form: composes a short recommendation from two first names, lets the player
 // edit it, and hands it to the mail program as a "mailto:" address or copies it to the
 // clipboard. Modal over the new-game dialog; it keeps nothing once closed.
-class FrmMailAmi : public FormWindow {
+class FrmMailAmi : public FormWith<FrmMailAmiControls> {
 public:
-    struct Controls {
-        QPushButton* Foc;
-        QLineEdit* TxtPrenom1;
-        QLineEdit* TxtPrenom2;
-        QLineEdit* TxtAdresseMail;
-        QLineEdit* TxtSujet;
-        QPlainTextEdit* TxtContenu;
-        QPushButton* CmdAnnule;
-        QPushButton* CmdEnvoyer;
-        QPushButton* CmdCopier;
-        QLabel* Lbl0;
-        QLabel* Lbl6;
-        QLabel* ImgIcone;
-    };
-    const Controls* Ui() const { return ui_.get(); }
-
     // Loads the form and returns once it is unloaded.
     void ShowModal();
 
@@ -47,11 +47,8 @@ public:
 
 protected:
     QWidget* BuildControls() override;
-    void ForgetControls() override { ui_.reset(); }
     void FormLoad() override;
 
 private:
     void RebuildMessage();
-
-    std::unique_ptr<Controls> ui_;
 };

@@ -17,10 +17,40 @@ class QRadioButton;
 class QTimer;
 class QToolButton;
 
+// The controls of FrmPartie.
+struct FrmPartieControls {
+    QPushButton* CmdFoc;
+    QLabel* Lbl0;
+    QLineEdit* TxtNom;
+    std::array<QRadioButton*, 3> OptTypPartie;
+    QButtonGroup* TypPartie;
+    std::array<QRadioButton*, 5> OptForce;
+    QButtonGroup* Force;
+    std::array<QRadioButton*, 3> OptCommence;
+    QButtonGroup* Commence;
+    QCheckBox* ChkTemps;
+    QComboBox* CmbTemps;
+    QCheckBox* ChkMess;
+    QCheckBox* ChkEqui;
+    QCheckBox* ChkLetReste;
+    QCheckBox* ChrDuree;
+    QCheckBox* ChkSons;
+    std::array<QToolButton*, 6> ImgInfo; // (4) lies outside the window: never built
+    QPushButton* CmdQ;
+    QPushButton* CmdOpen;
+    QPushButton* CmdDefaut;
+    QPushButton* CmdQuitte;
+    QLabel* Pic1;
+    QLabel* Pic2;
+    QToolButton* ImgAmi;
+    QLabel* ImgLogo;
+    QTimer* TimDeb;
+};
+
 // The new-game dialog: the player's name and the options of the next game. It leaves by
 // starting a game, by opening a saved one (both hand over to the board window) or by ending
 // the program.
-class FrmPartie : public FormWindow {
+class FrmPartie : public FormWith<FrmPartieControls> {
 public:
     // The think times of the list, in seconds, and their captions.
     static constexpr std::array<int, 11> kSecondes = {30,  45,  60,  90,  120, 150,
@@ -30,36 +60,6 @@ public:
                                                            "05:00", "07:00", "10:00"};
     // The characters a player name may hold.
     static const QString kCaracteresPermis;
-
-    struct Controls {
-        QPushButton* CmdFoc;
-        QLabel* Lbl0;
-        QLineEdit* TxtNom;
-        std::array<QRadioButton*, 3> OptTypPartie;
-        QButtonGroup* TypPartie;
-        std::array<QRadioButton*, 5> OptForce;
-        QButtonGroup* Force;
-        std::array<QRadioButton*, 3> OptCommence;
-        QButtonGroup* Commence;
-        QCheckBox* ChkTemps;
-        QComboBox* CmbTemps;
-        QCheckBox* ChkMess;
-        QCheckBox* ChkEqui;
-        QCheckBox* ChkLetReste;
-        QCheckBox* ChrDuree;
-        QCheckBox* ChkSons;
-        std::array<QToolButton*, 6> ImgInfo; // (4) lies outside the window: never built
-        QPushButton* CmdQ;
-        QPushButton* CmdOpen;
-        QPushButton* CmdDefaut;
-        QPushButton* CmdQuitte;
-        QLabel* Pic1;
-        QLabel* Pic2;
-        QToolButton* ImgAmi;
-        QLabel* ImgLogo;
-        QTimer* TimDeb;
-    };
-    const Controls* Ui() const { return ui_.get(); }
 
     // `source` with the first occurrence of `find` replaced by `replacement`; `source` itself
     // when `find` is empty or `source` holds only spaces.
@@ -85,7 +85,6 @@ public:
 
 protected:
     QWidget* BuildControls() override;
-    void ForgetControls() override { ui_.reset(); }
     void FormLoad() override;
     bool FormUnload() override;
 
@@ -94,6 +93,5 @@ private:
     void FocusCmdFoc();
     void Refuse(const std::string& text, QWidget* focus);
 
-    std::unique_ptr<Controls> ui_;
     bool ready_ = false;
 };

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 class QTimer;
 
@@ -37,4 +38,18 @@ protected:
 
 private:
     QPointer<QWidget> widget_;
+};
+
+// A window whose controls are the pointers of `ControlSet`, set by BuildControls and dropped
+// with the controls.
+template <class ControlSet> class FormWith : public FormWindow {
+public:
+    using Controls = ControlSet;
+    // The controls, nullptr while the window is unloaded.
+    const Controls* Ui() const { return ui_.get(); }
+
+protected:
+    void ForgetControls() override { ui_.reset(); }
+
+    std::unique_ptr<Controls> ui_;
 };
