@@ -3,6 +3,7 @@
 #include "common/ProgramState.h"
 #include "common/Random.h"
 #include "engine/ClsPlateau.h"
+#include "lexicon/Letters.h"
 
 #include <string>
 
@@ -69,8 +70,7 @@ private:
             const int r = across ? row : row + static_cast<int>(i);
             if (board_.Cell(c, r)) continue;
             const char letter = move.Express[i];
-            const char tile =
-                letter >= 'A' && letter <= 'Z' ? '?' : static_cast<char>(letter - 'a' + 'A');
+            const char tile = letter >= 'A' && letter <= 'Z' ? '?' : AsciiUpper(letter);
             const std::size_t at = rack.find(tile);
             if (at != std::string::npos) rack.erase(at, 1);
         }

@@ -30,14 +30,6 @@ void AppendUtf8(std::string& out, char32_t cp) {
 
 } // namespace
 
-std::u32string Cp1252ToUnicode(std::string_view bytes) {
-    std::u32string out;
-    out.reserve(bytes.size());
-    for (unsigned char byte : bytes)
-        out += Decode(byte);
-    return out;
-}
-
 std::string Cp1252ToUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());

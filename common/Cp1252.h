@@ -5,5 +5,4 @@
 
 // The text resources are Windows-1252 bytes; the program works in UTF-8. Bytes 0x80..0x9F
 // are not Latin-1 control characters there (0x92 is the apostrophe ’), hence a real table.
-std::u32string Cp1252ToUnicode(std::string_view bytes);
 std::string Cp1252ToUtf8(std::string_view bytes);

@@ -4,6 +4,7 @@
 #include "common/ProgramState.h"
 #include "engine/Place.h"
 #include "lexicon/ClsDico.h"
+#include "lexicon/Letters.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ std::string ClsPlateau::GetMot(std::string_view place) const {
     for (int col = at.column, row = at.row; OnBoard(col, row) && board_[row][col];
          at.across ? ++col : ++row) {
         const char c = board_[row][col];
-        word += c >= 'a' ? static_cast<char>(c - 'a' + 'A') : c;
+        word += AsciiUpper(c);
     }
     return word;
 }

@@ -21,7 +21,7 @@ constexpr std::size_t kMaxRackLetters = 32;
 std::string Lowered(const std::string& s) {
     std::string lowered = s;
     for (char& c : lowered)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        c = AsciiLower(c);
     return lowered;
 }
 

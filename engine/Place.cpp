@@ -1,5 +1,7 @@
 #include "engine/Place.h"
 
+#include "lexicon/Letters.h"
+
 namespace {
 
 bool IsRowLetter(char c) {
@@ -46,7 +48,7 @@ Coordinates ReadLoosePlace(std::string_view place) {
     std::string text(place.substr(first, last - first + 1));
     if (text.size() > 3) return {};
     for (char& c : text)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        c = AsciiUpper(c);
     return ReadPlace(text);
 }
 

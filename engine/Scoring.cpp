@@ -7,14 +7,6 @@
 #include "engine/Place.h"
 #include "lexicon/Letters.h"
 
-namespace {
-
-char Lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-} // namespace
-
 std::int16_t ClsPlateau::LetterPoints(char letter) {
     const std::vector<int>& values = State().ValeurLettre;
     const std::size_t index = static_cast<unsigned char>(letter) - static_cast<unsigned char>('a');
@@ -108,7 +100,7 @@ ClsWord ClsPlateau::SubScoreH(std::string& word, std::string_view place, bool tu
             consider(withX, i, i);
             continue;
         }
-        const char y = Lower(jokers[1]);
+        const char y = AsciiLower(jokers[1]);
         for (std::size_t j = 0; j < base.size(); ++j) {
             if ((j == i ? AsciiUpper(x) : base[j]) != y || !freeSquare(j)) continue;
             consider(withX - loss(j, y), i, j);

@@ -2,19 +2,24 @@
 
 #include <cstdint>
 
+// ASCII upper case; other bytes unchanged.
+inline char AsciiUpper(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// ASCII lower case; other bytes unchanged.
+inline char AsciiLower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 // The code of a letter in the trie: "A".."Z" and "a".."z" give 1..26. Any other character
 // gives 0, which leads nowhere in the trie, so it can never be taken for some other letter.
 inline std::int16_t AsciiLetterCode(char c) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    c = AsciiUpper(c);
     return c >= 'A' && c <= 'Z' ? static_cast<std::int16_t>(c - '@') : 0;
 }
 
 // The upper-case letter of code 1..26.
 inline char LetterOfCode(int code) {
     return static_cast<char>('@' + code);
-}
-
-// ASCII upper case; other bytes unchanged.
-inline char AsciiUpper(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }

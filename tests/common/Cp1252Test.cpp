@@ -10,7 +10,7 @@ TEST(Cp1252, DecodesTheCodePageNotLatin1) {
               "l’arbre");
     EXPECT_EQ(Cp1252ToUtf8("\x80 \x9C\x8C \xA7 \xE9t\xE9 \xC0"), "€ œŒ § été À");
     EXPECT_EQ(Cp1252ToUtf8("ABC\r\n"), "ABC\r\n");
-    EXPECT_EQ(Cp1252ToUnicode("\x92\xFF"), U"’ÿ");
+    EXPECT_EQ(Cp1252ToUtf8("\x92\xFF"), "’ÿ");
 }
 
 } // namespace
