@@ -2,6 +2,7 @@
 
 #include "common/ProgramState.h"
 #include "common/qt/SettingsStore.h"
+#include "common/qt/UrlOpener.h"
 
 #include <QUrl>
 
@@ -15,8 +16,6 @@ std::string SiteAddress(const SettingsStore& store) {
     const QUrl url(QString::fromStdString(store.GetSetting(kHiddenSettingsSection, "AdresseSite",
                                                            kDefaultAdresseSite)),
                    QUrl::StrictMode);
-    const bool web =
-        url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http");
-    if (!url.isValid() || !web || url.host().isEmpty()) return kDefaultAdresseSite;
+    if (!IsWebAddress(url)) return kDefaultAdresseSite;
     return url.toEncoded().toStdString();
 }

@@ -13,20 +13,19 @@ public:
 DesktopOpener desktop;
 UrlOpener* current = &desktop;
 
-bool Openable(const QUrl& url) {
-    if (!url.isValid()) return false;
+} // namespace
+
+bool IsWebAddress(const QUrl& url) {
     const QString scheme = url.scheme();
-    if (scheme == QLatin1String("mailto")) return true;
-    return (scheme == QLatin1String("https") || scheme == QLatin1String("http")) &&
+    return url.isValid() && (scheme == QLatin1String("https") || scheme == QLatin1String("http")) &&
            !url.host().isEmpty();
 }
-
-} // namespace
 
 void SetUrlOpener(UrlOpener* opener) {
     current = opener ? opener : &desktop;
 }
 
 bool OpenUrl(const QUrl& url) {
-    return Openable(url) && current->Open(url);
+    const bool mail = url.isValid() && url.scheme() == QLatin1String("mailto");
+    return (mail || IsWebAddress(url)) && current->Open(url);
 }

@@ -11,6 +11,9 @@ public:
     virtual bool Open(const QUrl& url) = 0;
 };
 
+// Whether `url` is a valid http or https address with a host.
+bool IsWebAddress(const QUrl& url);
+
 // The opener in use (not owned); nullptr restores the desktop's.
 void SetUrlOpener(UrlOpener* opener);
 // False when the address is refused or nothing could open it.
