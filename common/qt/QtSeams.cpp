@@ -3,18 +3,22 @@
 #include "common/EndProgram.h"
 #include "common/Events.h"
 #include "common/MessageBox.h"
+#include "common/Scheduler.h"
 #include "common/qt/QtMessageService.h"
 #include "common/qt/QtResources.h"
+#include "common/qt/QtScheduler.h"
 
 #include <QApplication>
 
 void InstallQtSeams() {
     static QtMessageService messages;
     static QtResources resources;
+    static QtScheduler scheduler;
     // The program ends through EndProgram alone, never when its last window closes.
     QApplication::setQuitOnLastWindowClosed(false);
     SetMessageService(&messages);
     SetResourceProvider(&resources);
+    SetScheduler(&scheduler);
     SetEventsHook([] { QCoreApplication::processEvents(); });
     SetEndProgramHook({});
 }
