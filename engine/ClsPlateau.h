@@ -91,6 +91,7 @@ public:
     // without letters, or whose first move is still to be played, gets the moves of a first
     // word across the centre instead. The "?" of `rack` are moved to its end. The board must
     // stand in its normal orientation, and is so again on return. Returns the number stored.
+    // While a search of this board runs (SubCherche), answers 0 at once and changes nothing.
     std::int32_t TrouveSolution(std::string& rack);
     // The move of the last search chosen for a strength 1 to 5: at 5 the first stored move of
     // the highest score, none when no move scores more than 0; below 5 the first stored move

@@ -28,6 +28,9 @@ std::string Lowered(const std::string& s) {
 } // namespace
 
 std::int32_t ClsPlateau::TrouveSolution(std::string& rack) {
+    // Window events run inside a search, and one of them may ask for another search of this
+    // board: it would find the board transposed and mix its moves with the running one's.
+    if (Searching) return 0;
     solutions_.clear();
     found_.clear();
     State().NbSolutions = 0;

@@ -309,6 +309,48 @@ TEST_F(MoveSearchTest, StopRequestKeepsTheMovesFoundSoFar) {
     EXPECT_GT(stopsInDown, 2);
 }
 
+// Window events that ask for another search of a board being searched, at any depth, get 0
+// and change nothing: the running search stores what it stores without them.
+TEST_F(MoveSearchTest, ASearchOfABoardBeingSearchedIsRefused) {
+    std::mt19937 random(3);
+    Load(RandomWords(random, "ABCDE", 200, 2, 5));
+    const ClsPlateau start = Board({{"abc", "H6", 0}, {"bad", "6F", 0}, {"cab", "K7", 0}});
+    const std::string rack = "AB?CDE";
+    ClsPlateau plain = start;
+    const std::vector<ReferenceMove> all = Search(plain, rack);
+    ASSERT_GT(all.size(), 100u);
+
+    ClsPlateau board = start;
+    int depth = 0, refusedAcross = 0, refusedDown = 0;
+    SetEventsHook(
+        [&] {
+            if (depth == 3) return; // how deep the events would nest without the refusal
+            ++depth;
+            const std::string cells = Cells(board), direction = board.Direction;
+            const std::int32_t stored = board.SolutionCount();
+            State().NbSolutions = -1;
+            std::string nested = "?AB";
+            EXPECT_EQ(board.TrouveSolution(nested), 0);
+            EXPECT_EQ(nested, "?AB");
+            EXPECT_EQ(Cells(board), cells);
+            EXPECT_EQ(board.Direction, direction);
+            EXPECT_EQ(board.SolutionCount(), stored);
+            EXPECT_EQ(State().NbSolutions, -1);
+            EXPECT_TRUE(board.SubCherche());
+            EXPECT_FALSE(board.SubResult());
+            ++(direction == "H" ? refusedAcross : refusedDown);
+            --depth;
+        },
+        0);
+    EXPECT_EQ(FirstDifference(Search(board, rack), all), "");
+    SetEventsHook({});
+    EXPECT_GT(refusedAcross, 0);
+    EXPECT_GT(refusedDown, 0);
+    EXPECT_EQ(Cells(board), Cells(start));
+    EXPECT_EQ(board.Direction, "H");
+    EXPECT_EQ(State().NbSolutions, static_cast<std::int32_t>(all.size()));
+}
+
 // The first-move search cannot be stopped.
 TEST_F(MoveSearchTest, FirstMoveSearchIgnoresAStopRequest) {
     Load({"AB", "ABC", "BA", "CAB"});
