@@ -8,7 +8,9 @@ word: {"AIMERAIS": [("aimerais", "aimer", ":V1_it_q__a:K:1s:2s"), ...], ...}.
 Run with Debian's /usr/bin/python3: python3-grammalecte installs into its dist-packages.
 """
 import collections
+import hashlib
 import os
+import re
 import subprocess
 import unicodedata
 from dataclasses import dataclass, field
@@ -46,19 +48,51 @@ class Lexicon:
     entries: dict                          # WORD -> [(form, lemma, morph)], WORD sorted
     rejected_forms: list = field(default_factory=list)   # refused by the licence filter
     words_lost_to_licence: list = field(default_factory=list)
-    excluded_words: list = field(default_factory=list)   # in the exclusion list and dropped
-    unused_exclusions: list = field(default_factory=list)  # in the list, never a candidate
+    excluded_words: list = field(default_factory=list)   # in an exclusion list and dropped
+    unused_exclusions: list = field(default_factory=list)  # words or digests, never a candidate
+
+
+def word_digest(word):
+    """SHA-256 of a game word, by which an exclusion list can name a word without spelling it."""
+    return hashlib.sha256(word.encode('ascii')).hexdigest()
+
+
+def _read_list(path, valid, what):
+    """The non-blank lines of a file, '#' starting a comment line; each must be valid."""
+    with open(path, encoding='ascii') as f:
+        items = [line.strip() for line in f]
+    items = [i for i in items if i and not i.startswith('#')]
+    bad = [i for i in items if not valid(i)]
+    if bad:
+        raise ValueError(f'{path}: not {what}: {" ".join(bad[:10])}')
+    return set(items)
 
 
 def read_word_list(path):
-    """Upper-case words, one a line; '#' starts a comment line."""
-    with open(path, encoding='ascii') as f:
-        words = [line.strip() for line in f]
-    words = [w for w in words if w and not w.startswith('#')]
-    bad = [w for w in words if not is_game_word(w)]
-    if bad:
-        raise ValueError(f'{path}: not game words: {" ".join(bad[:10])}')
-    return set(words)
+    """Upper-case words, one a line."""
+    return _read_list(path, is_game_word, 'game words')
+
+
+def read_digest_list(path):
+    """word_digest() values, 64 lower-case hexadecimal digits a line."""
+    return _read_list(path, lambda d: re.fullmatch('[0-9a-f]{64}', d), 'SHA-256 digests')
+
+
+def add_arguments(parser):
+    """The options that select the entries, shared by every generator so that all agree."""
+    parser.add_argument('--exclude', help='file of words to leave out (abbreviations, noises)')
+    parser.add_argument('--exclude-digests',
+                        help='file of SHA-256 digests of words to leave out (trade names)')
+    parser.add_argument('--hunspell-dictionary', default=DEFAULT_HUNSPELL_DICTIONARY,
+                        help='keep only the forms this hunspell dictionary accepts '
+                             '(default %(default)s)')
+
+
+def load_selected(args):
+    """load() with the options of add_arguments()."""
+    return load(read_word_list(args.exclude) if args.exclude else (),
+                read_digest_list(args.exclude_digests) if args.exclude_digests else (),
+                args.hunspell_dictionary)
 
 
 def hunspell_rejects(forms, dictionary=DEFAULT_HUNSPELL_DICTIONARY):
@@ -91,10 +125,11 @@ def _candidates():
             yield word, (form, lemma, morph)
 
 
-def load(exclude=(), hunspell_dictionary=DEFAULT_HUNSPELL_DICTIONARY):
+def load(exclude=(), exclude_digests=(), hunspell_dictionary=DEFAULT_HUNSPELL_DICTIONARY):
     """Playable lexicon entries by game word.
 
     exclude: game words to leave out (abbreviations, noises).
+    exclude_digests: word_digest() of further words to leave out (trade names).
     hunspell_dictionary: keep only the forms this dictionary accepts (the MPL-2.0 hunspell-fr),
     so that every word is backed by that package; None skips the check.
     """
@@ -107,13 +142,15 @@ def load(exclude=(), hunspell_dictionary=DEFAULT_HUNSPELL_DICTIONARY):
         rejected = hunspell_rejects({e[0] for es in by_word.values() for e in es},
                                     hunspell_dictionary)
     lexicon = Lexicon(entries={}, rejected_forms=sorted(rejected))
-    exclude = set(exclude)
-    lexicon.unused_exclusions = sorted(exclude - by_word.keys())
+    exclude, exclude_digests = set(exclude), set(exclude_digests)
+    digests = {word: word_digest(word) for word in by_word}
+    lexicon.unused_exclusions = sorted(exclude - by_word.keys()) \
+        + sorted(exclude_digests - set(digests.values()))
     for word in sorted(by_word):
         kept = [e for e in by_word[word] if e[0] not in rejected]
         if not kept:
             lexicon.words_lost_to_licence.append(word)
-        elif word in exclude:
+        elif word in exclude or digests[word] in exclude_digests:
             lexicon.excluded_words.append(word)
         else:
             # Sorted so that consumers see the same order whatever the lexicon's traversal order.

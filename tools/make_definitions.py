@@ -7,7 +7,7 @@ word of two or three letters, in word-list order, CR LF between lines and none a
 the definition is written out in full, with no reference. Windows-1252 throughout.
 
 Usage: /usr/bin/python3 make_definitions.py --littre BASE --choices FILE [--exclude FILE]
-       [--hunspell-dictionary BASE] OUTDIR
+       [--exclude-digests FILE] [--hunspell-dictionary BASE] OUTDIR
 """
 import argparse
 import dataclasses
@@ -131,13 +131,10 @@ def main():
     parser.add_argument('outdir')
     parser.add_argument('--littre', required=True, help='StarDict base of stardict-xmlittre')
     parser.add_argument('--choices', required=True, help='reviewed choices for short words')
-    parser.add_argument('--exclude', help='file of words to leave out (abbreviations, noises)')
-    parser.add_argument('--hunspell-dictionary',
-                        default=lexicon_entries.DEFAULT_HUNSPELL_DICTIONARY)
+    lexicon_entries.add_arguments(parser)
     args = parser.parse_args()
 
-    exclude = lexicon_entries.read_word_list(args.exclude) if args.exclude else set()
-    entries = lexicon_entries.load(exclude, args.hunspell_dictionary).entries
+    entries = lexicon_entries.load_selected(args).entries
     with open(os.path.join(args.outdir, WORD_LIST), 'rb') as f:
         words = f.read().decode('cp1252').split('\r\n')[:-1]
     if words != list(entries):

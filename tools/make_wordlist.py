@@ -4,7 +4,8 @@ Format read by the game: one upper-case word (A..Z, 2 to 12 letters) a line, sor
 order, CR LF after every word including the last, then one NUL byte. Windows-1252, which for
 these words is plain ASCII.
 
-Usage: /usr/bin/python3 make_wordlist.py [--exclude FILE] [--hunspell-dictionary BASE] OUTDIR
+Usage: /usr/bin/python3 make_wordlist.py [--exclude FILE] [--exclude-digests FILE]
+       [--hunspell-dictionary BASE] OUTDIR
 """
 import argparse
 import collections
@@ -30,14 +31,10 @@ def write_atomically(path, data):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument('outdir')
-    parser.add_argument('--exclude', help='file of words to leave out (abbreviations, noises)')
-    parser.add_argument('--hunspell-dictionary',
-                        default=lexicon_entries.DEFAULT_HUNSPELL_DICTIONARY,
-                        help='keep only forms this hunspell dictionary accepts (default %(default)s)')
+    lexicon_entries.add_arguments(parser)
     args = parser.parse_args()
 
-    exclude = lexicon_entries.read_word_list(args.exclude) if args.exclude else set()
-    lexicon = lexicon_entries.load(exclude, args.hunspell_dictionary)
+    lexicon = lexicon_entries.load_selected(args)
     words = list(lexicon.entries)  # already sorted; ASCII so str order == byte order
     if not words:
         sys.exit('no words: is python3-grammalecte installed?')
@@ -51,7 +48,7 @@ def main():
     print('  by length 2..12:', ' '.join(f'{n}:{by_length[n]}' for n in range(2, 13)))
     print(f'  licence filter (hunspell): {len(lexicon.rejected_forms)} forms rejected, '
           f'{len(lexicon.words_lost_to_licence)} words lost')
-    print(f'  exclusion list: {len(lexicon.excluded_words)} words dropped')
+    print(f'  exclusion lists: {len(lexicon.excluded_words)} words dropped')
     if lexicon.unused_exclusions:
         print('  exclusion list entries that are not candidates:',
               ' '.join(lexicon.unused_exclusions))
