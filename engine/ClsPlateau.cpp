@@ -24,6 +24,7 @@ bool OnBoard(int col, int row) {
 
 ClsPlateau::ClsPlateau() : dico_(State().Dictionnaire) {
     Expr.SubDico(dico_);
+    Expr.SetQuestions(false);
     for (int row = 0; row < kSize; ++row) {
         const char* digits = kPremiumRows[row < 8 ? row : 14 - row];
         for (int col = 0; col < kSize; ++col)

@@ -136,7 +136,8 @@ public:
     std::int16_t ScanRow = 0;
     bool FirstWord = true;
     std::string Direction = "H";
-    // The board's own word search, bound to the program's dictionary.
+    // The board's own word search, bound to the board's dictionary; it asks no question, as
+    // the board's searches are the computer's.
     ClsExpressions Expr;
     PatternEnd Patterns = PatternEnd::ThroughFollowingLetters;
 

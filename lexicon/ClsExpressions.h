@@ -43,11 +43,17 @@ public:
     bool SubWordIsTrue(std::string_view word, std::int32_t& node) const;
     bool SubWordIsTrue(std::string_view word) const;
 
+    // Whether the anagram search asks the player about many results (the default) or keeps
+    // them all without a word, as a search made for the computer must.
+    void SetQuestions(bool ask) { asks_ = ask; }
+    bool AsksQuestions() const { return asks_; }
+
     // Every word that some of `letters` make, each used once, "?" standing for any letter;
     // the results are sorted in byte order. Above 6,000 results the player is asked whether
     // to go on (No keeps the first 6,000 found); above 10,000 they are told twice that there
-    // are too many, and the results stay in the order found. Characters other than letters
-    // and "?" are ignored. The "?" of `letters` are moved to its end. Returns the count.
+    // are too many. Above 10,000 the results stay in the order found, also without
+    // questions. Characters other than letters and "?" are ignored. The "?" of `letters` are
+    // moved to its end. Returns the count.
     std::int32_t SubCombinaisons(std::string& letters);
 
     // Every word that starts on the first square of `pattern` ("*" a free square, a letter a
@@ -74,13 +80,15 @@ private:
     void SubAnagramNode(std::int32_t node);
     void SubPatternNode(std::int32_t node);
     bool RackUsedUpMakesWord(std::int32_t node) const;
-    // Whether n results are too many to sort; the player is then told so.
+    // Whether n results are too many to sort; the player is then told so unless the object is
+    // quiet.
     bool TooManyToSort(std::int32_t n);
     void SubRange(std::int32_t n);
     std::size_t Least() const { return minLen_ > 0 ? static_cast<std::size_t>(minLen_) : 0; }
 
     std::shared_ptr<const ClsDico> refDico_;
     const ClsDico* dico_ = nullptr;
+    bool asks_ = true;
 
     // The results, from index 1; the buffer is reused by every search.
     std::vector<std::string> results_ = std::vector<std::string>(1);

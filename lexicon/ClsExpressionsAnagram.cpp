@@ -12,7 +12,7 @@ std::int32_t ClsExpressions::SubCombinaisons(std::string& letters) {
     if (dico_ && left_ > 0) SubAnagramNode(0);
 
     std::int32_t count = nextResult_ - 1;
-    if (count > kQuestionThreshold) {
+    if (count > kQuestionThreshold && asks_) {
         const std::string& br = State().SautLigne;
         State().Message = "Attention ! " + br + "Le nombre de solutions est supérieur à " +
                           std::to_string(kQuestionThreshold) + "." + br +
@@ -31,6 +31,7 @@ std::int32_t ClsExpressions::SubCombinaisons(std::string& letters) {
 
 bool ClsExpressions::TooManyToSort(std::int32_t n) {
     if (n <= kSortLimit) return false;
+    if (!asks_) return true;
     const std::string& br = State().SautLigne;
     State().Message = "Résultat de la recherche: " + std::to_string(n) + " mots" + br + br +
                       "Le nombre de possibilités est trop important." + br +

@@ -395,19 +395,49 @@ TEST_F(MoveSearchTest, RackLettersInEitherCaseAndJokersLast) {
     EXPECT_EQ(FirstDifference(Search(lower, "c-?1"), stored), "");
 }
 
-// No more than 100,000 moves are stored; the first ones are kept.
-TEST_F(MoveSearchTest, StoresAHundredThousandMovesAtMost) {
-    std::mt19937 random(8);
-    Load(RandomWords(random, "ABCDEFGHIJ", 20000, 7, 7));
-    messages.answers = {kAnswerYes}; // keep every result of the anagram search
-    ClsPlateau board = Board({});
-    std::string rack = "ABCDEFG";
-    for (char& c : rack)
-        c = '?';
-    EXPECT_EQ(board.TrouveSolution(rack), ClsPlateau::kMaxSolutions);
-    EXPECT_EQ(board.SolutionCount(), ClsPlateau::kMaxSolutions + 1);
-    EXPECT_EQ(State().NbSolutions, ClsPlateau::kMaxSolutions);
-    EXPECT_EQ(board.Solution(ClsPlateau::kMaxSolutions + 1), ClsWord{});
+// Every ordering of the letters of each of `sets`, sorted.
+std::vector<std::string> Orderings(const std::vector<std::string>& sets) {
+    std::vector<std::string> words;
+    for (std::string letters : sets) {
+        std::sort(letters.begin(), letters.end());
+        do
+            words.push_back(letters);
+        while (std::next_permutation(letters.begin(), letters.end()));
+    }
+    std::sort(words.begin(), words.end());
+    return words;
+}
+
+// The first move of a rack making thousands of words: no question, every word laid (a word of
+// n letters n times), in byte order up to 10,000 words; no more than 100,000 moves are stored,
+// the first ones kept.
+TEST_F(MoveSearchTest, FirstMoveKeepsEveryWordWithoutAQuestion) {
+    Load(Orderings({"ABCDEFG", "ABCDEFH", "ABCDEGH", "ABCDEF", "ABCDEG"}));
+    const struct {
+        std::string rack;
+        std::int32_t words7, words6;
+        bool sorted;
+    } cases[] = {
+        {"ABCDEFG", 5040, 2 * 720, true},
+        {"ABCDEF?", 2 * 5040, 2 * 720, false},
+        {"ABCDE??", 3 * 5040, 2 * 720, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rack);
+        messages.answers = {kAnswerNo, kAnswerNo, kAnswerNo};
+        ClsPlateau board = Board({});
+        const std::vector<ReferenceMove> stored = Search(board, c.rack);
+        EXPECT_TRUE(messages.shown.empty());
+        const std::int32_t moves = std::min(c.words7 * 7 + c.words6 * 6, ClsPlateau::kMaxSolutions);
+        EXPECT_EQ(static_cast<std::int32_t>(stored.size()), moves);
+        EXPECT_EQ(State().NbSolutions, moves);
+        EXPECT_EQ(board.Solution(moves + 1), ClsWord{});
+        const bool sorted =
+            std::is_sorted(stored.begin(), stored.end(), [](const auto& a, const auto& b) {
+                return a.move.Express < b.move.Express;
+            });
+        EXPECT_EQ(sorted, c.sorted);
+    }
 }
 
 TEST_F(MoveSearchTest, RowMarks) {

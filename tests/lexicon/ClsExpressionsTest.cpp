@@ -101,6 +101,7 @@ TEST_F(ClsExpressionsTest, AnagramsFoundOnceWithJokersOnTheLatestPositions) {
 
 TEST_F(ClsExpressionsTest, EmptyLettersAndReadingOutOfRange) {
     Load(kWords);
+    EXPECT_TRUE(expr.AsksQuestions());
     EXPECT_EQ(expr.SubEntierMot(), 0);
     EXPECT_EQ(expr.GetMot(1), "");
     std::string letters;
@@ -175,6 +176,8 @@ std::vector<std::string> ManyWords() {
     return words;
 }
 
+// Asked, the player decides above 6,000 results and is told twice above 10,000; quiet, every
+// result is kept without a box, in the same order.
 TEST_F(ClsExpressionsTest, TheTwoLimits) {
     Load(ManyWords());
     const std::string question = "Attention ! \r\nLe nombre de solutions est supérieur à 6000."
@@ -185,19 +188,24 @@ TEST_F(ClsExpressionsTest, TheTwoLimits) {
                                "Veuillez affiner votre recherche.";
     const struct {
         std::string letters;
+        bool asks;
         std::vector<std::int16_t> answers;
         std::int32_t count;
         bool keptFirst;
         std::vector<std::string> boxes;
     } cases[] = {
-        {"ABCDEFGHIJ", {}, 5850, false, {}},
-        {"ABCDEFGH?", {kAnswerYes}, 7320, false, {question}},
-        {"ABCDEFGH?", {kAnswerNo}, 6000, true, {question}},
-        {"ABCDEFGHIJ?", {kAnswerNo}, 6000, true, {question}},
-        {"ABCDEFGHIJ?", {kAnswerYes}, 10450, false, {question, notice, notice}},
+        {"ABCDEFGHIJ", true, {}, 5850, false, {}},
+        {"ABCDEFGH?", true, {kAnswerYes}, 7320, false, {question}},
+        {"ABCDEFGH?", true, {kAnswerNo}, 6000, true, {question}},
+        {"ABCDEFGHIJ?", true, {kAnswerNo}, 6000, true, {question}},
+        {"ABCDEFGHIJ?", true, {kAnswerYes}, 10450, false, {question, notice, notice}},
+        {"ABCDEFGH?", false, {kAnswerNo}, 7320, false, {}},
+        {"ABCDEFGHIJ?", false, {kAnswerNo}, 10450, false, {}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.letters + " answered " + std::to_string(c.answers.size()));
+        SCOPED_TRACE(c.letters + (c.asks ? " answered " : " quiet ") +
+                     std::to_string(c.answers.size()));
+        expr.SetQuestions(c.asks);
         // The pattern search over free squares walks as the anagram search does, unsorted.
         std::string letters = c.letters;
         expr.SubSuivant("****", letters, 0);
