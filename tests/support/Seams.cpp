@@ -8,6 +8,10 @@
 
 std::int16_t ScriptedMessages::Show(const std::string& text, int code, const std::string& title) {
     shown.push_back({text, code, title});
+    if (whileOpen) {
+        const Box box = shown.back(); // another box may be shown meanwhile
+        whileOpen(box);
+    }
     if (answers.empty()) {
         EXPECT_EQ(DescribeBox(code).buttons, BoxStyle::Buttons::Ok)
             << "unscripted question: " << text;

@@ -5,6 +5,7 @@
 #include "common/Resources.h"
 
 #include <deque>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
@@ -25,6 +26,8 @@ public:
 
     std::vector<Box> shown;
     std::deque<std::int16_t> answers;
+    // Runs while each box is open, as the program's timers would (e.g. advances virtual time).
+    std::function<void(const Box&)> whileOpen;
 };
 
 // Resources held in memory.

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// What the board window's controls show, kept by the game so that every rule can be played
+// and checked without a screen; the window draws its widgets from it. Game data is never read
+// back from here: scores, racks and the bag live in the game's own fields.
+
+struct Rgb {
+    std::uint8_t r = 0, g = 0, b = 0;
+    bool operator==(const Rgb&) const = default;
+};
+inline constexpr Rgb kBlack{0, 0, 0};
+inline constexpr Rgb kWhite{255, 255, 255};
+inline constexpr Rgb kGrey{128, 128, 128};
+inline constexpr Rgb kDarkRed{128, 0, 0};
+inline constexpr Rgb kTeal{0, 128, 128};
+inline constexpr Rgb kComputerBlue{0, 0, 192};
+inline constexpr Rgb kLightGrey{192, 192, 192};
+
+struct LabelView {
+    std::string Caption;
+    bool Visible = true;
+    bool Bold = false;
+    // Nothing: the desktop's own text colour.
+    std::optional<Rgb> ForeColor;
+    std::optional<Rgb> BackColor;
+};
+
+struct ButtonView {
+    std::string Caption;
+    std::string ToolTip;
+    bool Visible = true;
+    bool Enabled = true;
+};
+
+// The colours a tile face is painted in.
+enum class TileColour { Black, Blue, Orange, Red };
+
+// A tile picture of the rack: its letter tag and the face it shows, where it stands (pixels of
+// the window's client area) and whether it shows and takes the mouse.
+struct TileView {
+    std::string Tag;
+    char FaceLetter = '?'; // "A".."Z", "?" the blank tile
+    bool JokerFace = false;
+    TileColour Colour = TileColour::Black;
+    int Left = 0;
+    int Top = 0;
+    bool Visible = false;
+    bool Enabled = false;
+};
+
+struct BoardDisplay {
+    std::string Caption;
+    // Input to the window: "disabled" blocks it without greying anything.
+    bool Enabled = true;
+    bool BusyPointer = false;
+
+    LabelView LblPtsJoueur, LblPtsOrdi, LblNomJ, LblNomO, LblTirage, LblCrono, LblTimer, LblDuree,
+        LblIndic, LblLetReste, LblLettresUC, LblDef, LblPts, LblPtsBis, LblResult, LblNumLigne;
+    ButtonView CmdValider, CmdSauterTr, CmdChange, CmdRanger, CmdSolution, CmdAna, CmdGame,
+        CmdArret, CmdOuvre, CmdEndRnd, CmdEnregPart, CmdVerifInternet;
+    // The pictures on the validation and solution buttons.
+    bool PicBut12 = false;
+    bool PicBut22 = false;
+    std::array<TileView, 7> PicGamer;
+    // The history, lines joined by CR LF.
+    std::string TxtHisto;
+    // The tools frame's choices: the preset bag (0 the full bag, -1 none selected) and the
+    // jokers of the first draw (1 at random, 2 one, 3 two).
+    int OptPioche = 0;
+    int OptJok = 1;
+    // Whether the look-up panel of the side panel is the one shown.
+    bool LookUpPanelShown = false;
+
+    // Every control at its design value.
+    static BoardDisplay Design();
+};

@@ -1,0 +1,132 @@
+// The computer's turn in a classic game, and the opening of the player's turn.
+#include "common/ProgramState.h"
+#include "common/Random.h"
+#include "common/Scheduler.h"
+#include "engine/ClsPlateau.h"
+#include "engine/Place.h"
+#include "game/Bag.h"
+#include "game/Game.h"
+#include "game/GameEffects.h"
+#include "lexicon/Letters.h"
+
+#include <vector>
+
+namespace {
+
+// The bag must hold this many tiles for an exchange.
+constexpr std::size_t kExchangeBag = 7;
+
+} // namespace
+
+void Game::SubOrdiJoue() {
+    ProgramState& s = state_;
+    // One search at a time on the game's board; the board stays alive for this turn even if
+    // a new game replaces it while events run inside the search.
+    const std::shared_ptr<ClsPlateau> board = PlateauJeu;
+    if (!board || board->SubCherche()) return;
+    display.BusyPointer = true;
+    QuiJoue = 2;
+    if (Timed()) SubDemarreChrono();
+    std::int32_t found = board->TrouveSolution(JetonsOrdi);
+    timChrono_->Stop();
+    if (board != PlateauJeu) return; // another game began meanwhile
+
+    std::optional<ClsWord> move;
+    if (found > 0) move = board->SubSortie(s.Difficulte);
+    // At strength 5 a search whose moves all score 0 chooses none: as good as no move.
+    if (!move) found = 0;
+    if (found == 0) {
+        effects_.DrawGrille(*board);
+        if (Pioche.size() < kExchangeBag) {
+            OrdiAPasse = true;
+            SubHistorique("OrdiPasse", ClsWord{});
+            effects_.BoardMessage("L' ordinateur  passe  son  tour.");
+            ++NbPasses;
+        } else {
+            SubOrdiChange();
+            NbPasses = 0;
+            OrdiAPasse = false;
+        }
+    } else if (Pioche.size() >= kExchangeBag && s.Difficulte >= 3 &&
+               move->CountP < 3 * s.Difficulte) {
+        // A weak word is not worth playing while the bag can renew the rack.
+        SubOrdiChange();
+        NbPasses = 0;
+    } else {
+        LayComputerMove(*move);
+        if (!display.CmdArret.Visible) return; // the game was stopped during the search
+    }
+    SubTirageOrdi();
+    SubJoueurJoue();
+}
+
+void Game::LayComputerMove(const ClsWord& move) {
+    ClsPlateau& board = *PlateauJeu;
+    NbPasses = 0;
+    board.SubWordFirst(false);
+    effects_.DrawGrille(board);
+    effects_.SubDessineMot(move, board);
+    SubRetireJetonsOrdi(move, board);
+    board.SubCaserWord(move);
+    ScoreOrdi = static_cast<std::int16_t>(ScoreOrdi + move.CountP);
+    ShowScores();
+    SubHistorique("Ordinateur", move);
+}
+
+void Game::SubJoueurJoue() {
+    if (Timed()) SubDemarreChrono();
+    QuiJoue = 1;
+    for (TileView& tile : display.PicGamer)
+        tile.Enabled = true;
+    display.CmdSauterTr.Enabled = true;
+    display.CmdChange.Enabled = Pioche.size() >= kExchangeBag;
+}
+
+void Game::SubRetireJetonsOrdi(const ClsWord& move, const ClsPlateau& board) {
+    const Coordinates at = ReadPlace(move.Place);
+    if (!at.Valid()) return;
+    int col = at.column, row = at.row;
+    for (const char c : move.Express) {
+        if (col >= ClsPlateau::kSize || row >= ClsPlateau::kSize) break;
+        if (!board.Cell(col, row)) {
+            const char tile = c >= 'a' ? AsciiUpper(c) : '?';
+            if (const std::size_t p = JetonsOrdi.find(tile); p != std::string::npos)
+                JetonsOrdi.erase(p, 1);
+        }
+        (at.across ? col : row) += 1;
+    }
+}
+
+void Game::SubOrdiChange() {
+    const int vowels = CountVowels(JetonsOrdi, false);
+    const int consonants = CountConsonants(JetonsOrdi, false);
+    const bool giveConsonants = consonants > vowels;
+    const int k = (giveConsonants ? consonants - vowels : vowels - consonants) / 2 + 1;
+    std::string returned;
+    for (int n = 0; n < k; ++n) {
+        // A uniform choice among the tiles of the kind to give back: the same odds as drawing
+        // rack places until one fits, without the risk of drawing for ever.
+        std::vector<std::size_t> eligible;
+        for (std::size_t p = 0; p < JetonsOrdi.size(); ++p) {
+            const std::string_view letter(&JetonsOrdi[p], 1);
+            if ((giveConsonants ? CountConsonants(letter, false) : CountVowels(letter, false)) == 1)
+                eligible.push_back(p);
+        }
+        if (eligible.empty()) break;
+        const std::size_t p =
+            eligible[static_cast<std::size_t>(RndInt(static_cast<int>(eligible.size())))];
+        returned += JetonsOrdi[p];
+        JetonsOrdi.erase(p, 1);
+    }
+    for (const char c : returned)
+        ReturnToBag(Pioche, c);
+    for (std::size_t n = 0; n < returned.size() && !Pioche.empty(); ++n)
+        JetonsOrdi += TakeTile(Pioche, RandomBagPosition(static_cast<int>(Pioche.size())));
+    OrdiAChange = true;
+    SubHistorique("OrdiChange", ClsWord{});
+    const std::size_t count = returned.size();
+    effects_.BoardMessage(count == 1
+                              ? std::string("L'ordinateur change une lettre.")
+                              : "L'ordinateur change " + std::to_string(count) + " lettres.");
+    display.LblIndic.Caption = state_.SautLigne + state_.NomJoueur + ", c'est à vous de jouer.";
+}

@@ -1,0 +1,111 @@
+#include "game/Game.h"
+
+#include "common/ProgramState.h"
+#include "common/Scheduler.h"
+#include "engine/ClsPlateau.h"
+#include "game/GameEffects.h"
+#include "lexicon/Letters.h"
+
+Game::Game(ProgramState& state, GameEffects& effects) : state_(state), effects_(effects) {}
+
+Game::~Game() = default;
+
+void Game::Load(const RackGeometry& rack) {
+    ProgramState& s = state_;
+    rack_ = rack;
+    display = BoardDisplay::Design();
+    CompteSansSolution = 0;
+    CoupEnCours = 0;
+    CompteEquilibrage = 0;
+    display.LblNomJ.Caption = s.NomJoueur;
+    s.PartieOuverte = 0;
+    s.PartieFinie = 0;
+    PartieModifiee = 0;
+    PartieRestauree = false;
+    // The whole game clock starts again: a game ended within the second before the window
+    // closed would otherwise carry its minutes into the next window's first game.
+    HorlogeAffichee = 0;
+    HorlogeEnMarche = 0;
+    HorlogeSecondes = 0;
+    HorlogeMinutes = 0;
+    HorlogeHeures = 0;
+    s.EtatMeilleurs = -1;
+    if (!s.DureePartie) display.LblDuree.ForeColor = kGrey;
+    if (s.ChronoPartie == "no") display.LblCrono.ForeColor = kGrey;
+    NbTirages = 0;
+    DemiTour = 1;
+    display.Caption = s.TitreJeu;
+    effects_.ClearBoard();
+    PlateauJeu.reset();
+    if (s.LettresReste == 0) display.LblLetReste.Visible = false;
+    if (s.IsAccessWord(s.Sesame)) {
+        if (s.ChoixJokers != 0) display.OptJok = s.ChoixJokers;
+        display.OptPioche = s.ChoixPioche;
+    }
+    display.LblIndic.Caption = "Donnez un nom pour le" + s.SautLigne +
+                               "joueur et choisissez un type" + s.SautLigne + "de partie à jouer.";
+
+    Scheduler& scheduler = CurrentScheduler();
+    timChrono_ = scheduler.NewTimer(true, [this] { TimChrono_Timer(); });
+    timerEpie_ = scheduler.NewTimer(true, [this] { TimerEpie_Timer(); });
+    timNext_ = scheduler.NewTimer(false, [this] { TimNext_Timer(); });
+    timerEpie_->Start(1000);
+}
+
+void Game::Unload() {
+    for (Timer* timer : {timChrono_.get(), timerEpie_.get(), timNext_.get()})
+        if (timer) timer->Stop();
+}
+
+bool Game::Timed() const {
+    return state_.ChronoPartie == "yes";
+}
+
+void Game::ShowScores() {
+    display.LblPtsJoueur.Caption = std::to_string(ScoreJoueur);
+    display.LblPtsOrdi.Caption = std::to_string(ScoreOrdi);
+}
+
+Game::CloseQuestion Game::FormUnloadQuestion() const {
+    if (state_.PartieTerminee || CoupEnCours < 2) return {"               Quitter le jeu ?", 4};
+    if (PartieModifiee != 0)
+        return {"La partie n'a pas été enregistrée," + state_.SautLigne +
+                    "voulez-vous quitter maintenant ?",
+                260};
+    return {"Voulez-vous abandonner la partie en cours ?   ", 260};
+}
+
+std::string Game::AllTiles() const {
+    std::string tiles = Pioche + JetonsOrdi;
+    // In a duplicate game the rack shows the common draw, which JetonsOrdi already holds.
+    if (state_.TypePartie != 1)
+        for (const TileView& tile : display.PicGamer)
+            tiles += tile.Tag;
+    if (PlateauJeu)
+        for (int row = 0; row < ClsPlateau::kSize; ++row)
+            for (int col = 0; col < ClsPlateau::kSize; ++col)
+                if (const char c = PlateauJeu->Cell(col, row)) tiles += c >= 'a' ? c : '?';
+    for (char& c : tiles)
+        c = AsciiUpper(c);
+    return tiles;
+}
+
+void Game::LblDef(const std::string& caption) {
+    display.LblDef.Caption = caption;
+}
+
+void Game::LblResult(const std::string& caption) {
+    display.LblResult.Caption = caption;
+}
+
+void Game::LblNumLigne(const std::string& caption) {
+    display.LblNumLigne.Caption = caption;
+}
+
+void Game::ShowCmdVerifInternet() {
+    display.CmdVerifInternet.Visible = true;
+}
+
+bool Game::LookUpPanelVisible() const {
+    return display.LookUpPanelShown;
+}

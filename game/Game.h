@@ -1,0 +1,151 @@
+#pragma once
+
+#include "engine/ClsWord.h"
+#include "game/BoardDisplay.h"
+#include "lexicon/Definition.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class ClsPlateau;
+class GameEffects;
+class Timer;
+struct ProgramState;
+
+// A place of the rack bar: the letter of the tile standing there (lower case, "?" a joker;
+// empty when free) and that tile's index, -1 when free.
+struct RackPlace {
+    std::string Letter;
+    std::int16_t Tile = -1;
+    bool operator==(const RackPlace&) const = default;
+};
+
+// Where the rack bar lies in the window (pixels of its client area) and the width of one of
+// its seven places: a tile at place k stands at (left + slotWidth × k + 2, top + 2).
+struct RackGeometry {
+    int left = 0;
+    int top = 0;
+    int slotWidth = 46;
+};
+
+// The game of the board window: its data (scores, racks, bag, boards, turn, counters, clocks)
+// and its rules, named as the board window's procedures. It lives for the whole run, like the
+// window: loading the window resets some fields, starting a game others, and the rest carry
+// over. It reads the options and writes the shared game flags of the program's record, shows
+// itself through `display`, and asks the window for the rest through its effects.
+class Game : private DefinitionLabels {
+public:
+    static constexpr int kRackSize = 7;
+
+    Game(ProgramState& state, GameEffects& effects);
+    ~Game() override;
+
+    // The window opens: the fields its set-up resets, the display at its design values, and
+    // the game clock's timer started. `rack` is where the window's rack bar lies.
+    void Load(const RackGeometry& rack);
+    // The window closes: every timer of the game stops.
+    void Unload();
+
+    // Starting a game.
+    void CmdNew_Click();
+
+    // Bag and draws.
+    void SubTirageOrdi();
+    void SubTirageJoueur();
+    bool SubTirageDuplicate();
+    void SubLettresReste();
+
+    // Clocks.
+    void SubDemarreChrono();
+    void TimChrono_Timer();
+    void TimerEpie_Timer();
+    void TimNext_Timer();
+
+    // The computer's turn and the player's.
+    void SubOrdiJoue();
+    void SubJoueurJoue();
+    void SubOrdiChange();
+    // Takes the tiles that `move` lays on the empty squares of `board` out of `JetonsOrdi`.
+    void SubRetireJetonsOrdi(const ClsWord& move, const ClsPlateau& board);
+
+    // The history.
+    void SubHistorique(const std::string& who, const ClsWord& move);
+
+    // The question asked when the window is closed without "Nouvelle partie": its text and
+    // box code.
+    struct CloseQuestion {
+        std::string text;
+        int code = 0;
+    };
+    CloseQuestion FormUnloadQuestion() const;
+
+    // The program-wide tile count: the bag, both racks and the board (jokers counted as "?").
+    std::string AllTiles() const;
+
+    BoardDisplay display;
+
+    // The game's fields.
+    ClsWord CoupJoueur;
+    std::int32_t QuiJoue = 0;
+    std::uint8_t PartieModifiee = 0;
+    std::int16_t CoupEnCours = 0;
+    std::int16_t CompteEquilibrage = 0;
+    std::shared_ptr<ClsPlateau> PlateauJeu;
+    std::shared_ptr<ClsPlateau> PlateauDupli;
+    std::int16_t NbPasses = 0;
+    std::uint8_t CompteSansSolution = 0;
+    int NbTirages = 0;
+    std::uint8_t DemiTour = 1;
+    bool OrdiAChange = false;
+    bool OrdiAPasse = false;
+    bool JoueurAPasse = false;
+    bool PartieArretee = false;
+    std::uint8_t HorlogeAffichee = 0;
+    std::uint8_t HorlogeEnMarche = 0;
+    int HorlogeSecondes = 0;
+    int HorlogeMinutes = 0;
+    int HorlogeHeures = 0;
+    std::uint8_t TempsBas = 0;
+    std::uint8_t TempsDepasse = 0;
+    std::int16_t NumeroPartie = 0;
+    std::string NomPartie;
+    bool PartieRestauree = false;
+    std::array<RackPlace, kRackSize> JetonsPoses;
+    std::string JetonsOrdi;
+    // The bag: upper-case letters and "?" for the jokers.
+    std::string Pioche;
+    std::int16_t ScoreJoueur = 0;
+    std::int16_t ScoreOrdi = 0;
+    // When the move clock started (program ticks, milliseconds).
+    std::int64_t ChronoDepart = 0;
+
+    // The timers of the game, alive while the window is loaded.
+    Timer* TimChrono() const { return timChrono_.get(); }
+    Timer* TimerEpie() const { return timerEpie_.get(); }
+    Timer* TimNext() const { return timNext_.get(); }
+
+private:
+    // The definition look-up writes the board window's labels.
+    void LblDef(const std::string& caption) override;
+    void LblResult(const std::string& caption) override;
+    void LblNumLigne(const std::string& caption) override;
+    void ShowCmdVerifInternet() override;
+    bool LookUpPanelVisible() const override;
+
+    bool Timed() const;
+    void ShowScores();
+    void SetUpRackTile(int tile, char letter, int place);
+    int FreePlace() const;
+    void StartClassicGame();
+    void StartDuplicateSearch();
+    void LayComputerMove(const ClsWord& move);
+
+    ProgramState& state_;
+    GameEffects& effects_;
+    RackGeometry rack_;
+    std::unique_ptr<Timer> timChrono_;
+    std::unique_ptr<Timer> timerEpie_;
+    std::unique_ptr<Timer> timNext_;
+};

@@ -1,0 +1,95 @@
+// The move clock, which counts down a move's think time and holds the computer's search to
+// it, and the game clock, which shows how long the game has lasted.
+#include "common/Clock.h"
+#include "common/MessageBox.h"
+#include "common/ProgramState.h"
+#include "common/Scheduler.h"
+#include "engine/ClsPlateau.h"
+#include "game/Clocks.h"
+#include "game/Game.h"
+#include "game/GameEffects.h"
+
+namespace {
+// Below this many seconds a running search is asked to stop, so that its move is still played
+// in time.
+constexpr std::int64_t kSearchStopSeconds = 4;
+constexpr std::int64_t kLowTimeSeconds = 16;
+} // namespace
+
+void Game::SubDemarreChrono() {
+    LabelView& crono = display.LblCrono;
+    crono.Bold = false;
+    crono.Visible = true;
+    TempsBas = 0;
+    // A run-out belongs to the move it ended: the next move starts without it.
+    TempsDepasse = 0;
+    crono.ForeColor = Timed() ? kDarkRed : kGrey;
+    ChronoDepart = TickCount();
+    TimChrono_Timer();
+    effects_.Refresh();
+    display.CmdEndRnd.Enabled = false;
+    if (!timChrono_->Active()) timChrono_->Start(1000);
+}
+
+void Game::TimChrono_Timer() {
+    ProgramState& s = state_;
+    if (s.EtatMeilleurs >= 0) return;
+    const std::int64_t remaining = s.Chronometrage - RoundedSeconds(TickCount() - ChronoDepart);
+    LabelView& crono = display.LblCrono;
+    if (Timed()) {
+        crono.Caption = CountdownText(remaining);
+        if (remaining < kLowTimeSeconds) {
+            TempsBas = 1;
+            crono.Bold = true;
+            crono.ForeColor = kWhite;
+        }
+    }
+
+    const bool duplicate = s.TypePartie == 1;
+    if (duplicate && PlateauDupli) {
+        const bool played = !CoupJoueur.Express.empty() || CoupJoueur.CountP != 0;
+        const bool done = PlateauDupli->SubResult();
+        if (played) display.BusyPointer = !done;
+        if (done && played && Timed()) display.CmdEndRnd.Enabled = true;
+        if (remaining < kSearchStopSeconds && !done) PlateauDupli->SubLaisseBTon(true);
+    } else if (!duplicate && QuiJoue == 2 && remaining < kSearchStopSeconds && PlateauJeu &&
+               !PlateauJeu->SubResult()) {
+        PlateauJeu->SubLaisseBTon(true);
+    }
+
+    if (remaining > 0) return;
+    TempsDepasse = 1;
+    // During the computer's turn the run-out only stops its search: the player's time has not
+    // started, and passing for the player now would end a turn that is not theirs.
+    if (!Timed() || (!duplicate && QuiJoue != 1)) return;
+    crono.Caption = "00:00";
+    effects_.Refresh();
+    timChrono_->Stop();
+    display.CmdValider.Enabled = false;
+    display.PicBut22 = false;
+    MsgBox(s.NomJoueur + ", vous avez dépassé votre temps de réflexion.      ", 64, s.TitreJeu);
+    display.CmdEnregPart.Visible = false;
+    timNext_->Start(500);
+}
+
+void Game::TimerEpie_Timer() {
+    if (Timed() && TempsBas == 1) display.LblCrono.Visible = !display.LblCrono.Visible;
+    if (HorlogeEnMarche != 1 && HorlogeAffichee == 1) HorlogeEnMarche = 1;
+    if (HorlogeEnMarche != 1) return;
+    if (HorlogeAffichee == 0) {
+        // The game is over: the clock stops and the label keeps the last time shown.
+        HorlogeEnMarche = 0;
+        HorlogeSecondes = HorlogeMinutes = HorlogeHeures = 0;
+        return;
+    }
+    GameClock clock{HorlogeSecondes, HorlogeMinutes, HorlogeHeures};
+    display.LblTimer.Caption = clock.Tick();
+    HorlogeSecondes = clock.seconds;
+    HorlogeMinutes = clock.minutes;
+    HorlogeHeures = clock.hours;
+    display.LblDuree.Caption = DurationText(display.LblTimer.Caption);
+}
+
+void Game::TimNext_Timer() {
+    // The turn that ran out of time ends with the turn rules.
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+class ClsPlateau;
+struct ClsWord;
+
+// What the game asks of the board window beyond its display: paint the board picture, show
+// the display now, and the window's own modal boxes. Message boxes, sounds, timers and the
+// random source go through the program's seams.
+class GameEffects {
+public:
+    virtual ~GameEffects() = default;
+    // The display changed and must show at once (the game does not let events run for it).
+    virtual void Refresh() = 0;
+    // The board picture: the empty board over it; every tile of `board`; the new tiles of
+    // `move` (not yet laid in `board`) in the colour of the last move.
+    virtual void ClearBoard() = 0;
+    virtual void DrawGrille(const ClsPlateau& board) = 0;
+    virtual void SubDessineMot(const ClsWord& move, const ClsPlateau& board) = 0;
+    // The board's one-line message box, modal: it returns once closed.
+    virtual void BoardMessage(const std::string& text) = 0;
+};

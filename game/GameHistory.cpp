@@ -1,0 +1,27 @@
+#include "common/ProgramState.h"
+#include "game/Game.h"
+#include "game/HistoryLine.h"
+#include "lexicon/Letters.h"
+
+void Game::SubHistorique(const std::string& who, const ClsWord& move) {
+    ++CoupEnCours;
+    display.LblTirage.Caption = TurnText(NbTirages);
+    if (!HistoryEventText(who)) {
+        std::string word = move.Express;
+        for (char& c : word)
+            c = AsciiUpper(c);
+        state_.MotDef = word;
+        ShowDefinition(*this);
+    }
+    const std::string line = HistoryLine(NbTirages, who, move);
+    display.TxtHisto += display.TxtHisto.empty() ? line : state_.SautLigne + line;
+
+    if (state_.TypePartie != 0) {
+        ++NbTirages;
+    } else if (DemiTour == 1) {
+        DemiTour = 2;
+    } else if (!(JoueurAPasse && OrdiAPasse)) {
+        ++NbTirages;
+        DemiTour = 1;
+    }
+}

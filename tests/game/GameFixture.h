@@ -1,0 +1,114 @@
+#pragma once
+
+#include "common/ProgramState.h"
+#include "common/Random.h"
+#include "common/Sounds.h"
+#include "engine/ClsPlateau.h"
+#include "game/Game.h"
+#include "game/GameEffects.h"
+#include "support/FixtureDictionary.h"
+#include "support/Seams.h"
+#include "support/VirtualTime.h"
+
+#include <algorithm>
+#include <deque>
+#include <random>
+#include <string>
+#include <vector>
+
+// The standard bag: 102 tiles.
+inline constexpr const char* kStandardDistribution =
+    "09A02B02C03D15E02F02G02H08I01J01K05L03M06N06O02P01Q06R06S06T06U02V01W01X01Y01Z02?";
+
+// Random draws told in advance: each queued choice is an index 0..n-1 among n, given when the
+// program asks for a number; once the queue is empty, every choice is the first (0), or comes
+// from a seeded generator when `seeded` is set.
+class ScriptedDraws : public RandomSource {
+public:
+    // The next draw of a choice among `n` gives `index`.
+    void Then(int index, int n) { values.push_back((index + 0.5) / n); }
+    double Next() override {
+        if (values.empty()) return seeded ? static_cast<double>(engine() >> 11) * 0x1.0p-53 : 0.0;
+        const double v = values.front();
+        values.pop_front();
+        return v;
+    }
+    std::deque<double> values;
+    bool seeded = false;
+    std::mt19937_64 engine{12345};
+};
+
+// Records what the game asks of the window.
+class RecordedEffects : public GameEffects {
+public:
+    void Refresh() override { ++refreshes; }
+    void ClearBoard() override { ++clears; }
+    void DrawGrille(const ClsPlateau&) override { ++grids; }
+    void SubDessineMot(const ClsWord& move, const ClsPlateau&) override { words.push_back(move); }
+    void BoardMessage(const std::string& text) override { boardMessages.push_back(text); }
+
+    int refreshes = 0;
+    int clears = 0;
+    int grids = 0;
+    std::vector<ClsWord> words;
+    std::vector<std::string> boardMessages;
+};
+
+class RecordedSounds : public SoundPlayer {
+public:
+    void Play(int n) override { played.push_back(n); }
+    std::vector<int> played;
+};
+
+// A game on virtual time with scripted boxes and draws, recorded effects and sounds, over a
+// small dictionary, with the options of a first run (messages off, untimed, player first).
+class GameTest : public SeamsTest {
+protected:
+    void SetUp() override {
+        SeamsTest::SetUp();
+        ProgramState& s = State();
+        LoadFixtureDictionary(resources, Words());
+        s.Distribution = kStandardDistribution;
+        s.NomJoueur = "Camille";
+        s.AffichMessage = "Non";
+        s.Difficulte = 1;
+        s.Chronometrage = 120;
+        s.ChronoPartie = "no";
+        s.PremierTour = 1;
+        s.TypePartie = 0;
+        s.SonsOK = true;
+        s.DureePartie = true;
+        s.Equilibrage = false;
+        s.LettresReste = 1;
+        SetRandomSource(&draws);
+        SetSoundPlayer(&sounds);
+    }
+    void TearDown() override {
+        game.Unload();
+        SetRandomSource(nullptr);
+        SetSoundPlayer(nullptr);
+        SeamsTest::TearDown();
+    }
+
+    // Words the computer can play from the usual test racks.
+    static std::vector<std::string> Words() {
+        return {"AA",  "AAS", "ABAT", "ABATS", "ABS", "BAS", "BAT", "BATS", "EAU", "EAUX", "ES",
+                "ET",  "ETA", "ETAT", "ETE",   "LA",  "LAS", "LE",  "LES",  "MA",  "MAI",  "MAIS",
+                "MES", "SA",  "SAT",  "SE",    "SEL", "TA",  "TAS", "TE",   "TES"};
+    }
+
+    // The window's load, with a rack bar at (705, 60) of 46-pixel places.
+    void Load() { game.Load({705, 60, 46}); }
+
+    VirtualTime time;
+    ScriptedDraws draws;
+    RecordedEffects effects;
+    RecordedSounds sounds;
+    Game game{State(), effects};
+};
+
+// `tiles` in sorted order, to compare what a game holds with a bag.
+inline std::string Sorted(std::string tiles) {
+    std::sort(tiles.begin(), tiles.end());
+    return tiles;
+}
