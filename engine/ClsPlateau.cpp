@@ -13,6 +13,14 @@ constexpr std::array<const char*, 8> kPremiumRows = {
     "400100040001004", "030002000200030", "003000101000300", "100300010003001",
     "000030000030000", "020002000200020", "001000101000100", "400100030001004"};
 
+constexpr BoardSquares::Grid PremiumLayout() {
+    BoardSquares::Grid layout{};
+    for (int row = 0; row < ClsPlateau::kSize; ++row)
+        for (int col = 0; col < ClsPlateau::kSize; ++col)
+            layout[row][col] = kPremiumRows[row < 8 ? row : 14 - row][col];
+    return layout;
+}
+
 bool IsCellLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
@@ -22,14 +30,33 @@ bool OnBoard(int col, int row) {
 
 } // namespace
 
-ClsPlateau::ClsPlateau() : dico_(State().Dictionnaire) {
+constinit const ClsPlateau::Grid ClsPlateau::kPremiums = PremiumLayout();
+
+ClsPlateau::ClsPlateau() : ClsPlateau(State().Dictionnaire) {}
+
+ClsPlateau::ClsPlateau(std::shared_ptr<const ClsDico> dico) : dico_(std::move(dico)) {
     Expr.SubDico(dico_);
     Expr.SetQuestions(false);
-    for (int row = 0; row < kSize; ++row) {
-        const char* digits = kPremiumRows[row < 8 ? row : 14 - row];
-        for (int col = 0; col < kSize; ++col)
-            premium_[row][col] = digits[col];
-    }
+}
+
+char ClsPlateau::Premium(int col, int row) {
+    return OnBoard(col, row) ? kPremiums[row][col] : '0';
+}
+
+BoardSquares ClsPlateau::Squares() const {
+    BoardSquares squares{board_, FirstWord};
+    if (Direction == "V")
+        for (int row = 0; row < kSize; ++row)
+            for (int col = 0; col < kSize; ++col)
+                squares.cells[row][col] = board_[col][row];
+    return squares;
+}
+
+void ClsPlateau::SetSquares(const BoardSquares& squares) {
+    if (Searching) return;
+    board_ = squares.cells;
+    FirstWord = squares.firstWord;
+    Direction = "H";
 }
 
 std::string ClsPlateau::SubFindLet(bool reset) {
@@ -56,8 +83,9 @@ void ClsPlateau::SubPlat() {
     for (int row = 0; row < kSize; ++row)
         for (int col = 0; col < kSize; ++col)
             board_[col][row] = work[row][col];
-    LetEventsRun();
+    // Events that run from here see the board and its direction agree.
     Direction = Direction == "H" ? "V" : "H";
+    LetEventsRun();
 }
 
 std::string ClsPlateau::SubCase(int col, int row) const {

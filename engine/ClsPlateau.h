@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Events.h"
+#include "engine/BoardSquares.h"
 #include "engine/ClsWord.h"
 #include "lexicon/ClsExpressions.h"
 
@@ -21,7 +22,7 @@ class MoveScore;
 // (column, row), both 0..14.
 class ClsPlateau {
 public:
-    static constexpr int kSize = 15;
+    static constexpr int kSize = BoardSquares::kSize;
     // The most moves that one search stores; later ones are dropped.
     static constexpr std::int32_t kMaxSolutions = 100000;
 
@@ -43,8 +44,17 @@ public:
     static constexpr std::uint8_t kMarkH = 4;
     static constexpr std::uint8_t kMarkB = 8;
 
-    // Binds the board's word search to the program's dictionary.
+    // An empty board searching the program's dictionary.
     ClsPlateau();
+    // An empty board searching `dico`.
+    explicit ClsPlateau(std::shared_ptr<const ClsDico> dico);
+
+    // The board's letters in its normal orientation (also while a search has it transposed)
+    // and its first-move flag.
+    BoardSquares Squares() const;
+    // Lays `squares` over the whole board, in its normal orientation, and takes their
+    // first-move flag; ignored while a search of this board runs.
+    void SetSquares(const BoardSquares& squares);
 
     // The next occupied square, row by row from "A", as "H8"; "" once every square has been
     // passed, until a reset (which also answers "").
@@ -130,7 +140,11 @@ public:
 
     // The letter of a square, 0 when empty; the square must be on the board.
     char Cell(int col, int row) const { return board_[row][col]; }
-    char PremiumAt(int col, int row) const { return premium_[row][col]; }
+    // The premium digit of a square: "0" plain, "1" letter ×2, "2" letter ×3, "3" word ×2,
+    // "4" word ×3; "0" outside the board.
+    static char Premium(int col, int row);
+    // The same for a square on the board.
+    char PremiumAt(int col, int row) const { return kPremiums[row][col]; }
 
     std::int16_t ScanCol = 0;
     std::int16_t ScanRow = 0;
@@ -142,7 +156,7 @@ public:
     PatternEnd Patterns = PatternEnd::ThroughFollowingLetters;
 
 private:
-    using Grid = std::array<std::array<char, kSize>, kSize>;             // [row][column]
+    using Grid = BoardSquares::Grid;                                     // [row][column]
     static constexpr std::uint32_t kAllLetters = ((1u << 27) - 1) & ~1u; // bits of codes 1..26
 
     // A move found by the search, on the board as it was searched: its letters from its first
@@ -267,8 +281,10 @@ private:
         return c >= 'a' && c <= 'z' ? points_[static_cast<std::size_t>(c - 'a' + 1)] : 0;
     }
 
+    // The premium digits: the same on every board, and unchanged by a transposition.
+    static const Grid kPremiums;
+
     Grid board_{};
-    Grid premium_{};
 
     std::shared_ptr<const ClsDico> dico_;
     bool SearchDone = false;

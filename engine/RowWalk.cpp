@@ -297,7 +297,7 @@ void ClsPlateau::Record() {
             const std::uint8_t code = w.prefix[i];
             move.express[length++] = static_cast<char>('a' + code - 1);
             const SquareCheck& check = checks_[w.row][col];
-            score.NewTile(points_[code], premium_[w.row][col], check.crosses, check.crossPoints);
+            score.NewTile(points_[code], kPremiums[w.row][col], check.crosses, check.crossPoints);
         }
     }
     for (int col = w.start + w.prefixLength; col < kSize && row[col]; ++col) {
@@ -320,7 +320,7 @@ std::int16_t ClsPlateau::PlaceJokers(FoundMove& move, const MoveScore& score) co
     const auto freeSquare = [&](int i) { return !board_[row][first + i]; };
     const auto loss = [&](int i, char letter) {
         const int col = first + i;
-        return score.JokerLoss(CellPoints(letter), premium_[row][col], checks_[row][col].crosses);
+        return score.JokerLoss(CellPoints(letter), kPremiums[row][col], checks_[row][col].crosses);
     };
     int best = 0, bestI = -1, bestJ = -1;
     const char x = jokers[0];

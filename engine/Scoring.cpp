@@ -43,7 +43,7 @@ MoveScore ClsPlateau::LayAcross(std::string& word, int col, int row) const {
         }
         int neighbourPoints = 0;
         const bool crosses = word[i] != '?' && Crosses(col, row, neighbourPoints);
-        score.NewTile(LetterPoints(word[i]), premium_[row][col], crosses, neighbourPoints);
+        score.NewTile(LetterPoints(word[i]), kPremiums[row][col], crosses, neighbourPoints);
     }
     for (; col < kSize && board_[row][col]; ++col)
         score.BoardLetter(LetterPoints(board_[row][col]));
@@ -84,7 +84,7 @@ ClsWord ClsPlateau::SubScoreH(std::string& word, std::string_view place, bool tu
         const int col = at.column + static_cast<int>(i);
         int neighbourPoints = 0;
         const bool crosses = letter != '?' && Crosses(col, at.row, neighbourPoints);
-        return score.JokerLoss(LetterPoints(letter), premium_[at.row][col], crosses);
+        return score.JokerLoss(LetterPoints(letter), kPremiums[at.row][col], crosses);
     };
     const auto consider = [&](int points, std::size_t i, std::size_t j) {
         if (points < best.CountP) return;

@@ -10,19 +10,23 @@ TEST(ClsPlateau, PremiumLayoutCountsAndSymmetry) {
     std::map<char, int> counts;
     for (int r = 0; r < 15; ++r)
         for (int c = 0; c < 15; ++c) {
-            ++counts[board.PremiumAt(c, r)];
-            EXPECT_EQ(board.PremiumAt(c, r), board.PremiumAt(r, c));
-            EXPECT_EQ(board.PremiumAt(c, r), board.PremiumAt(14 - c, r));
-            EXPECT_EQ(board.PremiumAt(c, r), board.PremiumAt(c, 14 - r));
+            const char premium = ClsPlateau::Premium(c, r);
+            ++counts[premium];
+            EXPECT_EQ(board.PremiumAt(c, r), premium);
+            EXPECT_EQ(premium, ClsPlateau::Premium(r, c));
+            EXPECT_EQ(premium, ClsPlateau::Premium(14 - c, r));
+            EXPECT_EQ(premium, ClsPlateau::Premium(c, 14 - r));
         }
     EXPECT_EQ(counts['1'], 24);
     EXPECT_EQ(counts['2'], 12);
     EXPECT_EQ(counts['3'], 17);
     EXPECT_EQ(counts['4'], 8);
-    EXPECT_EQ(board.PremiumAt(7, 7), '3');
-    EXPECT_EQ(board.PremiumAt(0, 0), '4');
-    EXPECT_EQ(board.PremiumAt(7, 0), '4');
-    EXPECT_EQ(board.PremiumAt(3, 0), '1');
+    EXPECT_EQ(ClsPlateau::Premium(7, 7), '3');
+    EXPECT_EQ(ClsPlateau::Premium(0, 0), '4');
+    EXPECT_EQ(ClsPlateau::Premium(7, 0), '4');
+    EXPECT_EQ(ClsPlateau::Premium(3, 0), '1');
+    for (const auto& [c, r] : {std::pair{-1, 0}, {15, 0}, {0, -1}, {0, 15}})
+        EXPECT_EQ(ClsPlateau::Premium(c, r), '0');
     EXPECT_TRUE(board.SubWordFirst());
     EXPECT_EQ(board.Direction, "H");
 }
