@@ -45,6 +45,10 @@ int main(int argc, char** argv) {
                      "  RACK: upper-case letters, '?' for a joker\n";
         return 2;
     }
+    if (!ClsPlateau::PlayableRack(argv[2])) {
+        std::cerr << "Chevalet refusé : sept jetons au plus, dont deux jokers au plus.\n";
+        return 2;
+    }
     LoadShippedDictionary();
     Randomize(1);
 

@@ -25,6 +25,9 @@ public:
     static constexpr int kSize = BoardSquares::kSize;
     // The most moves that one search stores; later ones are dropped.
     static constexpr std::int32_t kMaxSolutions = 100000;
+    // The most tiles of a rack, and the most jokers among them.
+    static constexpr int kRackTiles = 7;
+    static constexpr int kRackJokers = 2;
 
     // Where a row generator ends the board pattern of a start.
     enum class PatternEnd {
@@ -101,8 +104,12 @@ public:
     // without letters, or whose first move is still to be played, gets the moves of a first
     // word across the centre instead. The "?" of `rack` are moved to its end. The board must
     // stand in its normal orientation, and is so again on return. Returns the number stored.
-    // While a search of this board runs (SubCherche), answers 0 at once and changes nothing.
+    // A rack that the search cannot play (PlayableRack) stores nothing. While a search of
+    // this board runs (SubCherche), answers 0 at once and changes nothing.
     std::int32_t TrouveSolution(std::string& rack);
+    // Whether the search can play `rack`: seven tiles at most ("A".."Z", "a".."z" or "?";
+    // other characters are no tiles), two of them jokers at most.
+    static bool PlayableRack(std::string_view rack);
     // The move of the last search chosen for a strength 1 to 5: at 5 the first stored move of
     // the highest score, none when no move scores more than 0; below 5 the first stored move
     // whose score is closest to a fifth of the way per level up to the best less 2, none when

@@ -15,8 +15,6 @@ namespace {
 // them run only when enough time has passed, so the steps must be cheap, not rare.
 constexpr int kStepsBetweenEvents = 256;
 constexpr char kJoker = '?';
-// Letters of a rack that the search plays at most (a rack holds seven): one bit each.
-constexpr std::size_t kMaxRackLetters = 32;
 
 std::string Lowered(const std::string& s) {
     std::string lowered = s;
@@ -39,22 +37,34 @@ std::int32_t ClsPlateau::TrouveSolution(std::string& rack) {
     Abort = false;
     paceCountdown_ = 1;
 
-    const bool holdsLetter = HoldsLetter();
-    if (State().PartieOuverte == 1 && holdsLetter) FirstWord = false;
-    if (FirstWord || !holdsLetter) {
-        SubFirstMove(rack);
-    } else {
-        TakeRack(rack);
-        BuildRackTree();
-        SearchPass(0);
-        SubPlat();
-        SearchPass(1);
-        SubPlat();
+    // A third joker or an eighth tile has no place in the scoring: nothing is searched.
+    if (PlayableRack(rack)) {
+        const bool holdsLetter = HoldsLetter();
+        if (State().PartieOuverte == 1 && holdsLetter) FirstWord = false;
+        if (FirstWord || !holdsLetter) {
+            SubFirstMove(rack);
+        } else {
+            TakeRack(rack);
+            BuildRackTree();
+            SearchPass(0);
+            SubPlat();
+            SearchPass(1);
+            SubPlat();
+        }
     }
     SearchDone = true;
     MirrorProgramWide();
     Searching = false;
     return SolutionCount() - 1;
+}
+
+bool ClsPlateau::PlayableRack(std::string_view rack) {
+    int tiles = 0, jokers = 0;
+    for (const char c : rack) {
+        jokers += c == kJoker;
+        tiles += c == kJoker || AsciiLetterCode(c) != 0;
+    }
+    return tiles <= kRackTiles && jokers <= kRackJokers;
 }
 
 bool ClsPlateau::HoldsLetter() const {
@@ -71,7 +81,7 @@ void ClsPlateau::TakeRack(std::string& rack) {
 
     walk_.letters.clear();
     for (const char c : rack)
-        if ((c == kJoker || AsciiLetterCode(c) != 0) && walk_.letters.size() < kMaxRackLetters)
+        if (c == kJoker || AsciiLetterCode(c) != 0)
             walk_.letters.push_back(c == kJoker ? 0
                                                 : static_cast<std::uint8_t>(AsciiLetterCode(c)));
     walk_.tilesOf.fill(0);
@@ -84,8 +94,7 @@ void ClsPlateau::TakeRack(std::string& rack) {
     walk_.jokerTiles = walk_.tilesOf[0];
     walk_.placed = 0;
     walk_.left = static_cast<int>(walk_.letters.size());
-    walk_.rackMask =
-        walk_.letters.size() == kMaxRackLetters ? ~0u : (1u << walk_.letters.size()) - 1;
+    walk_.rackMask = (1u << walk_.letters.size()) - 1;
     // Cross words are worked out only for the letters that the rack can play.
     rackLetters_ = 0;
     for (const std::uint8_t code : walk_.letters)

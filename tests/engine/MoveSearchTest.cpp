@@ -440,6 +440,50 @@ TEST_F(MoveSearchTest, FirstMoveKeepsEveryWordWithoutAQuestion) {
     }
 }
 
+// The search refuses a rack of more than seven tiles or more than two jokers, on a board with
+// letters and on an empty one, also after a search that stored moves; only letters and "?"
+// are tiles.
+TEST_F(MoveSearchTest, RefusesRacksItCannotScore) {
+    Load({"AB", "BA"});
+    const struct {
+        std::string rack;
+        bool playable;
+    } cases[] = {
+        {"ABCDE??", true},
+        {"abcde??", true},
+        {"AB", true},
+        {"A-B1C?D?E", true},
+        {"ABCDE\xC3\xA9"
+         "F?",
+         true},
+        {"ABCDEFGH", false},
+        {"abcdefg?", false},
+        {"AB???", false},
+        {"A-B1C?D?E?", false},
+        {"AB-C1D?E?F", false},
+    };
+    for (const auto& c : cases)
+        for (const bool empty : {false, true}) {
+            SCOPED_TRACE(c.rack + (empty ? " on an empty board" : ""));
+            EXPECT_EQ(ClsPlateau::PlayableRack(c.rack), c.playable);
+            ClsPlateau board =
+                Board(empty ? std::vector<ClsWord>{} : std::vector<ClsWord>{{"ab", "H8", 0}});
+            ASSERT_FALSE(Search(board, "AB").empty());
+            std::string rack = c.rack;
+            const std::int32_t stored = board.TrouveSolution(rack);
+            if (c.playable) {
+                EXPECT_GT(stored, 0);
+            } else {
+                EXPECT_EQ(stored, 0);
+                EXPECT_EQ(rack, c.rack);
+            }
+            EXPECT_EQ(board.SolutionCount(), stored + 1);
+            EXPECT_EQ(State().NbSolutions, stored);
+            EXPECT_TRUE(board.SubResult());
+            EXPECT_FALSE(board.SubCherche());
+        }
+}
+
 TEST_F(MoveSearchTest, RowMarks) {
     Load({"AB"});
     // Row H: letters at columns 5 and 6; row G letters at columns 3 and 4, row I at 4 and 9.
