@@ -37,8 +37,9 @@ struct ButtonView {
     bool Enabled = true;
 };
 
-// The colours a tile face is painted in.
-enum class TileColour { Black, Blue, Orange, Red };
+// The colour a tile is shown in: on the rack, laid this turn and not yet validated, new in
+// the last move laid for the computer or a duplicate turn, a joker.
+enum class TileColour { Noir, Bleu, Orange, Rouge };
 
 // A tile picture of the rack: its letter tag and the face it shows, where it stands (pixels of
 // the window's client area) and whether it shows and takes the mouse.
@@ -46,7 +47,7 @@ struct TileView {
     std::string Tag;
     char FaceLetter = '?'; // "A".."Z", "?" the blank tile
     bool JokerFace = false;
-    TileColour Colour = TileColour::Black;
+    TileColour Colour = TileColour::Noir;
     int Left = 0;
     int Top = 0;
     bool Visible = false;

@@ -87,7 +87,7 @@ void Game::SetUpRackTile(int tile, char letter, int place) {
     TileView& view = display.PicGamer[tile];
     view.FaceLetter = letter == '?' ? '?' : AsciiUpper(letter);
     view.JokerFace = false;
-    view.Colour = TileColour::Black;
+    view.Colour = TileColour::Noir;
     view.Tag.assign(1, AsciiLower(letter));
     view.Visible = true;
     if (place < 0) place = tile; // never lose the letter

@@ -1,8 +1,6 @@
 #include "startup/FrmPlatoLoader.h"
 
-#include "common/EndProgram.h"
-#include "common/MessageBox.h"
-#include "common/ProgramState.h"
+#include "board/BoardWindows.h"
 
 namespace {
 
@@ -11,21 +9,13 @@ std::function<void()>& Loader() {
     return loader;
 }
 
-void BoardNotBuilt() {
-    ProgramState& s = State();
-    s.Message = "Le plateau de jeu n'est pas encore construit." + s.SautLigne +
-                "Le programme s'arrête ici.";
-    MsgBox(64);
-    EndProgram();
-}
-
 } // namespace
 
 void LoadFrmPlato() {
     if (Loader())
         Loader()();
     else
-        BoardNotBuilt();
+        Board().FrmPlato.Load();
 }
 
 void SetFrmPlatoLoader(std::function<void()> loader) {

@@ -191,7 +191,7 @@ TEST_F(DrawsTest, NothingLeftToDrawIsNoCommonRack) {
     game.Pioche.clear();
     game.JetonsOrdi.clear();
     game.display.LblLetReste.Caption = "before";
-    game.display.PicGamer[0] = {"a", 'A', false, TileColour::Black, 0, 0, true, true};
+    game.display.PicGamer[0] = {"a", 'A', false, TileColour::Noir, 0, 0, true, true};
     EXPECT_FALSE(game.SubTirageDuplicate());
     for (const TileView& tile : game.display.PicGamer)
         EXPECT_FALSE(tile.Visible);

@@ -290,17 +290,6 @@ TEST_F(FrmPartieTest, UnloadingCopiesEveryChoiceAndHandsOverToTheBoard) {
     EXPECT_FALSE(dialog.Loaded());
 }
 
-TEST_F(FrmPartieTest, UntilTheBoardWindowIsBuiltPlayingSaysSoAndEnds) {
-    SetFrmPlatoLoader({});
-    const FrmPartie::Controls* ui = Open();
-    ExpectEnd([&] { ui->CmdQ->click(); });
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text,
-              "Le plateau de jeu n'est pas encore construit.\r\nLe programme s'arrête ici.");
-    EXPECT_EQ(messages.shown[0].code, 64);
-    EXPECT_EQ(State().NomJoueurSaisi, "Zoé") << "the choices were handed over first";
-}
-
 TEST_F(FrmPartieTest, TheConfirmedNameIsProposedAgainAndTheControlsAreRebuilt) {
     State().NomJoueurSaisi = "Léa";
     const FrmPartie::Controls* ui = Open();

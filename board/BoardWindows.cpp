@@ -1,0 +1,6 @@
+#include "board/BoardWindows.h"
+
+BoardWindows& Board() {
+    static BoardWindows windows;
+    return windows;
+}

@@ -1,0 +1,413 @@
+#include "board/FrmPlato.h"
+
+#include "board/BoardGeometry.h"
+#include "board/BoardView.h"
+#include "board/SpeakerPictures.h"
+#include "common/EndProgram.h"
+#include "common/Failure.h"
+#include "common/MessageBox.h"
+#include "common/ProgramState.h"
+#include "common/Scheduler.h"
+#include "common/Sounds.h"
+#include "common/qt/FormDialog.h"
+#include "common/qt/MousePointer.h"
+#include "common/qt/SettingsStore.h"
+#include "common/qt/Twips.h"
+#include "common/qt/WindowEnabled.h"
+#include "startup/OptionsCodec.h"
+#include "startup/Placement.h"
+#include "startup/StartupWindows.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QToolButton>
+
+namespace {
+
+constexpr int kTile = BoardGeometry::kPitch;
+// The right-hand column, beside the board.
+constexpr int kColumnLeft = FrmPlato::kRegletteLeft + 8;
+constexpr int kColumnWidth = FrmPlato::kRegletteWidth;
+
+QString Q(const std::string& text) {
+    return QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+QColor ToQt(Rgb c) {
+    return QColor(c.r, c.g, c.b);
+}
+
+QLabel* Label(QWidget* parent, int x, int y, int w, int h, int pointSize = 0, bool bold = false,
+              Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
+    auto* label = new QLabel(parent);
+    label->setGeometry(x, y, w, h);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(align);
+    QFont font = label->font();
+    if (pointSize) font.setPointSize(pointSize);
+    font.setBold(bold);
+    label->setFont(font);
+    // A label that blinks keeps its place.
+    QSizePolicy policy = label->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    label->setSizePolicy(policy);
+    return label;
+}
+
+QPushButton* Button(QWidget* parent, int x, int y, int w, int h) {
+    auto* button = new QPushButton(parent);
+    button->setGeometry(x, y, w, h);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+QToolButton* PictureButton(QWidget* parent, int x, int y, const QIcon& icon) {
+    auto* button = new QToolButton(parent);
+    button->setGeometry(x, y, 34, 34);
+    button->setIcon(icon);
+    button->setIconSize(QSize(26, 26));
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+void Apply(QLabel* label, const LabelView& view) {
+    const QString text = Q(view.Caption);
+    if (label->text() != text) label->setText(text);
+    label->setVisible(view.Visible);
+    QFont font = label->font();
+    if (font.bold() != view.Bold) {
+        font.setBold(view.Bold);
+        label->setFont(font);
+    }
+    QPalette palette = label->palette();
+    const QPalette standard = QApplication::palette(label);
+    palette.setColor(QPalette::WindowText,
+                     view.ForeColor ? ToQt(*view.ForeColor) : standard.color(QPalette::WindowText));
+    if (view.BackColor) palette.setColor(QPalette::Window, ToQt(*view.BackColor));
+    label->setAutoFillBackground(view.BackColor.has_value());
+    label->setPalette(palette);
+}
+
+void Apply(QAbstractButton* button, const ButtonView& view) {
+    if (!view.Caption.empty() && button->text() != Q(view.Caption))
+        button->setText(Q(view.Caption));
+    button->setToolTip(Q(view.ToolTip));
+    button->setVisible(view.Visible);
+    button->setEnabled(view.Enabled);
+}
+
+} // namespace
+
+FrmPlato::FrmPlato() : game_(State(), *this) {}
+
+FrmPlato::~FrmPlato() = default;
+
+QWidget* FrmPlato::BuildControls() {
+    auto* window = new FormDialog(nullptr, Qt::Window | Qt::WindowMinimizeButtonHint |
+                                               Qt::WindowCloseButtonHint);
+    window->setObjectName(QStringLiteral("FrmPlato"));
+    window->setFixedSize(kClientWidth, kClientHeight);
+    window->onEscape = [] {};
+    window->onClose = [this] { Unload(); };
+
+    auto ui = std::make_unique<Controls>();
+    ui->Plateau1 = new BoardView(picture_, window);
+    ui->Plateau1->move(kBoardLeft, kBoardTop);
+
+    const int x = kColumnLeft;
+    ui->LblNomJ = Label(window, x, 8, 200, 26, 13, true);
+    ui->LblPtsJoueur =
+        Label(window, x + 200, 8, 125, 26, 15, true, Qt::AlignRight | Qt::AlignVCenter);
+    ui->LblNomO = Label(window, x, 36, 200, 26, 13, true);
+    ui->LblPtsOrdi =
+        Label(window, x + 200, 36, 125, 26, 15, true, Qt::AlignRight | Qt::AlignVCenter);
+    ui->LblTirage = Label(window, x, 72, 70, 34, 16, true, Qt::AlignCenter);
+    ui->LblTirage->setToolTip(QStringLiteral("Numéro du tirage"));
+    ui->LblCrono = Label(window, x + 78, 72, 100, 34, 18, false, Qt::AlignCenter);
+    ui->LblCrono->setToolTip(QStringLiteral("Temps de réflexion restant"));
+    ui->LblCrono->setAutoFillBackground(true);
+    ui->LblDuree = Label(window, x + 186, 72, 139, 34, 14, false, Qt::AlignCenter);
+    ui->LblDuree->setToolTip(QStringLiteral("Durée de la partie"));
+
+    ui->PicReglette = new QLabel(window);
+    ui->PicReglette->setObjectName(QStringLiteral("PicReglette"));
+    ui->PicReglette->setGeometry(kRegletteLeft, kRegletteTop, kRegletteWidth, kRegletteHeight);
+    ui->PicReglette->setStyleSheet(
+        QStringLiteral("#PicReglette { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
+                       "stop:0 #8a5a2b, stop:1 #5e3b1a); border-radius: 4px; }"));
+
+    ui->LblPts = Label(window, x, 176, 160, 24, 12, true);
+    ui->LblPtsBis =
+        Label(window, x + 165, 176, 160, 24, 12, true, Qt::AlignRight | Qt::AlignVCenter);
+    ui->CmdValider = Button(window, x, 204, 160, 30);
+    ui->CmdRanger = Button(window, x + 165, 204, 160, 30);
+    ui->CmdSauterTr = Button(window, x, 238, 160, 30);
+    ui->CmdChange = Button(window, x + 165, 238, 160, 30);
+    ui->CmdEndRnd = Button(window, x, 272, 325, 30);
+    ui->LblIndic = Label(window, x, 306, 325, 66, 11, false, Qt::AlignCenter);
+    ui->LblIndic->setWordWrap(true);
+    ui->CmdSolution = Button(window, x, 378, 160, 30);
+    ui->CmdSolution->setToolTip(QStringLiteral("Le meilleur mot pour votre tirage"));
+    ui->CmdAna = Button(window, x + 165, 378, 160, 30);
+    ui->CmdAna->setToolTip(QStringLiteral("Tous les mots de votre tirage"));
+
+    auto* histoTitle = Label(window, x, 414, 325, 20, 10, true);
+    histoTitle->setText(QStringLiteral("Historique de la partie"));
+    ui->TxtHisto = new QPlainTextEdit(window);
+    ui->TxtHisto->setGeometry(x, 434, 325, 150);
+    ui->TxtHisto->setReadOnly(true);
+    ui->TxtHisto->setFocusPolicy(Qt::NoFocus);
+    ui->TxtHisto->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QFont fixed(QStringLiteral("DejaVu Sans Mono"));
+    fixed.setStyleHint(QFont::Monospace);
+    fixed.setPointSize(8);
+    ui->TxtHisto->setFont(fixed);
+    ui->LblDef = Label(window, x, 588, 325, 44, 9, false, Qt::AlignLeft | Qt::AlignTop);
+    ui->LblDef->setWordWrap(true);
+
+    ui->Lbl2 = Label(window, x, 636, 290, 18, 9);
+    ui->Lbl2->setText(QStringLiteral("Lettres qui restent à tirer :"));
+    ui->LblLetReste = Label(window, x, 654, 325, 42, 8, false, Qt::AlignLeft | Qt::AlignTop);
+    ui->LblLetReste->setFont(fixed);
+    ui->Cmd1Affiche =
+        PictureButton(window, x + 300, 632, window->style()->standardIcon(QStyle::SP_ArrowDown));
+    ui->Cmd1Affiche->setGeometry(x + 301, 634, 24, 20);
+    ui->Cmd1Affiche->setToolTip(QStringLiteral("Afficher les lettres en reste"));
+    ui->Cmd1Cache =
+        PictureButton(window, x + 300, 632, window->style()->standardIcon(QStyle::SP_ArrowUp));
+    ui->Cmd1Cache->setGeometry(x + 301, 634, 24, 20);
+    ui->Cmd1Cache->setToolTip(QStringLiteral("Cacher les lettres en reste"));
+    ui->LblLettresUC = Label(window, x, 700, 10, 10);
+
+    ui->CmdGame = Button(window, x, 698, 130, 30);
+    ui->CmdArret = Button(window, x, 698, 130, 30);
+    ui->CmdOuvre = PictureButton(window, x + 136, 696,
+                                 window->style()->standardIcon(QStyle::SP_DialogOpenButton));
+    ui->CmdEnregPart = PictureButton(window, x + 172, 696,
+                                     window->style()->standardIcon(QStyle::SP_DialogSaveButton));
+    ui->CmdSon = PictureButton(window, x + 208, 696, QIcon(ImgHP1()));
+    ui->CmdSon->setToolTip(QStringLiteral("Sons"));
+    ui->CmdAbout = PictureButton(window, x + 244, 696,
+                                 window->style()->standardIcon(QStyle::SP_MessageBoxInformation));
+    ui->CmdQuitte = PictureButton(window, x + 291, 696,
+                                  window->style()->standardIcon(QStyle::SP_DialogCloseButton));
+    ui->CmdQuitte->setToolTip(QStringLiteral("Quitter le jeu"));
+    ui->LblVersion = Label(window, kBoardLeft, 710, 300, 18, 8);
+
+    for (int i = 0; i < Game::kRackSize; ++i) {
+        ui->PicGamer[i] = new QLabel(window);
+        ui->PicGamer[i]->resize(kTile, kTile);
+        ui->PicGamer[i]->hide();
+    }
+
+    QObject::connect(ui->CmdSon, &QToolButton::clicked, window, [this] { CmdSon_Click(); });
+    QObject::connect(ui->CmdGame, &QPushButton::clicked, window, [this] { CmdGame_Click(); });
+    QObject::connect(ui->CmdQuitte, &QToolButton::clicked, window, [this] { CmdQuitte_Click(); });
+    QObject::connect(ui->Cmd1Affiche, &QToolButton::clicked, window,
+                     [this] { ShowLettersLeft(true); });
+    QObject::connect(ui->Cmd1Cache, &QToolButton::clicked, window,
+                     [this] { ShowLettersLeft(false); });
+    ui_ = std::move(ui);
+    return window;
+}
+
+void FrmPlato::FormLoad() {
+    ProgramState& s = State();
+    QWidget* window = Widget();
+    MoveTwips(window, CentredTwips(ScreenWidthTwips(), WindowWidthTwips(window)),
+              s.EcranReduit == 1 ? 0
+                                 : CentredTwips(ScreenHeightTwips(), WindowHeightTwips(window)));
+    ui_->PicReglette->move(kRegletteLeft + 8, kRegletteTop);
+    ui_->LblVersion->setText(Q("Version " + s.NumVersion));
+    s.LesMotsOuvert = false;
+    NouvellePartieDemandee = false;
+    ui_->CmdAbout->setToolTip(Q("A propos du jeu " + s.TitreJeu));
+    LargeurCaseChevalet =
+        static_cast<std::int16_t>(std::lrint((ui_->PicReglette->width() - 3) / 7.0));
+    ExprPlato.SubDico(s.Dictionnaire);
+    ui_->CmdSon->setIcon(s.SonsOK ? ImgHP1() : ImgHP2());
+    ui_->Cmd1Affiche->setVisible(s.LettresReste == 0);
+    ui_->Cmd1Cache->setVisible(s.LettresReste != 0);
+    if (s.LettresReste == 0)
+        ui_->Lbl2->setText(QStringLiteral("Pour afficher les lettres en reste cliquez sur ->   "));
+    game_.Load({ui_->PicReglette->x(), ui_->PicReglette->y(), LargeurCaseChevalet});
+
+    Scheduler& scheduler = CurrentScheduler();
+    timEnreg_ = scheduler.NewTimer(false, [this] { TimEnreg_Timer(); });
+    timDeb_ = scheduler.NewTimer(false, [this] { TimDeb_Timer(); });
+    timChoix_ = scheduler.NewTimer(false, [this] { TimChoix_Timer(); });
+    Render();
+    timEnreg_->Start(100);
+}
+
+void FrmPlato::TimEnreg_Timer() {
+    // The options are kept for the next run as well as possible: a store that cannot be
+    // written must not stop the game.
+    try {
+        WriteOptions(Settings(), State().NomJoueurSaisi);
+    } catch (const Failure&) {
+    }
+    timDeb_->Start(100);
+}
+
+void FrmPlato::TimDeb_Timer() {
+    ProgramState& s = State();
+    LargeurJeton = static_cast<std::int16_t>(TileFaces::kSize);
+    game_.display.LblNomJ.Caption = s.NomJoueur;
+    game_.display.LblCrono.ForeColor = s.ChronoPartie == "yes" ? kDarkRed : kGrey;
+    game_.display.LblDuree.ForeColor = s.DureePartie ? kTeal : kGrey;
+    if (s.OuvrirPartie < 255) {
+        Play([this] { game_.CmdNew_Click(); });
+    } else {
+        timChoix_->Start(100);
+        game_.display.Caption = s.TitreJeu;
+    }
+    if (!Loaded()) return; // the program was left while the game was set up
+    Render();
+    Widget()->show();
+    Widget()->activateWindow();
+    ShowBusyPointer(false);
+}
+
+void FrmPlato::TimChoix_Timer() {
+    // Opening a saved game comes with the saved games; until then a new game starts.
+    Play([this] { game_.CmdNew_Click(); });
+}
+
+void FrmPlato::CmdSon_Click() {
+    ProgramState& s = State();
+    s.SonsOK = !s.SonsOK;
+    ui_->CmdSon->setIcon(s.SonsOK ? ImgHP1() : ImgHP2());
+    if (s.SonsOK) PlaySon(3);
+}
+
+void FrmPlato::CmdGame_Click() {
+    NouvellePartieDemandee = true;
+    game_.NomPartie.clear();
+    Unload();
+}
+
+void FrmPlato::CmdQuitte_Click() {
+    Unload();
+}
+
+void FrmPlato::ShowLettersLeft(bool shown) {
+    ProgramState& s = State();
+    s.LettresReste = shown ? 1 : 0;
+    try {
+        WriteLettresReste(Settings());
+    } catch (const Failure&) {
+    }
+    game_.display.LblLetReste.Visible = shown;
+    ui_->Cmd1Affiche->setVisible(!shown);
+    ui_->Cmd1Cache->setVisible(shown);
+    ui_->Lbl2->setText(
+        shown ? QStringLiteral("Lettres qui restent à tirer :")
+              : QStringLiteral("Pour afficher les lettres en reste cliquez sur ->   "));
+    Render();
+}
+
+bool FrmPlato::FormUnload() {
+    ProgramState& s = State();
+    if (!NouvellePartieDemandee) {
+        const Game::CloseQuestion question = game_.FormUnloadQuestion();
+        if (MsgBox(question.text, question.code, s.TitreJeu) == kAnswerNo) return false;
+        EndProgram();
+    }
+    game_.Unload();
+    timEnreg_.reset();
+    timDeb_.reset();
+    timChoix_.reset();
+    ShowBusyPointer(false);
+    Windows().FrmPartie.Load();
+    return true;
+}
+
+void FrmPlato::Refresh() {
+    Render();
+    if (Loaded() && Widget()->isVisible()) Widget()->repaint();
+}
+
+void FrmPlato::ClearBoard() {
+    picture_.Clear();
+    if (ui_) ui_->Plateau1->update();
+}
+
+void FrmPlato::DrawGrille(const ClsPlateau& board) {
+    picture_.DrawGrille(board);
+    if (ui_) ui_->Plateau1->repaint();
+}
+
+void FrmPlato::SubDessineMot(const ClsWord& move, const ClsPlateau& board) {
+    picture_.SubDessineMot(move, board);
+    if (ui_) ui_->Plateau1->update();
+}
+
+void FrmPlato::BoardMessage(const std::string& text) {
+    MsgBox(text, 0, State().TitreJeu);
+}
+
+QPixmap FrmPlato::TilePicture(const TileView& tile) const {
+    const int index = tile.FaceLetter >= 'A' && tile.FaceLetter <= 'Z' ? tile.FaceLetter - 'A'
+                                                                       : TileFaces::kBlank;
+    if (tile.Colour == TileColour::Noir && !tile.JokerFace)
+        return QPixmap::fromImage(faces_.ImgLet(index));
+    const char letter = tile.Colour == TileColour::Bleu || tile.Colour == TileColour::Noir
+                            ? static_cast<char>(tile.FaceLetter - 'A' + 'a')
+                            : tile.FaceLetter;
+    const std::optional<QImage> face = faces_.Face(std::string_view(&letter, 1), tile.Colour);
+    return QPixmap::fromImage(face ? *face : faces_.ImgLet(index));
+}
+
+void FrmPlato::Render() {
+    if (!ui_) return;
+    const BoardDisplay& d = game_.display;
+    QWidget* window = Widget();
+    window->setWindowTitle(Q(d.Caption));
+    SetWindowEnabled(window, d.Enabled);
+    ShowBusyPointer(d.BusyPointer);
+    const std::pair<QLabel*, const LabelView*> labels[] = {{ui_->LblPtsJoueur, &d.LblPtsJoueur},
+                                                           {ui_->LblPtsOrdi, &d.LblPtsOrdi},
+                                                           {ui_->LblNomJ, &d.LblNomJ},
+                                                           {ui_->LblNomO, &d.LblNomO},
+                                                           {ui_->LblTirage, &d.LblTirage},
+                                                           {ui_->LblCrono, &d.LblCrono},
+                                                           {ui_->LblDuree, &d.LblDuree},
+                                                           {ui_->LblIndic, &d.LblIndic},
+                                                           {ui_->LblLetReste, &d.LblLetReste},
+                                                           {ui_->LblLettresUC, &d.LblLettresUC},
+                                                           {ui_->LblDef, &d.LblDef},
+                                                           {ui_->LblPts, &d.LblPts},
+                                                           {ui_->LblPtsBis, &d.LblPtsBis}};
+    for (const auto& [label, view] : labels)
+        Apply(label, *view);
+    const std::pair<QAbstractButton*, const ButtonView*> buttons[] = {
+        {ui_->CmdValider, &d.CmdValider},    {ui_->CmdSauterTr, &d.CmdSauterTr},
+        {ui_->CmdChange, &d.CmdChange},      {ui_->CmdRanger, &d.CmdRanger},
+        {ui_->CmdSolution, &d.CmdSolution},  {ui_->CmdAna, &d.CmdAna},
+        {ui_->CmdGame, &d.CmdGame},          {ui_->CmdArret, &d.CmdArret},
+        {ui_->CmdOuvre, &d.CmdOuvre},        {ui_->CmdEndRnd, &d.CmdEndRnd},
+        {ui_->CmdEnregPart, &d.CmdEnregPart}};
+    for (const auto& [button, view] : buttons)
+        Apply(button, *view);
+
+    const QString history = Q(d.TxtHisto);
+    if (ui_->TxtHisto->toPlainText() != history) {
+        ui_->TxtHisto->setPlainText(history);
+        ui_->TxtHisto->verticalScrollBar()->setValue(ui_->TxtHisto->verticalScrollBar()->maximum());
+    }
+    for (int i = 0; i < Game::kRackSize; ++i) {
+        const TileView& tile = d.PicGamer[i];
+        QLabel* picture = ui_->PicGamer[i];
+        picture->move(tile.Left, tile.Top);
+        picture->setPixmap(TilePicture(tile));
+        picture->setVisible(tile.Visible);
+        picture->setAttribute(Qt::WA_TransparentForMouseEvents, !tile.Enabled);
+        picture->raise();
+    }
+}
