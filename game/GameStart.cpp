@@ -70,7 +70,7 @@ void Game::CmdNew_Click() {
 
     ScoreJoueur = ScoreOrdi = 0;
     ShowScores();
-    PlateauJeu = std::make_shared<ClsPlateau>();
+    PlateauJeu = std::make_shared<ClsPlateau>(s.Dictionnaire);
 
     if (PartieRestauree) {
         s.PremierTour = 1;
@@ -87,7 +87,7 @@ void Game::CmdNew_Click() {
         display.Caption = s.TitreJeu + " - Partie contre l'ordinateur, en mode duplicate";
         display.LblNomO.ForeColor = kBlack;
         display.LblPtsOrdi.ForeColor = kComputerBlue;
-        PlateauDupli = std::make_shared<ClsPlateau>();
+        PlateauDupli = std::make_shared<ClsPlateau>(s.Dictionnaire);
         JetonsOrdi.clear();
         SubTirageDuplicate();
         CoupJoueur = {};
