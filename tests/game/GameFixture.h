@@ -8,6 +8,7 @@
 #include "game/GameEffects.h"
 #include "support/FixtureDictionary.h"
 #include "support/Seams.h"
+#include "support/Tiles.h"
 #include "support/VirtualTime.h"
 
 #include <algorithm>
@@ -106,9 +107,3 @@ protected:
     RecordedSounds sounds;
     Game game{State(), effects};
 };
-
-// `tiles` in sorted order, to compare what a game holds with a bag.
-inline std::string Sorted(std::string tiles) {
-    std::sort(tiles.begin(), tiles.end());
-    return tiles;
-}

@@ -1,0 +1,192 @@
+#include "PlatoFixture.h"
+#include "game/Bag.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+TEST_F(PlatoTest, TheSetUpWritesTheOptionsThenStartsTheGameBeforeShowingTheWindow) {
+    State().NomJoueur = "Typed";
+    State().NomJoueurSaisi = "Camille";
+    frm.Load();
+    EXPECT_FALSE(frm.Widget()->isVisible());
+    EXPECT_EQ(frm.Partie().display.LblIndic.Caption,
+              "Donnez un nom pour le\r\njoueur et choisissez un type\r\nde partie à jouer.");
+    EXPECT_TRUE(Settings().GetAllSettings("Options").empty());
+    const std::int16_t games = frm.Partie().NumeroPartie;
+
+    time.Advance(100);
+    const auto options = Settings().GetAllSettings("Options");
+    ASSERT_EQ(options.size(), 11u);
+    EXPECT_EQ(options[0], (std::pair<std::string, std::string>{"01NomDuJoueur", "Camille"}));
+    EXPECT_EQ(options[10].first, "13LettresReste");
+    EXPECT_FALSE(frm.Widget()->isVisible());
+    EXPECT_EQ(frm.Partie().NumeroPartie, games);
+
+    time.Advance(100);
+    EXPECT_TRUE(frm.Widget()->isVisible());
+    EXPECT_EQ(frm.Partie().NumeroPartie, games + 1);
+    EXPECT_EQ(frm.Widget()->windowTitle(), "Tavelune - Partie classique contre l'ordinateur");
+    EXPECT_EQ(frm.Ui()->LblNomJ->text(), "Typed");
+    EXPECT_EQ(frm.LargeurCaseChevalet, 46);
+    EXPECT_FALSE(BusyPointerShown());
+}
+
+TEST_F(PlatoTest, EachGameTypeOpensWithTheBoardAndADrawnRack) {
+    for (std::int32_t type : {0, 1, 2}) {
+        State().TypePartie = type;
+        State().PremierTour = 2;
+        Open();
+        const Game& game = frm.Partie();
+        const FrmPlato::Controls* ui = frm.Ui();
+        int shown = 0;
+        for (int i = 0; i < 7; ++i) {
+            const QLabel* tile = ui->PicGamer[i];
+            if (tile->isHidden()) continue;
+            ++shown;
+            EXPECT_GE(tile->x(), ui->PicReglette->x()) << type;
+            EXPECT_EQ(tile->y(), ui->PicReglette->y() + 2) << type;
+            EXPECT_FALSE(tile->pixmap().isNull()) << type;
+        }
+        EXPECT_EQ(shown, 7) << type;
+        EXPECT_EQ(Sorted(game.AllTiles()), Sorted(BagFromDistribution(State().Distribution)))
+            << type;
+        // The board picture shows the computer's first word in a classic game.
+        const QImage& board = frm.Picture().Plateau1();
+        EXPECT_EQ(board != frm.Picture().Plateau2(), type == 0) << type;
+        EXPECT_EQ(ui->LblPtsOrdi->text(), QString::number(game.ScoreOrdi)) << type;
+        if (type == 1) EXPECT_TRUE(game.PlateauDupli->SubResult());
+        frm.NouvellePartieDemandee = true;
+        frm.Unload();
+        Windows().FrmPartie.Unload();
+    }
+}
+
+TEST_F(PlatoTest, ClosingAsksTheRightQuestion) {
+    struct Case {
+        bool terminee;
+        std::int16_t lines;
+        std::uint8_t modifiee;
+        std::string text;
+        int code;
+    };
+    const Case cases[] = {
+        {false, 1, 1, "               Quitter le jeu ?", 4},
+        {true, 5, 1, "               Quitter le jeu ?", 4},
+        {false, 2, 1, "La partie n'a pas été enregistrée,\r\nvoulez-vous quitter maintenant ?",
+         260},
+        {false, 2, 0, "Voulez-vous abandonner la partie en cours ?   ", 260},
+    };
+    Open();
+    for (const Case& c : cases) {
+        State().PartieTerminee = c.terminee;
+        frm.Partie().CoupEnCours = c.lines;
+        frm.Partie().PartieModifiee = c.modifiee;
+        messages.shown.clear();
+        messages.answers = {kAnswerNo};
+        EXPECT_FALSE(frm.Unload()) << c.text;
+        EXPECT_TRUE(frm.Loaded());
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0].text, c.text);
+        EXPECT_EQ(messages.shown[0].code, c.code);
+        EXPECT_EQ(messages.shown[0].title, "Tavelune");
+    }
+    const QString store = Settings().FileName();
+    const auto before = Settings().GetAllSettings("Options");
+    messages.answers = {kAnswerYes};
+    ExpectEnd([&] { frm.Unload(); });
+    EXPECT_EQ(Settings().GetAllSettings("Options"), before) << "nothing is written on the way out";
+}
+
+TEST_F(PlatoTest, NewGameGoesBackToTheNewGameDialogWithoutAQuestion) {
+    State().ChronoPartie = "yes";
+    Open();
+    ASSERT_TRUE(frm.Partie().TimChrono()->Active());
+    frm.CmdGame_Click();
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_FALSE(frm.Loaded());
+    EXPECT_TRUE(Windows().FrmPartie.Loaded());
+    EXPECT_FALSE(time.AnyActive()) << "no timer of the board outlives it";
+}
+
+TEST_F(PlatoTest, ReopeningKeepsTheGameCounterAndResetsTheRest) {
+    Open();
+    Game& game = frm.Partie();
+    const std::int16_t games = game.NumeroPartie;
+    game.CoupEnCours = 7;
+    game.CompteSansSolution = 1;
+    game.CompteEquilibrage = 3;
+    game.PartieModifiee = 1;
+    game.OrdiAChange = true;
+    State().EtatMeilleurs = 0;
+    State().LesMotsOuvert = true;
+    frm.CmdGame_Click();
+    Windows().FrmPartie.Unload();
+    frm.Load();
+    EXPECT_EQ(game.NumeroPartie, games);
+    EXPECT_TRUE(game.OrdiAChange);
+    EXPECT_EQ(game.CoupEnCours, 0);
+    EXPECT_EQ(game.CompteSansSolution, 0);
+    EXPECT_EQ(game.CompteEquilibrage, 0);
+    EXPECT_EQ(game.PartieModifiee, 0);
+    EXPECT_EQ(game.NbTirages, 0);
+    EXPECT_EQ(game.DemiTour, 1);
+    EXPECT_EQ(State().EtatMeilleurs, -1);
+    EXPECT_FALSE(State().LesMotsOuvert);
+    EXPECT_FALSE(frm.NouvellePartieDemandee);
+    time.Advance(200);
+    EXPECT_EQ(game.NumeroPartie, games + 1);
+}
+
+TEST_F(PlatoTest, TheWindowOpensAtTheTopOnALowScreenAndCanHideTheLettersLeft) {
+    State().EcranReduit = 1;
+    State().LettresReste = 0;
+    frm.Load();
+    EXPECT_EQ(frm.Widget()->y(), 0);
+    EXPECT_EQ(frm.Widget()->x(), (1280 - FrmPlato::kClientWidth) / 2);
+    const FrmPlato::Controls* ui = frm.Ui();
+    EXPECT_TRUE(ui->LblLetReste->isHidden());
+    EXPECT_EQ(ui->Lbl2->text(), "Pour afficher les lettres en reste cliquez sur ->   ");
+    EXPECT_FALSE(ui->Cmd1Affiche->isHidden());
+    EXPECT_TRUE(ui->Cmd1Cache->isHidden());
+    ui->Cmd1Affiche->click();
+    EXPECT_EQ(State().LettresReste, 1);
+    EXPECT_EQ(Settings().GetSetting("Options", "13LettresReste"), "1");
+    EXPECT_FALSE(ui->LblLetReste->isHidden());
+}
+
+TEST_F(PlatoTest, OpeningASavedGameShowsTheBareWindowFirst) {
+    State().OuvrirPartie = 255;
+    const std::int16_t games = frm.Partie().NumeroPartie;
+    frm.Load();
+    time.Advance(200);
+    EXPECT_TRUE(frm.Widget()->isVisible());
+    EXPECT_EQ(frm.Widget()->windowTitle(), "Tavelune");
+    EXPECT_EQ(frm.Partie().NumeroPartie, games);
+    time.Advance(100);
+    EXPECT_EQ(frm.Partie().NumeroPartie, games + 1);
+}
+
+TEST_F(PlatoTest, TheSoundsButtonSwitchesTheSounds) {
+    Open();
+    sounds.played.clear();
+    frm.Ui()->CmdSon->click();
+    EXPECT_FALSE(State().SonsOK);
+    EXPECT_TRUE(sounds.played.empty());
+    frm.Ui()->CmdSon->click();
+    EXPECT_TRUE(State().SonsOK);
+    EXPECT_EQ(sounds.played, std::vector<int>{3});
+}
+
+TEST_F(PlatoTest, TheHistoryShowsTheComputersFirstMove) {
+    State().PremierTour = 2;
+    Open();
+    const QString history = frm.Ui()->TxtHisto->toPlainText();
+    EXPECT_TRUE(history.startsWith("01 Ordinateur  ")) << history.toStdString();
+    EXPECT_EQ(frm.Ui()->LblTirage->text(), "01");
+}
+
+} // namespace

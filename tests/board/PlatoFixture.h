@@ -1,0 +1,60 @@
+#pragma once
+
+#include "board/BoardWindows.h"
+#include "common/Random.h"
+#include "common/Sounds.h"
+#include "engine/ClsPlateau.h"
+#include "startup/StartupFixture.h"
+#include "support/FixtureDictionary.h"
+#include "support/Tiles.h"
+#include "support/VirtualTime.h"
+
+#include <QCoreApplication>
+
+class RecordedSoundPlayer : public SoundPlayer {
+public:
+    void Play(int n) override { played.push_back(n); }
+    std::vector<int> played;
+};
+
+// The board window on virtual time over a small dictionary, with the first-run options of a
+// player named Camille; the window and the dialogs it opens are unloaded afterwards.
+class PlatoTest : public StartupTest {
+protected:
+    void SetUp() override {
+        StartupTest::SetUp();
+        ProgramState& s = State();
+        LoadFixtureDictionary(resources, {"AA", "AAS", "BAS", "BAT", "BATS", "EAU", "EAUX", "ES",
+                                          "ET", "ETA", "ETAT", "LA", "LES", "MA", "SA", "TA"});
+        s.Distribution =
+            "09A02B02C03D15E02F02G02H08I01J01K05L03M06N06O02P01Q06R06S06T06U02V01W01X01Y01Z02?";
+        s.NomJoueur = s.NomJoueurSaisi = "Camille";
+        s.AffichMessage = "Non";
+        s.Difficulte = 1;
+        s.Chronometrage = 120;
+        s.ChronoPartie = "no";
+        s.PremierTour = 1;
+        s.SonsOK = true;
+        s.DureePartie = true;
+        s.LettresReste = 1;
+        Randomize(3);
+        SetSoundPlayer(&sounds);
+    }
+    void TearDown() override {
+        frm.NouvellePartieDemandee = true;
+        frm.Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        SetSoundPlayer(nullptr);
+        StartupTest::TearDown();
+    }
+
+    // Loads the window and runs its set-up chain to the end.
+    void Open() {
+        frm.Load();
+        time.Advance(200);
+    }
+
+    VirtualTime time;
+    RecordedSoundPlayer sounds;
+    FrmPlato& frm = Board().FrmPlato;
+};
