@@ -208,11 +208,13 @@ QWidget* FrmPlato::BuildControls() {
     QObject::connect(ui->CmdSon, &QToolButton::clicked, window, [this] { CmdSon_Click(); });
     QObject::connect(ui->CmdGame, &QPushButton::clicked, window, [this] { CmdGame_Click(); });
     QObject::connect(ui->CmdQuitte, &QToolButton::clicked, window, [this] { CmdQuitte_Click(); });
+    QObject::connect(ui->CmdAbout, &QToolButton::clicked, window, [this] { CmdAbout_Click(); });
     QObject::connect(ui->Cmd1Affiche, &QToolButton::clicked, window,
                      [this] { ShowLettersLeft(true); });
     QObject::connect(ui->Cmd1Cache, &QToolButton::clicked, window,
                      [this] { ShowLettersLeft(false); });
     ui_ = std::move(ui);
+    enabledShown_ = true;
     return window;
 }
 
@@ -296,6 +298,10 @@ void FrmPlato::CmdQuitte_Click() {
     Unload();
 }
 
+void FrmPlato::CmdAbout_Click() {
+    Windows().FrmAbout.Show(Widget());
+}
+
 void FrmPlato::ShowLettersLeft(bool shown) {
     ProgramState& s = State();
     s.LettresReste = shown ? 1 : 0;
@@ -369,7 +375,9 @@ void FrmPlato::Render() {
     const BoardDisplay& d = game_.display;
     QWidget* window = Widget();
     window->setWindowTitle(Q(d.Caption));
-    SetWindowEnabled(window, d.Enabled);
+    // Only a change of the game's own state: the about box blocks the window by itself.
+    if (d.Enabled != enabledShown_) SetWindowEnabled(window, d.Enabled);
+    enabledShown_ = d.Enabled;
     ShowBusyPointer(d.BusyPointer);
     const std::pair<QLabel*, const LabelView*> labels[] = {{ui_->LblPtsJoueur, &d.LblPtsJoueur},
                                                            {ui_->LblPtsOrdi, &d.LblPtsOrdi},

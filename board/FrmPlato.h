@@ -81,6 +81,7 @@ public:
     void CmdSon_Click();
     void CmdGame_Click();
     void CmdQuitte_Click();
+    void CmdAbout_Click();
 
     Game& Partie() { return game_; }
     const Game& Partie() const { return game_; }
@@ -120,4 +121,6 @@ private:
     std::unique_ptr<Timer> timEnreg_;
     std::unique_ptr<Timer> timDeb_;
     std::unique_ptr<Timer> timChoix_;
+    // The window's input as last set from the game.
+    bool enabledShown_ = true;
 };
