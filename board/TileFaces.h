@@ -8,7 +8,6 @@
 #include <optional>
 #include <string_view>
 
-
 // Sets every pixel of `image` whose red + green + blue is below 528 to `colour`: the glyphs
 // and their dark antialiased fringe, never the tile's body (716) nor its edge (535).
 void PaintDarkPixels(QImage& image, QRgb colour);

@@ -1,0 +1,16 @@
+#include "common/Sounds.h"
+
+#include "common/ProgramState.h"
+
+namespace {
+SoundPlayer* current = nullptr;
+}
+
+void SetSoundPlayer(SoundPlayer* player) {
+    current = player;
+}
+
+void PlaySon(std::int16_t n) {
+    if (!State().SonsOK || n < 1 || n > 6 || !current) return;
+    current->Play(n);
+}

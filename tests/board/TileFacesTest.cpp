@@ -1,0 +1,268 @@
+#include "board/TileFaces.h"
+
+#include "board/TileArtwork.h"
+#include "support/FixtureDictionary.h"
+
+#include <QSet>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr QRgb kBlack = qRgb(0, 0, 0);
+constexpr QRgb kBlue = qRgb(0, 75, 255);
+constexpr QRgb kOrange = qRgb(255, 96, 0);
+constexpr QRgb kDarkRed = qRgb(148, 0, 0);
+constexpr QRgb kSentinel = qRgb(1, 2, 3);
+
+int Sum(QRgb c) {
+    return qRed(c) + qGreen(c) + qBlue(c);
+}
+
+int Count(const QImage& image, QRgb colour) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixel(x, y) == colour;
+    return count;
+}
+
+bool InValueCorner(int x, int y) {
+    return x >= TileArtwork::kValueLeft && y >= TileArtwork::kValueTop;
+}
+
+// The face with its dark pixels set to `colour`, pixel by pixel, as every renderer must give.
+QImage Recoloured(const QImage& face, QRgb colour) {
+    QImage expected = face.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x)
+            if (Sum(expected.pixel(x, y)) < 528) expected.setPixel(x, y, colour);
+    return expected;
+}
+
+// A glyph pixel antialiased over the body: every channel the body's times one same factor.
+bool IsGlyphBlend(QRgb c) {
+    const double f = qRed(c) / 245.0;
+    return std::abs(qGreen(c) - 243 * f) <= 3 && std::abs(qBlue(c) - 228 * f) <= 3;
+}
+
+using Render = bool (TileFaces::*)(std::string_view);
+
+class TileFacesTest : public SeamsTest {
+protected:
+    void SetUp() override {
+        SeamsTest::SetUp();
+        LoadFixtureDictionary(resources, {"le"});
+        faces.emplace();
+    }
+    std::optional<TileFaces> faces;
+};
+
+TEST(PaintDarkPixels, RecoloursBelowTheThresholdOnly) {
+    struct Case {
+        QRgb before;
+        bool recoloured;
+    };
+    const std::vector<Case> cases = {
+        {qRgb(0, 0, 0), true},        {qRgb(176, 176, 175), true},  // 527
+        {qRgb(255, 255, 17), true},   {qRgb(176, 176, 176), false}, // 528
+        {qRgb(255, 255, 18), false},  {TileArtwork::kEdge, false},  // 535
+        {TileArtwork::kBody, false},  {TileArtwork::kHalfShade, false},
+        {TileArtwork::kLight, false}, {qRgb(100, 200, 227), true},
+    };
+    QImage image(static_cast<int>(cases.size()), 2, QImage::Format_RGB32);
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < 2; ++y)
+            image.setPixel(x, y, cases[static_cast<std::size_t>(x)].before);
+    PaintDarkPixels(image, kBlue);
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < 2; ++y) {
+            const Case& c = cases[static_cast<std::size_t>(x)];
+            EXPECT_EQ(image.pixel(x, y), c.recoloured ? kBlue : c.before) << "case " << x;
+        }
+}
+
+TEST_F(TileFacesTest, EachRendererRecoloursTheDarkPixelsOfItsFace) {
+    struct Case {
+        Render render;
+        const char* letter;
+        const QImage& face;
+        QRgb colour;
+    };
+    const std::vector<Case> cases = {
+        {&TileFaces::SubJetonNoir, "k", faces->ImgLet(10), kBlack},
+        {&TileFaces::SubJetonBleu, "e", faces->ImgLet(4), kBlue},
+        {&TileFaces::SubJetonBleu, "z", faces->ImgLet(25), kBlue},
+        {&TileFaces::SubJetonOrange, "E", faces->ImgLet(4), kOrange},
+        {&TileFaces::SubJetonOrange, "A", faces->ImgLet(0), kOrange},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(((*faces).*c.render)(c.letter)) << c.letter;
+        EXPECT_EQ(faces->PicTemp, Recoloured(c.face, c.colour)) << c.letter;
+        EXPECT_EQ(faces->PicTemp.format(), QImage::Format_RGB32);
+        // The glyph takes the colour itself, channels in order, not its mirror.
+        EXPECT_GT(Count(faces->PicTemp, c.colour), 40) << c.letter;
+    }
+}
+
+TEST_F(TileFacesTest, OrangeKeepsTheValueWhileDarkRedShowsTheJokerWithABlankCorner) {
+    ASSERT_TRUE(faces->SubJetonOrange("E"));
+    const QRect corner(TileArtwork::kValueLeft, TileArtwork::kValueTop, 16, 14);
+    EXPECT_GT(Count(faces->PicTemp.copy(corner), kOrange), 10);
+
+    ASSERT_TRUE(faces->SubJetonRouge("E"));
+    const QImage& rouge = faces->PicTemp;
+    EXPECT_EQ(rouge, Recoloured(faces->ImgJok(4), kDarkRed));
+    for (int y = 0; y < 46; ++y)
+        for (int x = 0; x < 46; ++x)
+            ASSERT_TRUE(rouge.pixel(x, y) == kDarkRed || Sum(rouge.pixel(x, y)) >= 528)
+                << x << "," << y;
+    EXPECT_GT(Count(rouge, kDarkRed), 40);
+    EXPECT_EQ(rouge.copy(corner), faces->ImgLet(TileFaces::kBlank).copy(corner));
+}
+
+TEST_F(TileFacesTest, ALetterOutOfItsRangeLeavesTheScratchTileAlone) {
+    struct Case {
+        Render render;
+        TileColour colour;
+        std::vector<std::string> letters;
+    };
+    const std::vector<std::string> notLower = {"", "?", "E", "Nul", "é", "`", "{", "ab"};
+    const std::vector<std::string> notUpper = {
+        "", "?", "e", "Nul", "É", "@", "[", "AB", std::string(1, '\0')};
+    const std::vector<Case> cases = {
+        {&TileFaces::SubJetonNoir, TileColour::Noir, notLower},
+        {&TileFaces::SubJetonBleu, TileColour::Bleu, notLower},
+        {&TileFaces::SubJetonOrange, TileColour::Orange, notUpper},
+        {&TileFaces::SubJetonRouge, TileColour::Rouge, notUpper},
+    };
+    QImage sentinel(46, 46, QImage::Format_RGB32);
+    sentinel.fill(kSentinel);
+    for (const Case& c : cases)
+        for (const std::string& letter : c.letters) {
+            faces->PicTemp = sentinel.copy();
+            EXPECT_FALSE(((*faces).*c.render)(letter)) << letter;
+            EXPECT_EQ(faces->PicTemp, sentinel) << letter;
+            EXPECT_FALSE(faces->Face(letter, c.colour)) << letter;
+        }
+}
+
+TEST_F(TileFacesTest, EachRenderingStartsAgainFromTheCleanFace) {
+    ASSERT_TRUE(faces->SubJetonNoir("w"));
+    const QImage black = faces->PicTemp.copy();
+    ASSERT_TRUE(faces->SubJetonBleu("w"));
+    ASSERT_TRUE(faces->SubJetonOrange("W"));
+    ASSERT_TRUE(faces->SubJetonBleu("w"));
+    ASSERT_TRUE(faces->SubJetonNoir("w"));
+    EXPECT_EQ(faces->PicTemp, black);
+}
+
+TEST_F(TileFacesTest, FaceGivesTheRenderersTileWithoutTouchingTheScratchTile) {
+    struct Case {
+        const char* letter;
+        TileColour colour;
+        Render render;
+    };
+    const std::vector<Case> cases = {
+        {"q", TileColour::Noir, &TileFaces::SubJetonNoir},
+        {"q", TileColour::Bleu, &TileFaces::SubJetonBleu},
+        {"Q", TileColour::Orange, &TileFaces::SubJetonOrange},
+        {"Q", TileColour::Rouge, &TileFaces::SubJetonRouge},
+    };
+    for (const Case& c : cases) {
+        faces->PicTemp.fill(kSentinel);
+        const std::optional<QImage> face = faces->Face(c.letter, c.colour);
+        ASSERT_TRUE(face) << c.letter;
+        EXPECT_EQ(faces->PicTemp.pixel(0, 0), kSentinel);
+        ASSERT_TRUE(((*faces).*c.render)(c.letter));
+        EXPECT_EQ(*face, faces->PicTemp) << c.letter;
+    }
+}
+
+TEST_F(TileFacesTest, NoLetterEntersTheValueCornerAndTheValueStaysInIt) {
+    const QImage& blank = faces->ImgLet(TileFaces::kBlank);
+    for (int i = 0; i < 26; ++i) {
+        const QImage& ordinary = faces->ImgLet(i);
+        const QImage& joker = faces->ImgJok(i);
+        int valuePixels = 0;
+        for (int y = 0; y < 46; ++y)
+            for (int x = 0; x < 46; ++x) {
+                if (!InValueCorner(x, y)) {
+                    ASSERT_EQ(ordinary.pixel(x, y), joker.pixel(x, y))
+                        << i << ": " << x << "," << y;
+                    continue;
+                }
+                ASSERT_EQ(joker.pixel(x, y), blank.pixel(x, y)) << i << ": " << x << "," << y;
+                if (ordinary.pixel(x, y) == blank.pixel(x, y)) continue;
+                ++valuePixels;
+                EXPECT_TRUE(x <= 44 && y >= 33 && y <= 44) << i << ": " << x << "," << y;
+            }
+        EXPECT_GT(valuePixels, 10) << i;
+    }
+}
+
+TEST_F(TileFacesTest, TheValueShowsTheLettersPoints) {
+    // The width of the digits in the corner: "10" is wider than "1".
+    const auto valueWidth = [&](int i) {
+        int left = 46, right = -1;
+        for (int y = TileArtwork::kValueTop; y < 46; ++y)
+            for (int x = TileArtwork::kValueLeft; x < 46; ++x)
+                if (Sum(faces->ImgLet(i).pixel(x, y)) < 528) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        return right - left + 1;
+    };
+    for (const int ten : {10, 22, 23, 24, 25}) // K W X Y Z
+        for (const int one : {0, 4, 8, 11})    // A E I L
+            EXPECT_GT(valueWidth(ten), valueWidth(one) + 3) << ten << " vs " << one;
+}
+
+TEST_F(TileFacesTest, TheFacesAreAllDifferent) {
+    std::vector<QImage> all;
+    for (int i = 0; i <= 26; ++i)
+        all.push_back(faces->ImgLet(i));
+    for (int i = 0; i < 26; ++i)
+        all.push_back(faces->ImgJok(i));
+    for (std::size_t i = 0; i < all.size(); ++i)
+        for (std::size_t j = i + 1; j < all.size(); ++j)
+            EXPECT_NE(all[i], all[j]) << i << " and " << j;
+}
+
+TEST_F(TileFacesTest, OnlyTheGlyphsAreDarkerThanTheTile) {
+    const QSet<QRgb> tileColours = {TileArtwork::kBody, TileArtwork::kEdge, TileArtwork::kLight,
+                                    TileArtwork::kHalfShade};
+    std::vector<const QImage*> all;
+    for (int i = 0; i <= 26; ++i)
+        all.push_back(&faces->ImgLet(i));
+    for (int i = 0; i < 26; ++i)
+        all.push_back(&faces->ImgJok(i));
+    for (const QImage* face : all) {
+        ASSERT_EQ(face->size(), QSize(46, 46));
+        ASSERT_EQ(face->format(), QImage::Format_RGB32);
+        for (int i = 0; i < 46; ++i) {
+            EXPECT_EQ(face->pixel(45, i), TileArtwork::kEdge);
+            EXPECT_EQ(face->pixel(i, 45), TileArtwork::kEdge);
+        }
+        for (int y = 0; y < 46; ++y)
+            for (int x = 0; x < 46; ++x) {
+                const QRgb c = face->pixel(x, y);
+                ASSERT_TRUE(tileColours.contains(c) || IsGlyphBlend(c))
+                    << std::hex << c << " at " << std::dec << x << "," << y;
+            }
+    }
+    const QImage& blank = faces->ImgLet(TileFaces::kBlank);
+    for (int y = 0; y < 46; ++y)
+        for (int x = 0; x < 46; ++x)
+            ASSERT_TRUE(tileColours.contains(blank.pixel(x, y)));
+}
+
+TEST_F(TileFacesTest, AnIndexOutsideTheStoreGivesTheBlankTile) {
+    for (const int index : {-1, 27, 1000}) {
+        EXPECT_EQ(faces->ImgLet(index), faces->ImgLet(TileFaces::kBlank));
+        EXPECT_EQ(faces->ImgJok(index), faces->ImgLet(TileFaces::kBlank));
+    }
+    EXPECT_EQ(faces->ImgJok(26), faces->ImgLet(TileFaces::kBlank));
+}
+
+} // namespace
