@@ -45,10 +45,20 @@ void Game::Load(const RackGeometry& rack) {
     display.LblIndic.Caption = "Donnez un nom pour le" + s.SautLigne +
                                "joueur et choisissez un type" + s.SautLigne + "de partie à jouer.";
 
+    // Each tick shows what it changed.
     Scheduler& scheduler = CurrentScheduler();
-    timChrono_ = scheduler.NewTimer(true, [this] { TimChrono_Timer(); });
-    timerEpie_ = scheduler.NewTimer(true, [this] { TimerEpie_Timer(); });
-    timNext_ = scheduler.NewTimer(false, [this] { TimNext_Timer(); });
+    timChrono_ = scheduler.NewTimer(true, [this] {
+        TimChrono_Timer();
+        effects_.Refresh();
+    });
+    timerEpie_ = scheduler.NewTimer(true, [this] {
+        TimerEpie_Timer();
+        effects_.Refresh();
+    });
+    timNext_ = scheduler.NewTimer(false, [this] {
+        TimNext_Timer();
+        effects_.Refresh();
+    });
     timerEpie_->Start(1000);
 }
 
