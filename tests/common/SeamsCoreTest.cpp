@@ -3,6 +3,9 @@
 #include "common/Random.h"
 #include "support/Seams.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace {
 
 class FixedRandom : public RandomSource {
@@ -60,13 +63,20 @@ TEST(Events, RunsAtMostOncePerInterval) {
 
 TEST(EndProgram, StopsThroughTheHook) {
     int calls = 0;
-    SetEndProgramHook([&] {
-        ++calls;
-        throw ProgramEnded{};
-    });
+    SetEndProgramHook(ThrowingEndHook(calls));
     EXPECT_THROW(EndProgram(), ProgramEnded);
     EXPECT_EQ(calls, 1);
     SetEndProgramHook({});
+}
+
+TEST(EndProgram, WithoutAHookEndsTheProcessAtOnceWithCodeZero) {
+    // At once: not even the exit handlers run.
+    EXPECT_EXIT(
+        {
+            std::atexit([] { std::fputs("exit handlers ran", stderr); });
+            EndProgram();
+        },
+        ::testing::ExitedWithCode(0), "^$");
 }
 
 } // namespace

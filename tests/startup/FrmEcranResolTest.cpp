@@ -79,19 +79,21 @@ TEST_F(FrmEcranResolTest, ContinueOpensTheNewGameDialogWithTheScreenTooSmall) {
 }
 
 TEST_F(FrmEcranResolTest, QuitEnterEscapeAndCloseEachEndTheProgram) {
-    const std::pair<const char*, std::function<void(QWidget*)>> ways[] = {
-        {"Quitter", [this](QWidget*) { check.Ui()->CmdQuitter->click(); }},
-        {"Enter", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); }},
-        {"Space on Foc", [this](QWidget*) { QTest::keyClick(check.Ui()->Foc, Qt::Key_Space); }},
-        {"Escape", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); }},
-        {"close", [](QWidget* w) { w->close(); }},
+    QWidget* window = Warning();
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"Quitter", [&] { check.Ui()->CmdQuitter->click(); }},
+        {"Enter", [&] { QTest::keyClick(window, Qt::Key_Return); }},
+        {"Space on Foc", [&] { QTest::keyClick(check.Ui()->Foc, Qt::Key_Space); }},
+        {"Escape", [&] { QTest::keyClick(window, Qt::Key_Escape); }},
+        {"close", [&] { window->close(); }},
     };
     for (const auto& [name, act] : ways) {
         SCOPED_TRACE(name);
-        QWidget* window = Warning();
-        ExpectEnd([&] { act(window); });
+        ExpectRealEnd(act);
+    }
+    for (auto quit : {&FrmEcranResol::CmdQuitter_Click, &FrmEcranResol::Foc_Click}) {
+        ExpectEnd([&] { (check.*quit)(); });
         EXPECT_FALSE(Windows().FrmPartie.Loaded());
-        check.Unload();
     }
 }
 

@@ -343,7 +343,8 @@ TEST_F(FrmPartieTest, ASmallScreenRefusesToPlayOrOpenButLetsThePlayerQuit) {
     EXPECT_EQ(messages.shown.size(), 3u);
     EXPECT_TRUE(dialog.Loaded());
     EXPECT_EQ(boardLoads, 0);
-    ExpectEnd([&] { ui->CmdQuitte->click(); });
+    ExpectRealEnd([&] { ui->CmdQuitte->click(); });
+    ExpectEnd([&] { dialog.CmdQuitte_Click(); });
     EXPECT_EQ(boardLoads, 0) << "quitting writes nothing and loads nothing";
 }
 

@@ -58,7 +58,8 @@ protected:
         SeamsTest::TearDown();
     }
 
-    // Runs `step`, which must end the program.
+    // Runs `step`, which must end the program; no Qt frame may stand between the step and the
+    // end (see ThrowingEndHook).
     template <class Step> void ExpectEnd(Step step) {
         const int before = endCalls;
         EXPECT_THROW(step(), ProgramEnded);

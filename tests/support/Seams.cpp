@@ -38,10 +38,7 @@ void SeamsTest::SetUp() {
     State().TitreJeu = "Tavelune";
     SetMessageService(&messages);
     SetResourceProvider(&resources);
-    SetEndProgramHook([this] {
-        ++endCalls;
-        throw ProgramEnded{};
-    });
+    SetEndProgramHook(ThrowingEndHook(endCalls));
 }
 
 void SeamsTest::TearDown() {

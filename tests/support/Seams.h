@@ -3,6 +3,7 @@
 #include "common/Clock.h"
 #include "common/MessageBox.h"
 #include "common/Resources.h"
+#include "support/ProgramEnd.h"
 
 #include <deque>
 #include <functional>
@@ -10,9 +11,6 @@
 #include <map>
 #include <string>
 #include <vector>
-
-// Thrown by the end hook in tests, so that the code after an end never runs.
-struct ProgramEnded {};
 
 // Records every box and answers from a script (OK boxes answer 1 unless scripted).
 class ScriptedMessages : public MessageService {
