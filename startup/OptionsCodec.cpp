@@ -112,21 +112,6 @@ const std::vector<Option>& OtherOptions() {
 
 } // namespace
 
-void SetDefaultOptions() {
-    ProgramState& s = State();
-    s.NomJoueur = kDefaultPlayerName;
-    s.AffichMessage = "Oui";
-    s.Difficulte = 1;
-    s.Chronometrage = 120;
-    s.ChronoPartie = "no";
-    s.PremierTour = 1;
-    s.TypePartie = 0;
-    s.SonsOK = true;
-    s.DureePartie = true;
-    s.Equilibrage = true;
-    s.LettresReste = 1;
-}
-
 void ReadOptions(SettingsStore& store) {
     ProgramState& s = State();
     // Runs one step, trapping its failure by the rule of the options reader.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/DefaultOptions.h"
+
 #include <string>
 
 class SettingsStore;
@@ -8,11 +10,6 @@ class SettingsStore;
 // the first-run defaults. The options are read once at start-up; the board window writes them
 // all each time it opens, and its letters-left buttons write their own key.
 inline constexpr const char* kOptionsSection = "Options";
-// The name written on the first run.
-inline constexpr const char* kDefaultPlayerName = "Camille";
-
-// Puts the first-run defaults into the program state.
-void SetDefaultOptions();
 
 // Reads the options into the program state. An empty stored name means a first run: the
 // defaults are set and all eleven keys written. Otherwise every value is converted in key order;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/BoardWindows.h"
+#include "common/DefaultOptions.h"
 #include "common/Random.h"
 #include "common/Sounds.h"
 #include "engine/ClsPlateau.h"
@@ -17,8 +18,9 @@ public:
     std::vector<int> played;
 };
 
-// The board window on virtual time over a small dictionary, with the first-run options of a
-// player named Camille; the window and the dialogs it opens are unloaded afterwards.
+// The board window on virtual time over a small dictionary, with the first-run options (player
+// Camille) but the messages and the balanced draw off; the window and the dialogs it opens are
+// unloaded afterwards.
 class PlatoTest : public StartupTest {
 protected:
     void SetUp() override {
@@ -28,15 +30,10 @@ protected:
                                           "ET", "ETA", "ETAT", "LA", "LES", "MA", "SA", "TA"});
         s.Distribution =
             "09A02B02C03D15E02F02G02H08I01J01K05L03M06N06O02P01Q06R06S06T06U02V01W01X01Y01Z02?";
-        s.NomJoueur = s.NomJoueurSaisi = "Camille";
+        SetDefaultOptions();
+        s.NomJoueurSaisi = s.NomJoueur;
         s.AffichMessage = "Non";
-        s.Difficulte = 1;
-        s.Chronometrage = 120;
-        s.ChronoPartie = "no";
-        s.PremierTour = 1;
-        s.SonsOK = true;
-        s.DureePartie = true;
-        s.LettresReste = 1;
+        s.Equilibrage = false;
         Randomize(3);
         SetSoundPlayer(&sounds);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/DefaultOptions.h"
 #include "common/ProgramState.h"
 #include "common/Random.h"
 #include "common/Sounds.h"
@@ -62,7 +63,7 @@ public:
 };
 
 // A game on virtual time with scripted boxes and draws, recorded effects and sounds, over a
-// small dictionary, with the options of a first run (messages off, untimed, player first).
+// small dictionary, with the options of a first run but the messages and the balanced draw off.
 class GameTest : public SeamsTest {
 protected:
     void SetUp() override {
@@ -70,17 +71,9 @@ protected:
         ProgramState& s = State();
         LoadFixtureDictionary(resources, Words());
         s.Distribution = kStandardDistribution;
-        s.NomJoueur = "Camille";
+        SetDefaultOptions();
         s.AffichMessage = "Non";
-        s.Difficulte = 1;
-        s.Chronometrage = 120;
-        s.ChronoPartie = "no";
-        s.PremierTour = 1;
-        s.TypePartie = 0;
-        s.SonsOK = true;
-        s.DureePartie = true;
         s.Equilibrage = false;
-        s.LettresReste = 1;
         SetRandomSource(&draws);
         SetSoundPlayer(&sounds);
     }

@@ -1,0 +1,18 @@
+#include "common/DefaultOptions.h"
+
+#include "common/ProgramState.h"
+
+void SetDefaultOptions() {
+    ProgramState& s = State();
+    s.NomJoueur = kDefaultPlayerName;
+    s.AffichMessage = "Oui";
+    s.Difficulte = 1;
+    s.Chronometrage = 120;
+    s.ChronoPartie = "no";
+    s.PremierTour = 1;
+    s.TypePartie = 0;
+    s.SonsOK = true;
+    s.DureePartie = true;
+    s.Equilibrage = true;
+    s.LettresReste = 1;
+}
