@@ -3,20 +3,14 @@
 #include "board/BoardWindows.h"
 #include "common/DefaultOptions.h"
 #include "common/Random.h"
-#include "common/Sounds.h"
 #include "engine/ClsPlateau.h"
 #include "startup/StartupFixture.h"
 #include "support/FixtureDictionary.h"
+#include "support/RecordedSounds.h"
 #include "support/Tiles.h"
 #include "support/VirtualTime.h"
 
 #include <QCoreApplication>
-
-class RecordedSoundPlayer : public SoundPlayer {
-public:
-    void Play(int n) override { played.push_back(n); }
-    std::vector<int> played;
-};
 
 // The board window on virtual time over a small dictionary, with the first-run options (player
 // Camille) but the messages and the balanced draw off; the window and the dialogs it opens are
@@ -52,6 +46,6 @@ protected:
     }
 
     VirtualTime time;
-    RecordedSoundPlayer sounds;
+    RecordedSounds sounds;
     FrmPlato& frm = Board().FrmPlato;
 };

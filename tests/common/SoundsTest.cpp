@@ -1,17 +1,12 @@
 #include "common/Sounds.h"
 
 #include "common/ProgramState.h"
+#include "support/RecordedSounds.h"
 
 #include <gtest/gtest.h>
 #include <vector>
 
 namespace {
-
-class RecordingPlayer : public SoundPlayer {
-public:
-    void Play(int n) override { played.push_back(n); }
-    std::vector<int> played;
-};
 
 class SoundsTest : public ::testing::Test {
 protected:
@@ -23,7 +18,7 @@ protected:
         SetSoundPlayer(nullptr);
         State() = ProgramState{};
     }
-    RecordingPlayer player;
+    RecordedSounds player;
 };
 
 TEST_F(SoundsTest, PlaysTheSixSoundsInTheOrderAsked) {

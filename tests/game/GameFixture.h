@@ -3,11 +3,11 @@
 #include "common/DefaultOptions.h"
 #include "common/ProgramState.h"
 #include "common/Random.h"
-#include "common/Sounds.h"
 #include "engine/ClsPlateau.h"
 #include "game/Game.h"
 #include "game/GameEffects.h"
 #include "support/FixtureDictionary.h"
+#include "support/RecordedSounds.h"
 #include "support/Seams.h"
 #include "support/Tiles.h"
 #include "support/VirtualTime.h"
@@ -54,12 +54,6 @@ public:
     int grids = 0;
     std::vector<ClsWord> words;
     std::vector<std::string> boardMessages;
-};
-
-class RecordedSounds : public SoundPlayer {
-public:
-    void Play(int n) override { played.push_back(n); }
-    std::vector<int> played;
 };
 
 // A game on virtual time with scripted boxes and draws, recorded effects and sounds, over a
