@@ -1,5 +1,5 @@
 #pragma once
 
-// Connects the core's seams to Qt: message boxes, embedded resources, timers, letting events
-// run and the end of the program. Needs the QApplication.
+// Connects the core's seams to Qt: message boxes, embedded resources, timers, sounds, letting
+// events run and the end of the program. Needs the QApplication.
 void InstallQtSeams();
