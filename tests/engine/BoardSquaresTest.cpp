@@ -27,10 +27,7 @@ protected:
     static std::vector<ReferenceMove> Search(ClsPlateau& board, std::string rack) {
         Randomize(4);
         board.TrouveSolution(rack);
-        std::vector<ReferenceMove> stored;
-        for (std::int32_t i = 1; i < board.SolutionCount(); ++i)
-            stored.push_back({board.Solution(i), board.SolutionPass(i)});
-        return stored;
+        return StoredMoves(board);
     }
 
     static ClsPlateau Board(const std::vector<ClsWord>& laid, bool firstWord) {

@@ -44,10 +44,7 @@ protected:
 
     static std::vector<ReferenceMove> Search(ClsPlateau& board, std::string rack) {
         board.TrouveSolution(rack);
-        std::vector<ReferenceMove> stored;
-        for (std::int32_t i = 1; i < board.SolutionCount(); ++i)
-            stored.push_back({board.Solution(i), board.SolutionPass(i)});
-        return stored;
+        return StoredMoves(board);
     }
 
     static bool Stores(const std::vector<ReferenceMove>& moves, const ClsWord& move) {

@@ -35,6 +35,14 @@ inline std::string FirstDifference(const std::vector<ReferenceMove>& got,
     return std::to_string(got.size()) + " moves instead of " + std::to_string(expected.size());
 }
 
+// The moves that the board's last search stored, in storage order.
+inline std::vector<ReferenceMove> StoredMoves(const ClsPlateau& board) {
+    std::vector<ReferenceMove> stored;
+    for (std::int32_t i = 1; i < board.SolutionCount(); ++i)
+        stored.push_back({board.Solution(i), board.SolutionPass(i)});
+    return stored;
+}
+
 class ReferenceSearch {
 public:
     ReferenceSearch(const ClsPlateau& board, std::string rack, bool throughFollowingLetters)
