@@ -1,3 +1,4 @@
+#include "common/qt/FrenchQt.h"
 #include "common/qt/HiddenSettings.h"
 #include "common/qt/QtSeams.h"
 #include "common/qt/SettingsStore.h"
@@ -27,6 +28,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     QApplication app(argc, argv);
+    InstallFrenchQt();
     InstallQtSeams();
     ReadHiddenSettings(Settings());
     Windows().Frm10Init.Load();
