@@ -1,5 +1,8 @@
 #include "common/qt/UrlOpener.h"
 
+#include "common/MessageBox.h"
+#include "common/ProgramState.h"
+
 #include <QDesktopServices>
 #include <QUrl>
 
@@ -27,5 +30,13 @@ void SetUrlOpener(UrlOpener* opener) {
 
 bool OpenUrl(const QUrl& url) {
     const bool mail = url.isValid() && url.scheme() == QLatin1String("mailto");
-    return (mail || IsWebAddress(url)) && current->Open(url);
+    if (!mail && !IsWebAddress(url)) return false;
+    if (current->Open(url)) return true;
+    // A mail address is shown without its subject and text.
+    const QString shown = (mail ? url.adjusted(QUrl::RemoveQuery) : url).toDisplayString();
+    const ProgramState& s = State();
+    MsgBox("Impossible d'ouvrir l'adresse :" + s.SautLigne + shown.toStdString() + s.SautLigne +
+               "Aucun programme de cet ordinateur ne sait l'ouvrir.",
+           64, s.TitreJeu);
+    return false;
 }

@@ -16,5 +16,5 @@ bool IsWebAddress(const QUrl& url);
 
 // The opener in use (not owned); nullptr restores the desktop's.
 void SetUrlOpener(UrlOpener* opener);
-// False when the address is refused or nothing could open it.
+// False when the address is refused or nothing could open it; the user is told of the latter.
 bool OpenUrl(const QUrl& url);

@@ -76,6 +76,17 @@ TEST_F(FrmAboutTest, TheSiteButtonOpensTheSiteAndKeepsTheBoxOpen) {
     EXPECT_FALSE(WindowEnabled(&board));
 }
 
+TEST_F(FrmAboutTest, WithoutABrowserTheSiteButtonSaysSoAndKeepsTheBoxOpen) {
+    urls.opens = false;
+    about.Show(&board);
+    about.Ui()->CmdSite->click();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text.rfind(
+                  "Impossible d'ouvrir l'adresse :\r\nhttps://tavelune.example.org/\r\n", 0),
+              0u);
+    EXPECT_TRUE(about.Loaded());
+}
+
 TEST_F(FrmAboutTest, StandsInTheUpperThirdAndNeverAboveTheScreen) {
     for (const auto& [screen, place] : {std::pair{QSize(1280, 1024), QPoint(397, 219)},
                                         std::pair{QSize(600, 300), QPoint(57, 8)}}) {

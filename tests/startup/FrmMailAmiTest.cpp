@@ -108,6 +108,18 @@ TEST_F(FrmMailAmiTest, SendOpensTheEncodedAddressAndLeavesTheFormOpen) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
+TEST_F(FrmMailAmiTest, WithoutAMailProgramSendSaysSoAndLeavesTheFormOpen) {
+    urls.opens = false;
+    const FrmMailAmi::Controls* ui = Open();
+    Type(ui->TxtAdresseMail, "zoe@exemple.fr");
+    ui->CmdEnvoyer->click();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text.rfind(
+                  "Impossible d'ouvrir l'adresse :\r\nmailto:zoe@exemple.fr\r\n", 0),
+              0u);
+    EXPECT_TRUE(form.Loaded());
+}
+
 TEST_F(FrmMailAmiTest, CopyPutsTheMessageOnTheClipboardAndSaysSo) {
     const FrmMailAmi::Controls* ui = Open();
     Type(ui->TxtPrenom2, "Paul");

@@ -17,14 +17,15 @@
 #include <QUrl>
 #include <vector>
 
-// Records the addresses it is asked to open.
+// Records the addresses it is asked to open, and opens them or not as told.
 class RecordingUrlOpener : public UrlOpener {
 public:
     bool Open(const QUrl& url) override {
         opened.push_back(url);
-        return true;
+        return opens;
     }
     std::vector<QUrl> opened;
+    bool opens = true;
 };
 
 // A fresh program state with scripted boxes and resources, a settings store of its own, a
