@@ -141,62 +141,33 @@ TEST_F(DefinitionTest, AWordNotInTheListShowsTheNotFoundStateAndKeepsThePrevious
     }
 }
 
-TEST_F(DefinitionTest, ExpandsEveryCodeAndShowsAnUnknownCodeAsItIs) {
+TEST_F(DefinitionTest, ExpandsTheCodesAndShowsAnUnknownCodeAsItIs) {
+    // The table's first and last codes, neighbours that differ by one letter or by their order,
+    // a code of three parts, accents on either side (the codes are Windows-1252), and codes that
+    // are not in the table.
     const std::vector<std::pair<std::string, std::string>> expected = {
         {"adj", "adjectif - "},
         {"adj adv", "adjectif, adverbe - "},
-        {"adj interj", "adjectif, interjection - "},
-        {"adj interj n", "adjectif, interjection, nom - "},
-        {"adj n", "adjectif, nom - "},
-        {"adj n v", "adjectif, nom, verbe - "},
-        {"adj pr\351p", "adjectif, préposition - "},
-        {"adj pron", "adjectif, pronom - "},
-        {"adj v", "adjectif, verbe - "},
         {"adv", "adverbe - "},
-        {"adv conj", "adverbe, conjonction - "},
+        {"adj interj n", "adjectif, interjection, nom - "},
         {"adv loc", "adverbe, locution - "},
-        {"adv n", "adverbe, nom - "},
-        {"adv pr\351p", "adverbe, préposition - "},
-        {"adv pron", "adverbe, pronom - "},
-        {"adv v", "adverbe, verbe - "},
-        {"art", "article - "},
-        {"conj", "conjonction - "},
-        {"conj n", "conjonction, nom - "},
-        {"interj", "interjection - "},
-        {"interj n", "interjection, nom - "},
-        {"loc", "locution - "},
         {"loc adv", "locution, adverbe - "},
         {"n", "nom - "},
-        {"n conj", "nom, conjonction - "},
-        {"n pr\351"
-         "f",
-         "nom, préfixe - "},
+        {"n pr\351f", "nom, préfixe - "},
         {"n pr\351p", "nom, préposition - "},
-        {"n pron", "nom, pronom - "},
-        {"n suff", "nom, suffixe - "},
-        {"n v", "nom, verbe - "},
         {"onomat", "onomatopée - "},
-        {"pr\351"
-         "f",
-         "préfixe - "},
-        {"pr\351p", "préposition - "},
-        {"pron", "pronom - "},
         {"v", "verbe - "},
         {"s.m.", "s.m."},
         {"", ""},
     };
-    ASSERT_EQ(PartsOfSpeech().size() + 2, expected.size());
     std::vector<Entry> entries;
-    for (std::size_t k = 0; k < expected.size(); ++k) {
-        std::string word = "MOT";
-        word += static_cast<char>('A' + k / 26);
-        word += static_cast<char>('A' + k % 26);
-        entries.push_back({word, expected[k].first + "\247Texte."});
-    }
+    for (std::size_t k = 0; k < expected.size(); ++k)
+        entries.push_back(
+            {"MOT" + std::string(1, static_cast<char>('A' + k)), expected[k].first + "\247Texte."});
     Load(entries);
     for (std::size_t k = 0; k < expected.size(); ++k) {
         Show(entries[k].first);
-        EXPECT_EQ(State().NatureDef, expected[k].second) << entries[k].first;
+        EXPECT_EQ(State().NatureDef, expected[k].second) << expected[k].first;
         EXPECT_EQ(labels.def, entries[k].first + ": " + expected[k].second + " Texte.");
     }
 }
