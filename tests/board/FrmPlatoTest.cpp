@@ -58,7 +58,9 @@ TEST_F(PlatoTest, EachGameTypeOpensWithTheBoardAndADrawnRack) {
         const QImage& board = frm.Picture().Plateau1();
         EXPECT_EQ(board != frm.Picture().Plateau2(), type == 0) << type;
         EXPECT_EQ(ui->LblPtsOrdi->text(), QString::number(game.ScoreOrdi)) << type;
-        if (type == 1) EXPECT_TRUE(game.PlateauDupli->SubResult());
+        if (type == 1) {
+            EXPECT_TRUE(game.PlateauDupli->SubResult());
+        }
         frm.NouvellePartieDemandee = true;
         frm.Unload();
         Windows().FrmPartie.Unload();
