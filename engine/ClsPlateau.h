@@ -93,7 +93,8 @@ public:
     // stands) and places its jokers, if it names any as " (xy)", where they score most, ties
     // going to the last squares tried. With `turn` the board is transposed and the move's
     // place is given for the real board. Without a joker part, `word` takes the board's
-    // letters where it passes over them.
+    // letters where it passes over them. Lets no window events run: the live check of the
+    // player's tiles scores with it from inside a drop.
     ClsWord SubScoreH(std::string& word, std::string_view place, bool turn);
 
     // Finds every move of `rack` (letters, "?" for jokers; other characters are ignored) and

@@ -1,6 +1,5 @@
 // Scoring of a move on a ClsPlateau: letter values, premiums under the new tiles, cross
 // words, the 50-point bonus for seven tiles, and where the jokers go.
-#include "common/Events.h"
 #include "common/ProgramState.h"
 #include "engine/ClsPlateau.h"
 #include "engine/MoveScore.h"
@@ -57,7 +56,6 @@ std::int16_t ClsPlateau::SubScoreWord(std::string& word, std::string_view place)
 }
 
 ClsWord ClsPlateau::SubScoreH(std::string& word, std::string_view place, bool turn) {
-    LetEventsRun();
     ClsWord best;
     const std::string placed = turn ? SubTurnPlace(place) : std::string(place);
     const std::size_t jokerPart = word.find(" (");
