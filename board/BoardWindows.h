@@ -1,10 +1,14 @@
 #pragma once
 
+#include "board/FrmBoiteD.h"
+#include "board/FrmJoc.h"
 #include "board/FrmPlato.h"
 
 // The windows of the game board, each one object for the whole run.
 struct BoardWindows {
     ::FrmPlato FrmPlato;
+    ::FrmJoc FrmJoc;
+    ::FrmBoiteD FrmBoiteD;
 };
 
 BoardWindows& Board();
