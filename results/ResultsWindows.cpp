@@ -1,0 +1,6 @@
+#include "results/ResultsWindows.h"
+
+ResultsWindows& Results() {
+    static ResultsWindows windows;
+    return windows;
+}
