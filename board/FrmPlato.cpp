@@ -2,7 +2,9 @@
 
 #include "board/BoardGeometry.h"
 #include "board/BoardView.h"
+#include "board/BoardWindows.h"
 #include "board/SpeakerPictures.h"
+#include "board/TileMouse.h"
 #include "common/EndProgram.h"
 #include "common/Failure.h"
 #include "common/MessageBox.h"
@@ -14,6 +16,7 @@
 #include "common/qt/SettingsStore.h"
 #include "common/qt/Twips.h"
 #include "common/qt/WindowEnabled.h"
+#include "results/ResultsWindows.h"
 #include "startup/OptionsCodec.h"
 #include "startup/Placement.h"
 #include "startup/StartupWindows.h"
@@ -200,12 +203,21 @@ QWidget* FrmPlato::BuildControls() {
     ui->LblVersion = Label(window, kBoardLeft, 710, 300, 18, 8);
 
     for (int i = 0; i < Game::kRackSize; ++i) {
-        ui->PicGamer[i] = new QLabel(window);
-        ui->PicGamer[i]->resize(kTile, kTile);
-        ui->PicGamer[i]->hide();
+        QLabel* tile = new QLabel(window);
+        tile->resize(kTile, kTile);
+        tile->hide();
+        new TileMouse(
+            tile, [this, i] { Play([&] { game_.PicGamer_MouseDown(i); }); },
+            [this, i](QPoint at) { Play([&] { game_.PicGamer_MouseMove(i, at.x(), at.y()); }); },
+            [this, i] { Play([&] { game_.PicGamer_MouseUp(i); }); });
+        ui->PicGamer[i] = tile;
     }
 
     QObject::connect(ui->CmdSon, &QToolButton::clicked, window, [this] { CmdSon_Click(); });
+    QObject::connect(ui->CmdRanger, &QPushButton::clicked, window,
+                     [this] { Play([this] { game_.CmdRanger_Click(); }); });
+    QObject::connect(ui->CmdValider, &QPushButton::clicked, window,
+                     [this] { Play([this] { game_.CmdValider_Click(); }); });
     QObject::connect(ui->CmdGame, &QPushButton::clicked, window, [this] { CmdGame_Click(); });
     QObject::connect(ui->CmdQuitte, &QToolButton::clicked, window, [this] { CmdQuitte_Click(); });
     QObject::connect(ui->CmdAbout, &QToolButton::clicked, window, [this] { CmdAbout_Click(); });
@@ -237,7 +249,12 @@ void FrmPlato::FormLoad() {
     ui_->Cmd1Cache->setVisible(s.LettresReste != 0);
     if (s.LettresReste == 0)
         ui_->Lbl2->setText(QStringLiteral("Pour afficher les lettres en reste cliquez sur ->   "));
-    game_.Load({ui_->PicReglette->x(), ui_->PicReglette->y(), LargeurCaseChevalet});
+    const QRect board = ui_->Plateau1->geometry(), rack = ui_->PicReglette->geometry();
+    game_.Load({{board.x(), board.y(), board.width(), board.height()},
+                {rack.x(), rack.y(), rack.width(), rack.height()},
+                {0, 0, kClientWidth, kClientHeight},
+                TileFaces::kSize,
+                LargeurCaseChevalet});
 
     Scheduler& scheduler = CurrentScheduler();
     timEnreg_ = scheduler.NewTimer(false, [this] { TimEnreg_Timer(); });
@@ -325,6 +342,10 @@ bool FrmPlato::FormUnload() {
         if (MsgBox(question.text, question.code, s.TitreJeu) == kAnswerNo) return false;
         EndProgram();
     }
+    // Its dialogs go first: their timers would outlive it.
+    Board().FrmJoc.Unload();
+    Board().FrmBoiteD.Unload();
+    Results().FrmFini.Unload();
     game_.Unload();
     timEnreg_.reset();
     timDeb_.reset();
@@ -355,7 +376,26 @@ void FrmPlato::SubDessineMot(const ClsWord& move, const ClsPlateau& board) {
 }
 
 void FrmPlato::BoardMessage(const std::string& text) {
-    MsgBox(text, 0, State().TitreJeu);
+    Board().FrmBoiteD.ShowMessage(Widget(), text, State().ChronoPartie == "yes", CronoText());
+}
+
+std::string FrmPlato::AskJokerLetter() {
+    return Board().FrmJoc.Ask(Widget(), State().ChronoPartie == "yes", CronoText());
+}
+
+std::function<std::string()> FrmPlato::CronoText() const {
+    return [this] { return game_.display.LblCrono.Caption; };
+}
+
+void FrmPlato::LoadScoreSheet(const ScoreSheetView& sheet) {
+    FrmFini& fini = Results().FrmFini;
+    fini.onClosed = [this] { Play([this] { game_.FrmFini_Closed(); }); };
+    fini.Fill(sheet);
+}
+
+void FrmPlato::ShowScoreSheet() {
+    ShowBusyPointer(false);
+    Results().FrmFini.ShowModal();
 }
 
 QPixmap FrmPlato::TilePicture(const TileView& tile) const {
@@ -418,4 +458,6 @@ void FrmPlato::Render() {
         picture->setAttribute(Qt::WA_TransparentForMouseEvents, !tile.Enabled);
         picture->raise();
     }
+    // The tile being dragged goes over the others.
+    if (const int held = game_.PositionSouris.tile; held >= 0) ui_->PicGamer[held]->raise();
 }

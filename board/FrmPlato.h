@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class BoardView;
@@ -106,6 +107,9 @@ private:
     void DrawGrille(const ClsPlateau& board) override;
     void SubDessineMot(const ClsWord& move, const ClsPlateau& board) override;
     void BoardMessage(const std::string& text) override;
+    std::string AskJokerLetter() override;
+    void LoadScoreSheet(const ScoreSheetView& sheet) override;
+    void ShowScoreSheet() override;
 
     // Runs a handler of the game, then shows what it changed.
     template <class Step> void Play(Step step) {
@@ -113,6 +117,8 @@ private:
         Render();
     }
     QPixmap TilePicture(const TileView& tile) const;
+    // The move clock's text as the board shows it, which the dialogs watch.
+    std::function<std::string()> CronoText() const;
     void ShowLettersLeft(bool shown);
 
     TileFaces faces_;

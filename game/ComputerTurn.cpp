@@ -2,6 +2,7 @@
 #include "common/ProgramState.h"
 #include "common/Random.h"
 #include "common/Scheduler.h"
+#include "common/Sounds.h"
 #include "engine/ClsPlateau.h"
 #include "engine/Place.h"
 #include "game/Bag.h"
@@ -40,7 +41,7 @@ void Game::SubOrdiJoue() {
         if (Pioche.size() < kExchangeBag) {
             OrdiAPasse = true;
             SubHistorique("OrdiPasse", ClsWord{});
-            effects_.BoardMessage("L' ordinateur  passe  son  tour.");
+            ShowBoardMessage("L' ordinateur  passe  son  tour.");
             ++NbPasses;
         } else {
             SubOrdiChange();
@@ -71,6 +72,17 @@ void Game::LayComputerMove(const ClsWord& move) {
     ScoreOrdi = static_cast<std::int16_t>(ScoreOrdi + move.CountP);
     ShowScores();
     SubHistorique("Ordinateur", move);
+}
+
+// The board's message box: opening it gives the pointer back, clears the status line and rings;
+// the window's input stays as the turn left it.
+void Game::ShowBoardMessage(const std::string& text) {
+    display.BusyPointer = false;
+    ResetStatusLine();
+    display.LblIndic.Caption.clear();
+    PlaySon(3);
+    effects_.Refresh();
+    effects_.BoardMessage(text);
 }
 
 void Game::SubJoueurJoue() {
@@ -125,8 +137,7 @@ void Game::SubOrdiChange() {
     OrdiAChange = true;
     SubHistorique("OrdiChange", ClsWord{});
     const std::size_t count = returned.size();
-    effects_.BoardMessage(count == 1
-                              ? std::string("L'ordinateur change une lettre.")
-                              : "L'ordinateur change " + std::to_string(count) + " lettres.");
+    ShowBoardMessage(count == 1 ? std::string("L'ordinateur change une lettre.")
+                                : "L'ordinateur change " + std::to_string(count) + " lettres.");
     display.LblIndic.Caption = state_.SautLigne + state_.NomJoueur + ", c'est à vous de jouer.";
 }

@@ -10,9 +10,9 @@ Game::Game(ProgramState& state, GameEffects& effects) : state_(state), effects_(
 
 Game::~Game() = default;
 
-void Game::Load(const RackGeometry& rack) {
+void Game::Load(const TileGeometry& geometry) {
     ProgramState& s = state_;
-    rack_ = rack;
+    geometry_ = geometry;
     display = BoardDisplay::Design();
     CompteSansSolution = 0;
     CoupEnCours = 0;
@@ -59,11 +59,15 @@ void Game::Load(const RackGeometry& rack) {
         TimNext_Timer();
         effects_.Refresh();
     });
+    timFrmFin_ = scheduler.NewTimer(false, [this] {
+        TimFrmFin_Timer();
+        effects_.Refresh();
+    });
     timerEpie_->Start(1000);
 }
 
 void Game::Unload() {
-    for (Timer* timer : {timChrono_.get(), timerEpie_.get(), timNext_.get()})
+    for (Timer* timer : {timChrono_.get(), timerEpie_.get(), timNext_.get(), timFrmFin_.get()})
         if (timer) timer->Stop();
 }
 

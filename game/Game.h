@@ -2,6 +2,7 @@
 
 #include "engine/ClsWord.h"
 #include "game/BoardDisplay.h"
+#include "game/TileGeometry.h"
 #include "lexicon/Definition.h"
 
 #include <array>
@@ -22,14 +23,6 @@ struct RackPlace {
     bool operator==(const RackPlace&) const = default;
 };
 
-// Where the rack bar lies in the window (pixels of its client area) and the width of one of
-// its seven places: a tile at place k stands at (left + slotWidth × k + 2, top + 2).
-struct RackGeometry {
-    int left = 0;
-    int top = 0;
-    int slotWidth = 46;
-};
-
 // The game of the board window: its data (scores, racks, bag, boards, turn, counters, clocks)
 // and its rules, named as the board window's procedures. It lives for the whole run, like the
 // window: loading the window resets some fields, starting a game others, and the rest carry
@@ -43,8 +36,8 @@ public:
     ~Game() override;
 
     // The window opens: the fields its set-up resets, the display at its design values, and
-    // the game clock's timer started. `rack` is where the window's rack bar lies.
-    void Load(const RackGeometry& rack);
+    // the game clock's timer started. `geometry` is where the window's board and rack lie.
+    void Load(const TileGeometry& geometry);
     // The window closes: every timer of the game stops.
     void Unload();
 
@@ -69,6 +62,24 @@ public:
     void SubOrdiChange();
     // Takes the tiles that `move` lays on the empty squares of `board` out of `JetonsOrdi`.
     void SubRetireJetonsOrdi(const ClsWord& move, const ClsPlateau& board);
+
+    // The player's tiles: grabbed, dragged (to a window position) and dropped with the mouse;
+    // the laid tiles sent back to the rack.
+    void PicGamer_MouseDown(int index);
+    void PicGamer_MouseMove(int index, int left, int top);
+    void PicGamer_MouseUp(int index);
+    void CmdRanger_Click();
+    // The move the tiles laid on the board make, or the blank move; the validation button
+    // follows it.
+    ClsWord SubVerifPose();
+    // Validating the player's move.
+    void CmdValider_Click();
+
+    // The end of a game: the window's end state, then the score sheet one second later; its
+    // closing.
+    void SunFindePartie();
+    void TimFrmFin_Timer();
+    void FrmFini_Closed();
 
     // The history.
     void SubHistorique(const std::string& who, const ClsWord& move);
@@ -120,11 +131,23 @@ public:
     std::int16_t ScoreOrdi = 0;
     // When the move clock started (program ticks, milliseconds).
     std::int64_t ChronoDepart = 0;
+    // The tile being dragged: which one, where it was grabbed and from which rack place (-1:
+    // from the board).
+    struct Grab {
+        int tile = -1;
+        int left = 0;
+        int top = 0;
+        int place = -1;
+    };
+    Grab PositionSouris;
 
     // The timers of the game, alive while the window is loaded.
     Timer* TimChrono() const { return timChrono_.get(); }
     Timer* TimerEpie() const { return timerEpie_.get(); }
     Timer* TimNext() const { return timNext_.get(); }
+    Timer* TimFrmFin() const { return timFrmFin_.get(); }
+    // Whether a player's action (validation...) is running: a second one waits for it.
+    bool ActionRunning() const { return action_; }
 
 private:
     // The definition look-up writes the board window's labels.
@@ -138,14 +161,26 @@ private:
     void ShowScores();
     void SetUpRackTile(int tile, char letter, int place);
     int FreePlace() const;
+    bool LaidOnBoard(const TileView& tile) const;
+    void BackToRack(int tile, int place);
+    void ShowProposal();
+    void DropOnBoard(int index);
+    void DropOnRack(int index);
+    void TakeLaidTilesOff(const ClsWord& move);
+    void PlayerOut();
+    void ResetStatusLine();
+    void ShowBoardMessage(const std::string& text);
+    void EndGame(const std::string& record);
     void StartClassicGame();
     void StartDuplicateSearch();
     void LayComputerMove(const ClsWord& move);
 
     ProgramState& state_;
     GameEffects& effects_;
-    RackGeometry rack_;
+    TileGeometry geometry_;
     std::unique_ptr<Timer> timChrono_;
     std::unique_ptr<Timer> timerEpie_;
     std::unique_ptr<Timer> timNext_;
+    std::unique_ptr<Timer> timFrmFin_;
+    bool action_ = false;
 };

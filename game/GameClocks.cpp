@@ -60,8 +60,10 @@ void Game::TimChrono_Timer() {
     if (remaining > 0) return;
     TempsDepasse = 1;
     // During the computer's turn the run-out only stops its search: the player's time has not
-    // started, and passing for the player now would end a turn that is not theirs.
-    if (!Timed() || (!duplicate && QuiJoue != 1)) return;
+    // started, and passing for the player now would end a turn that is not theirs. During the
+    // player's own action (a validation and its boxes) it waits for the next tick, when the
+    // action has either handed the turn over or left it to the player.
+    if (!Timed() || (!duplicate && QuiJoue != 1) || action_) return;
     crono.Caption = "00:00";
     effects_.Refresh();
     timChrono_->Stop();

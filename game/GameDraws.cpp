@@ -91,8 +91,8 @@ void Game::SetUpRackTile(int tile, char letter, int place) {
     view.Tag.assign(1, AsciiLower(letter));
     view.Visible = true;
     if (place < 0) place = tile; // never lose the letter
-    view.Left = rack_.slotWidth * place + rack_.left + 2;
-    view.Top = rack_.top + 2;
+    view.Left = geometry_.PlaceLeft(place);
+    view.Top = geometry_.PlaceTop();
     if (JetonsPoses[place].Letter.empty())
         JetonsPoses[place] = {view.Tag, static_cast<std::int16_t>(tile)};
 }

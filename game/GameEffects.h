@@ -3,6 +3,7 @@
 #include <string>
 
 class ClsPlateau;
+struct ScoreSheetView;
 struct ClsWord;
 
 // What the game asks of the board window beyond its display: paint the board picture, show
@@ -20,4 +21,11 @@ public:
     virtual void SubDessineMot(const ClsWord& move, const ClsPlateau& board) = 0;
     // The board's one-line message box, modal: it returns once closed.
     virtual void BoardMessage(const std::string& text) = 0;
+    // Asks which letter a joker laid on the board stands for, modally: "A".."Z", or anything
+    // else when no letter was given.
+    virtual std::string AskJokerLetter() = 0;
+    // The score sheet of a finished game: filled when the game ends, shown modally a second
+    // later; the game hears of its closing through FrmFini_Closed.
+    virtual void LoadScoreSheet(const ScoreSheetView& sheet) = 0;
+    virtual void ShowScoreSheet() = 0;
 };

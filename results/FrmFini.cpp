@@ -166,22 +166,22 @@ void FrmFini::FormLoad() {
         columns.emplace_back(c.left - kPanel.left(), 0, c.width, kPanel.height());
     ui_->ImgPFini->setPixmap(
         ScoreTablePicture(kPanel.size(), columns, kComputerTop - kPanel.top()));
-    Show(LoadedScoreSheet(State().SautLigne));
+    Fill(LoadedScoreSheet(State().SautLigne));
 }
 
 std::optional<CompletedFinals> FrmFini::AffichageScore(const std::string& record, int typePartie,
                                                        const std::string& playerRack,
                                                        const std::string& computerRack) {
-    Load();
     State().PartieTerminee = true;
     const ScoreSheetView view =
         ::AffichageScore(record, typePartie, playerRack, computerRack, State().SautLigne);
-    Show(view);
+    Fill(view);
     ShowBusyPointer(false);
     return view.Finals;
 }
 
-void FrmFini::Show(const ScoreSheetView& view) {
+void FrmFini::Fill(const ScoreSheetView& view) {
+    Load();
     Widget()->setWindowTitle(Q(view.Caption));
     for (std::size_t i = 0; i < view.LblD.size(); ++i) {
         ui_->LblD[i]->setText(Q(view.LblD[i].Caption));

@@ -36,6 +36,8 @@ public:
     std::optional<CompletedFinals> AffichageScore(const std::string& record, int typePartie,
                                                   const std::string& playerRack,
                                                   const std::string& computerRack);
+    // Fills the sheet (loading it first if need be) with what the game decided it shows.
+    void Fill(const ScoreSheetView& view);
     // Shows the sheet modally and returns once it is closed.
     void ShowModal();
 
@@ -53,7 +55,4 @@ protected:
     QWidget* BuildControls() override;
     void FormLoad() override;
     bool FormUnload() override;
-
-private:
-    void Show(const ScoreSheetView& view);
 };

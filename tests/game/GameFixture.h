@@ -6,6 +6,7 @@
 #include "engine/ClsPlateau.h"
 #include "game/Game.h"
 #include "game/GameEffects.h"
+#include "game/ScoreSheet.h"
 #include "support/FixtureDictionary.h"
 #include "support/RecordedSounds.h"
 #include "support/Seams.h"
@@ -48,13 +49,30 @@ public:
     void DrawGrille(const ClsPlateau&) override { ++grids; }
     void SubDessineMot(const ClsWord& move, const ClsPlateau&) override { words.push_back(move); }
     void BoardMessage(const std::string& text) override { boardMessages.push_back(text); }
+    std::string AskJokerLetter() override {
+        ++jokerQuestions;
+        if (jokerAnswers.empty()) return "";
+        std::string answer = jokerAnswers.front();
+        jokerAnswers.pop_front();
+        return answer;
+    }
+    void LoadScoreSheet(const ScoreSheetView& sheet) override { sheets.push_back(sheet); }
+    void ShowScoreSheet() override { ++sheetsShown; }
 
     int refreshes = 0;
     int clears = 0;
     int grids = 0;
     std::vector<ClsWord> words;
     std::vector<std::string> boardMessages;
+    std::deque<std::string> jokerAnswers;
+    int jokerQuestions = 0;
+    std::vector<ScoreSheetView> sheets;
+    int sheetsShown = 0;
 };
+
+// The window's geometry: the board at (6, 6), a rack bar at (705, 60) of 46-pixel places.
+inline constexpr TileGeometry kGeometry{
+    {6, 6, 691, 691}, {705, 60, 325, 52}, {0, 0, 1036, 735}, 46, 46};
 
 // A game on virtual time with scripted boxes and draws, recorded effects and sounds, over a
 // small dictionary, with the options of a first run but the messages and the balanced draw off.
@@ -85,8 +103,7 @@ protected:
                 "MES", "SA",  "SAT",  "SE",    "SEL", "TA",  "TAS", "TE",   "TES"};
     }
 
-    // The window's load, with a rack bar at (705, 60) of 46-pixel places.
-    void Load() { game.Load({705, 60, 46}); }
+    void Load() { game.Load(kGeometry); }
 
     VirtualTime time;
     ScriptedDraws draws;

@@ -198,8 +198,8 @@ TEST_F(GameStartTest, AWeakOpeningWordIsExchangedAtStrengthThree) {
     EXPECT_EQ(game.ScoreOrdi, 0);
     EXPECT_TRUE(effects.words.empty());
     EXPECT_EQ(game.NbPasses, 0);
-    // The exchange stands for the start sound, and is forgotten then.
-    EXPECT_TRUE(sounds.played.empty());
+    // The box rings; the exchange stands for the start sound, and is forgotten then.
+    EXPECT_EQ(sounds.played, std::vector<int>{3});
     EXPECT_FALSE(game.OrdiAChange);
     EXPECT_EQ(game.QuiJoue, 1);
     ExpectAllTiles("exchange");

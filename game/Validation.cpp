@@ -1,0 +1,145 @@
+// Validating the player's move: the carrelix, the tiles taken off the rack, and the move laid,
+// scored and written in a classic or training game, which then goes on or ends.
+#include "common/MessageBox.h"
+#include "common/ProgramState.h"
+#include "common/Sounds.h"
+#include "engine/ClsPlateau.h"
+#include "engine/Place.h"
+#include "game/Game.h"
+#include "game/GameEffects.h"
+#include "game/ScoreSheet.h"
+#include "lexicon/Letters.h"
+
+namespace {
+
+// More than this with the seven tiles is worth the carrelix's fanfare.
+constexpr int kCarrelixPoints = 56;
+constexpr Rgb kOrange{255, 128, 0};
+
+} // namespace
+
+void Game::CmdValider_Click() {
+    ProgramState& s = state_;
+    if (action_ || !display.CmdValider.Enabled) return;
+    action_ = true;
+    if (s.TypePartie == 2) display.LblIndic.Caption.clear();
+    display.BusyPointer = true;
+    display.Enabled = false;
+    display.LblIndic.BackColor = kGrey;
+    display.LblIndic.Bold = true;
+    display.LblIndic.ForeColor = kOrange;
+    display.LblDef.Caption.clear();
+    effects_.Refresh();
+
+    const ClsWord move = SubVerifPose();
+    if (move.Express.empty()) {
+        // Nothing legal stands on the board any more: the turn goes on as it was.
+        ResetStatusLine();
+        display.BusyPointer = false;
+        display.Enabled = true;
+        action_ = false;
+        return;
+    }
+    JoueurAPasse = false;
+    s.NbSolutions = 0;
+    PartieModifiee = 1;
+
+    bool allSeven = true;
+    for (const TileView& tile : display.PicGamer)
+        allSeven = allSeven && tile.Left <= geometry_.board.left + geometry_.board.width;
+    if (move.CountP > kCarrelixPoints && allSeven) {
+        PlaySon(5);
+        if (s.OptionalMessagesShown()) {
+            std::string word = move.Express;
+            for (char& c : word)
+                c = AsciiUpper(c);
+            const std::string& br = s.SautLigne;
+            MsgBox(" " + br + "  Bravo ! Avec  le  mot " + word + " ," + br +
+                       "vous venez de réaliser un carrelix.      " + br + " ",
+                   0, s.TitreJeu);
+        }
+    }
+
+    TakeLaidTilesOff(move);
+    display.CmdValider.Enabled = false;
+    display.PicBut22 = false;
+    display.CmdRanger.Enabled = false;
+    display.CmdSauterTr.Enabled = false;
+    display.CmdChange.Enabled = false;
+    for (TileView& tile : display.PicGamer)
+        tile.Enabled = false;
+    PlateauJeu->SubWordFirst(false);
+    NbPasses = 0;
+
+    ScoreJoueur = static_cast<std::int16_t>(ScoreJoueur + move.CountP);
+    ShowScores();
+    SubHistorique(s.NomJoueur, move);
+    display.LblPts.Caption = "0";
+    display.LblPtsBis.Caption = "pts";
+    PlateauJeu->SubCaserWord(move);
+    effects_.DrawGrille(*PlateauJeu);
+    SubTirageJoueur();
+
+    bool out = true;
+    for (const TileView& tile : display.PicGamer)
+        out = out && tile.Tag.empty();
+    if (out) {
+        PlayerOut();
+    } else if (s.TypePartie == 2) {
+        display.CmdSauterTr.Enabled = true;
+        for (TileView& tile : display.PicGamer)
+            tile.Enabled = true;
+        display.CmdChange.Enabled = Pioche.size() >= kRackSize;
+        SubTirageJoueur();
+        PlaySon(2);
+        display.Enabled = true;
+        ResetStatusLine();
+    } else {
+        display.LblIndic.Caption = s.SautLigne + "L'ordinateur joue...";
+        QuiJoue = 2;
+        SubOrdiJoue();
+        if (JetonsOrdi.empty() && Pioche.empty()) {
+            display.CmdEnregPart.Visible = true;
+            action_ = false;
+            return;
+        }
+        PlaySon(2);
+        display.BusyPointer = false;
+        display.Enabled = true;
+        ResetStatusLine();
+        display.LblIndic.Caption = s.SautLigne + s.NomJoueur + ", c'est à vous de jouer.";
+    }
+    display.CmdEnregPart.Visible = true;
+    display.BusyPointer = false;
+    action_ = false;
+}
+
+// The tiles laid by `move` leave the rack: each square of the word that a tile of this turn
+// covers empties that tile.
+void Game::TakeLaidTilesOff(const ClsWord& move) {
+    const Coordinates at = ReadPlace(move.Place);
+    for (int k = 0; k < static_cast<int>(move.Express.size()); ++k) {
+        const std::pair<int, int> square =
+            at.across ? std::pair{at.column + k, at.row} : std::pair{at.column, at.row + k};
+        for (TileView& tile : display.PicGamer)
+            if (LaidOnBoard(tile) && geometry_.LaidSquare(tile.Left, tile.Top) == square) {
+                tile.Tag.clear();
+                break;
+            }
+    }
+}
+
+// The player has used every tile and the bag is empty: the player gains the computer's letters,
+// which the computer loses.
+void Game::PlayerOut() {
+    ProgramState& s = state_;
+    int q = 0;
+    for (const char c : JetonsOrdi)
+        q += ClsPlateau::LetterPoints(AsciiLower(c));
+    const std::string record =
+        ScoreRecord({s.NomJoueur, ScoreJoueur, Gain(q)}, {"Ordinateur", ScoreOrdi, Deduction(q)});
+    ScoreOrdi = static_cast<std::int16_t>(ScoreOrdi - q);
+    ScoreJoueur = static_cast<std::int16_t>(ScoreJoueur + q);
+    ShowScores();
+    EndGame(record);
+}

@@ -1,0 +1,168 @@
+#include "GameFixture.h"
+
+namespace {
+
+// A training game whose rack holds a, b, o, l, i, e and a joker, in that order.
+class DraggingTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        LoadFixtureDictionary(resources, {"BOA", "BOAS", "BOL", "LIE", "LOB", "OLE", "ABOLIE"});
+        State().TypePartie = 2;
+        Load();
+        game.display.OptPioche = 3;
+        game.CmdNew_Click();
+        sounds.played.clear();
+    }
+
+    TileView& Tile(int i) { return game.display.PicGamer[i]; }
+    // Drags tile i to (left, top) and drops it there.
+    void Drag(int i, int left, int top) {
+        game.PicGamer_MouseDown(i);
+        game.PicGamer_MouseMove(i, left, top);
+        game.PicGamer_MouseUp(i);
+    }
+    void ToSquare(int i, int column, int row) {
+        Drag(i, kGeometry.SquareLeft(column) + 10, kGeometry.SquareTop(row) - 5);
+    }
+    void ToPlace(int i, int place) { Drag(i, kGeometry.PlaceLeft(place) + 8, 70); }
+
+    // The rack places and the tiles agree: every record names a tile standing at its place with
+    // its tag, every tile on the rack side has one record, none on the board has any.
+    void ExpectPlacesAgree() {
+        for (int i = 0; i < 7; ++i) {
+            const TileView& tile = Tile(i);
+            int records = 0;
+            for (int k = 0; k < 7; ++k) {
+                const RackPlace& place = game.JetonsPoses[k];
+                if (place.Tile != i) continue;
+                ++records;
+                EXPECT_EQ(place.Letter, tile.Tag) << k;
+                EXPECT_EQ(tile.Left, kGeometry.PlaceLeft(k)) << i;
+                EXPECT_EQ(tile.Top, kGeometry.PlaceTop()) << i;
+            }
+            EXPECT_EQ(records, kGeometry.OnBoardSide(tile.Left) ? 0 : 1) << "tile " << i;
+        }
+        for (const RackPlace& place : game.JetonsPoses)
+            EXPECT_EQ(place.Letter.empty(), place.Tile == -1);
+    }
+};
+
+TEST_F(DraggingTest, ATileDroppedOnTheBoardSnapsTurnsBlueAndIsChecked) {
+    ToSquare(1, 7, 7); // b on H8
+    const TileView& b = Tile(1);
+    EXPECT_EQ(b.Left, kGeometry.SquareLeft(7));
+    EXPECT_EQ(b.Top, kGeometry.SquareTop(7));
+    EXPECT_EQ(b.Colour, TileColour::Bleu);
+    EXPECT_EQ(game.JetonsPoses[1], RackPlace{});
+    EXPECT_TRUE(game.display.CmdRanger.Enabled);
+    EXPECT_EQ(game.display.LblPts.Caption, "0"); // one tile is no first move
+    EXPECT_EQ(game.display.LblPtsBis.Caption, "pts");
+    EXPECT_FALSE(game.display.CmdValider.Enabled);
+    EXPECT_EQ(sounds.played, std::vector<int>{1});
+
+    ToSquare(2, 8, 7); // o
+    ToSquare(0, 9, 7); // a: BOA across from H8
+    EXPECT_EQ(game.display.LblPts.Caption, "10");
+    EXPECT_TRUE(game.display.CmdValider.Enabled);
+    EXPECT_TRUE(game.display.PicBut22);
+    ExpectPlacesAgree();
+    EXPECT_TRUE(game.PlateauJeu->Squares() == BoardSquares{}) << "a proposal stays off the board";
+}
+
+TEST_F(DraggingTest, DropsThatCannotStandGoBackWhereTheTileWasGrabbed) {
+    ToSquare(1, 7, 7);
+    const TileView before = Tile(2);
+    ToSquare(2, 7, 7); // the square of the b
+    EXPECT_EQ(Tile(2).Left, before.Left);
+    EXPECT_EQ(Tile(2).Top, before.Top);
+    Drag(2, 900, 400); // right of the board, below the rack
+    EXPECT_EQ(Tile(2).Left, before.Left);
+    game.PlateauJeu->SubCase(3, 3, "z");
+    ToSquare(2, 3, 3); // a board letter there, and no rack under it
+    EXPECT_EQ(Tile(2).Left, before.Left);
+    ExpectPlacesAgree();
+}
+
+TEST_F(DraggingTest, RackDropsMoveSwapAndRefillPlaces) {
+    ToPlace(0, 4); // a onto the i: the two swap
+    EXPECT_EQ(game.JetonsPoses[4], (RackPlace{"a", 0}));
+    EXPECT_EQ(game.JetonsPoses[0], (RackPlace{"i", 4}));
+    ToPlace(3, 3); // l over its own place stays
+    EXPECT_EQ(game.JetonsPoses[3], (RackPlace{"l", 3}));
+    ToSquare(1, 7, 7);
+    ToPlace(1, 5); // from the board onto the e: the e goes to the first free place
+    EXPECT_EQ(game.JetonsPoses[5], (RackPlace{"b", 1}));
+    EXPECT_EQ(game.JetonsPoses[1], (RackPlace{"e", 5}));
+    EXPECT_EQ(Tile(1).Colour, TileColour::Noir);
+    EXPECT_FALSE(game.display.CmdRanger.Enabled);
+    ExpectPlacesAgree();
+}
+
+TEST_F(DraggingTest, AJokerTakesOnlyALetter) {
+    struct Case {
+        std::string answer;
+        bool laid;
+    };
+    for (const Case& c : {Case{"E", true}, Case{"Nul", false}, Case{"", false}, Case{"é", false},
+                          Case{"AB", false}, Case{"5", false}}) {
+        effects.jokerAnswers = {c.answer};
+        ToSquare(6, 4, 4);
+        const TileView& joker = Tile(6);
+        if (c.laid) {
+            EXPECT_EQ(joker.Tag, "E");
+            EXPECT_EQ(joker.Colour, TileColour::Rouge);
+            EXPECT_EQ(joker.Left, kGeometry.SquareLeft(4));
+            EXPECT_EQ(game.JetonsPoses[6], RackPlace{});
+            ToPlace(6, 6); // back to the rack: the joker forgets its letter
+        } else {
+            EXPECT_EQ(joker.Left, kGeometry.PlaceLeft(6)) << c.answer;
+            EXPECT_EQ(game.JetonsPoses[6], (RackPlace{"?", 6})) << c.answer;
+        }
+        EXPECT_EQ(joker.Tag, "?") << c.answer;
+        EXPECT_EQ(joker.FaceLetter, '?') << c.answer;
+        ExpectPlacesAgree();
+    }
+}
+
+TEST_F(DraggingTest, AJokerMovedOnTheBoardIsAskedAgain) {
+    effects.jokerAnswers = {"S", "O"};
+    ToSquare(6, 7, 7);
+    ToSquare(6, 7, 8);
+    EXPECT_EQ(effects.jokerQuestions, 2);
+    EXPECT_EQ(Tile(6).Tag, "O");
+    // Without an answer the second time, it keeps the square and letter it had.
+    effects.jokerAnswers = {"Nul"};
+    ToSquare(6, 2, 2);
+    EXPECT_EQ(Tile(6).Tag, "O");
+    EXPECT_EQ(Tile(6).Left, kGeometry.SquareLeft(7));
+    EXPECT_EQ(Tile(6).Top, kGeometry.SquareTop(8));
+}
+
+TEST_F(DraggingTest, RangerSendsEveryLaidTileBack) {
+    effects.jokerAnswers = {"S"};
+    ToSquare(1, 7, 7);
+    ToSquare(2, 8, 7);
+    ToSquare(0, 9, 7);
+    ToSquare(6, 10, 7); // BOAS
+    EXPECT_EQ(game.display.LblPts.Caption, "10"); // the joker S scores nothing
+    game.CmdRanger_Click();
+    EXPECT_EQ(game.display.LblPts.Caption, "");
+    EXPECT_EQ(game.display.LblPtsBis.Caption, "");
+    EXPECT_FALSE(game.display.CmdValider.Enabled);
+    EXPECT_FALSE(game.display.CmdRanger.Enabled);
+    EXPECT_EQ(Tile(6).Tag, "?");
+    for (int i = 0; i < 7; ++i)
+        EXPECT_FALSE(kGeometry.OnBoardSide(Tile(i).Left)) << i;
+    ExpectPlacesAgree();
+}
+
+TEST_F(DraggingTest, OnlyEnabledTilesAreGrabbed) {
+    Tile(1).Enabled = false;
+    const int left = Tile(1).Left;
+    ToSquare(1, 7, 7);
+    EXPECT_EQ(Tile(1).Left, left);
+    EXPECT_TRUE(sounds.played.empty());
+}
+
+} // namespace

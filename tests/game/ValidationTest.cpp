@@ -1,0 +1,197 @@
+#include "GameFixture.h"
+#include "engine/Place.h"
+#include "lexicon/ClsDico.h"
+#include "lexicon/Letters.h"
+
+namespace {
+
+class ValidationTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        State().TypePartie = 2;
+        Load();
+    }
+
+    TileView& Tile(int i) { return game.display.PicGamer[i]; }
+    void Drag(int i, int left, int top) {
+        game.PicGamer_MouseDown(i);
+        game.PicGamer_MouseMove(i, left, top);
+        game.PicGamer_MouseUp(i);
+    }
+    // Lays `move`'s new tiles from the rack, answering the joker prompts with their letters.
+    void Lay(const ClsWord& move) {
+        const Coordinates at = ReadPlace(move.Place);
+        for (int k = 0; k < static_cast<int>(move.Express.size()); ++k) {
+            const int col = at.across ? at.column + k : at.column;
+            const int row = at.across ? at.row : at.row + k;
+            if (game.PlateauJeu->Cell(col, row)) continue;
+            const char c = move.Express[k];
+            const std::string tag = c >= 'a' ? std::string(1, c) : "?";
+            int tile = -1;
+            for (int i = 0; i < 7 && tile < 0; ++i)
+                if (Tile(i).Tag == tag && !kGeometry.OnBoardSide(Tile(i).Left)) tile = i;
+            ASSERT_GE(tile, 0) << move.Express << " needs " << tag;
+            if (tag == "?") effects.jokerAnswers.push_back(std::string(1, c));
+            Drag(tile, kGeometry.SquareLeft(col), kGeometry.SquareTop(row));
+        }
+    }
+    std::string Rack() {
+        std::string rack;
+        for (const TileView& tile : game.display.PicGamer)
+            rack += tile.Tag;
+        return rack;
+    }
+    int HistoryLines() const {
+        const std::string& h = game.display.TxtHisto;
+        if (h.empty()) return 0;
+        return 1 + static_cast<int>(std::count(h.begin(), h.end(), '\n'));
+    }
+};
+
+TEST_F(ValidationTest, ATrainingGameIsPlayedByValidationsToItsEnd) {
+    resources.Add("DICTIONNAIRE2A12", 102, ReadSourceFile("resources/DICTIONNAIRE2A12.txt"));
+    State().Dictionnaire = std::make_shared<ClsDico>();
+    State().Dictionnaire->DictionaryOrg();
+    draws.seeded = true;
+    game.display.OptPioche = 1; // 18 tiles, no joker
+    game.CmdNew_Click();
+    const std::string tiles = Sorted("MAEEENSSEIUETARECS");
+    int score = 0, turns = 0;
+    while (!State().PartieTerminee && turns < 20) {
+        ClsPlateau robot(State().Dictionnaire);
+        robot.SetSquares(game.PlateauJeu->Squares());
+        std::string rack;
+        for (const char c : Rack())
+            rack += static_cast<char>(c == '?' ? c : c - 'a' + 'A');
+        robot.TrouveSolution(rack);
+        const std::optional<ClsWord> best = robot.SubSortie(5);
+        ASSERT_TRUE(best) << "no move for " << Rack();
+        Lay(*best);
+        ASSERT_EQ(game.display.LblPts.Caption, std::to_string(best->CountP)) << best->Express;
+        ASSERT_TRUE(game.display.CmdValider.Enabled);
+        game.CmdValider_Click();
+        ++turns;
+        score += best->CountP;
+        std::string word = best->Express;
+        for (char& c : word)
+            c = AsciiUpper(c);
+        EXPECT_EQ(game.PlateauJeu->GetMot(best->Place), word) << "the move is on the board";
+        EXPECT_EQ(game.ScoreJoueur, score);
+        EXPECT_EQ(HistoryLines(), turns);
+        EXPECT_EQ(game.CoupEnCours, turns);
+        EXPECT_EQ(Sorted(game.AllTiles()), tiles);
+        EXPECT_TRUE(game.display.Enabled);
+        EXPECT_FALSE(game.ActionRunning());
+    }
+    EXPECT_TRUE(State().PartieTerminee);
+    EXPECT_TRUE(Rack().empty());
+    EXPECT_TRUE(game.Pioche.empty());
+    ASSERT_EQ(effects.sheets.size(), 1u);
+    EXPECT_EQ(effects.sheetsShown, 0);
+    time.Advance(1000);
+    EXPECT_EQ(effects.sheetsShown, 1);
+    EXPECT_EQ(game.display.LblIndic.Caption, "\r\nFin de la partie.");
+    EXPECT_FALSE(game.display.CmdArret.Visible);
+    EXPECT_TRUE(game.display.CmdGame.Visible);
+    EXPECT_EQ(sounds.played.back(), 6);
+}
+
+TEST_F(ValidationTest, ACarrelixIsCheeredAndTimeRunningOutInItsBoxPassesNothing) {
+    LoadFixtureDictionary(resources, {"ABOLIES"});
+    State().AffichMessage = "Oui";
+    State().ChronoPartie = "yes";
+    State().Chronometrage = 30;
+    game.display.OptPioche = 3; // the rack: a b o l i e ?
+    game.CmdNew_Click();
+    messages.shown.clear();
+    time.Advance(29'000);
+    Lay({"abolieS", "H8", 68});
+    ASSERT_EQ(game.display.LblPts.Caption, "68");
+    bool nextArmed = false;
+    messages.whileOpen = [&](const ScriptedMessages::Box&) {
+        time.Advance(3'000); // the time runs out while the box is open
+        nextArmed = game.TimNext()->Active();
+    };
+    game.CmdValider_Click();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, " \r\n  Bravo ! Avec  le  mot ABOLIES ,\r\nvous venez de "
+                                      "réaliser un carrelix.      \r\n ");
+    EXPECT_EQ(messages.shown[0].code, 0);
+    EXPECT_FALSE(nextArmed) << "no pass inside the validation";
+    EXPECT_EQ(game.display.TxtHisto, "01 Camille     ABOLIES         68");
+    EXPECT_EQ(game.ScoreJoueur, 68);
+    EXPECT_EQ(Sorted(game.AllTiles()), Sorted("ABOLIE?ANGLAISENTEA"));
+    EXPECT_NE(std::find(sounds.played.begin(), sounds.played.end(), 5), sounds.played.end());
+    // The training turn goes on: the run-out is told at the next tick.
+    messages.whileOpen = nullptr;
+    time.Advance(1'000);
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[1].text, "Camille, vous avez dépassé votre temps de réflexion.      ");
+}
+
+TEST_F(ValidationTest, AProposalNoLongerLegalChangesNothing) {
+    game.CmdNew_Click();
+    game.display.CmdValider.Enabled = true; // left enabled, with nothing on the board
+    game.CmdValider_Click();
+    EXPECT_TRUE(game.display.TxtHisto.empty());
+    EXPECT_EQ(game.PartieModifiee, 0);
+    EXPECT_TRUE(game.display.Enabled);
+    EXPECT_FALSE(game.display.BusyPointer);
+    EXPECT_FALSE(game.ActionRunning());
+    EXPECT_FALSE(game.display.CmdValider.Enabled);
+    EXPECT_EQ(game.display.LblIndic.BackColor, kLightGrey);
+}
+
+TEST_F(ValidationTest, InAClassicGameTheComputerAnswers) {
+    LoadFixtureDictionary(resources, {"BOA", "BOAS", "AB", "BA", "BOL", "LOB"});
+    State().TypePartie = 0;
+    game.display.OptPioche = 3;
+    game.CmdNew_Click(); // the player first: rack a b o l i e ?
+    Lay({"boa", "H8", 10});
+    game.CmdValider_Click();
+    EXPECT_EQ(game.QuiJoue, 1);
+    EXPECT_EQ(game.DemiTour, 1) << "the computer closed the pair";
+    EXPECT_EQ(game.NbTirages, 2);
+    EXPECT_EQ(game.display.LblIndic.Caption, "\r\nCamille, c'est à vous de jouer.");
+    EXPECT_TRUE(game.display.Enabled);
+    EXPECT_EQ(game.display.TxtHisto.substr(0, 35), "01 Camille     BOA             10\r\n");
+    EXPECT_EQ(Sorted(game.AllTiles()), Sorted("ABOLIE?ANGLAISENTEA"));
+}
+
+TEST_F(ValidationTest, APlayerWhoGoesOutGainsTheComputersLetters) {
+    LoadFixtureDictionary(resources, {"BOA", "BOAS"});
+    State().TypePartie = 0;
+    game.CmdNew_Click();
+    // The last turn: the bag is empty, the player holds s, the computer K, E and a joker.
+    game.PlateauJeu->SubCaserWord({"boa", "H8", 0});
+    game.PlateauJeu->SubWordFirst(false);
+    game.Pioche.clear();
+    game.JetonsOrdi = "KE?";
+    game.display.LblLettresUC.Caption = "KE?";
+    game.ScoreJoueur = 250;
+    game.ScoreOrdi = 200;
+    for (int i = 0; i < 7; ++i) {
+        Tile(i).Tag = i == 0 ? "s" : "";
+        game.JetonsPoses[i] = i == 0 ? RackPlace{"s", 0} : RackPlace{};
+    }
+    Tile(0).Left = kGeometry.PlaceLeft(0);
+    Lay({"boas", "H8", 6});
+    game.CmdValider_Click();
+    ASSERT_EQ(effects.sheets.size(), 1u);
+    const ScoreSheetView& sheet = effects.sheets[0];
+    const char* values[] = {"Camille", "256", "+ 11", "267", "Ordinateur", "200", "- 11", "189"};
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(sheet.LblE[i].Caption, values[i]) << i;
+    EXPECT_EQ(game.ScoreJoueur, 267);
+    EXPECT_EQ(game.ScoreOrdi, 189);
+    EXPECT_EQ(game.display.LblPtsOrdi.Caption, "189");
+    EXPECT_TRUE(State().PartieTerminee);
+    time.Advance(1000);
+    EXPECT_EQ(effects.sheetsShown, 1);
+    game.FrmFini_Closed();
+    EXPECT_EQ(State().PartieFinie, 1);
+    EXPECT_TRUE(game.display.CmdOuvre.Enabled);
+}
+
+} // namespace
