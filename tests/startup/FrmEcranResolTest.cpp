@@ -91,10 +91,9 @@ TEST_F(FrmEcranResolTest, QuitEnterEscapeAndCloseEachEndTheProgram) {
         SCOPED_TRACE(name);
         ExpectRealEnd(act);
     }
-    for (auto quit : {&FrmEcranResol::CmdQuitter_Click, &FrmEcranResol::Foc_Click}) {
-        ExpectEnd([&] { (check.*quit)(); });
-        EXPECT_FALSE(Windows().FrmPartie.Loaded());
-    }
+    ExpectEnd([&] { check.CmdQuitter_Click(); });
+    ExpectEnd([&] { check.Foc_Click(); });
+    EXPECT_FALSE(Windows().FrmPartie.Loaded());
 }
 
 TEST_F(FrmEcranResolTest, TheFocusButtonComesFirstAndIsTheDefault) {
