@@ -1,7 +1,24 @@
 #!/bin/sh
-# Installs what is missing, builds and runs every test.
+# Installs what is missing, builds and runs every test. With --sanitize, the same in a debug
+# build of its own, build-asan/, where the address, leak and undefined-behaviour sanitizers stop
+# at the first fault and every compiler warning is an error.
 set -eu
 cd "$(dirname "$0")"
+case ${1-} in
+"") ;;
+--sanitize)
+    BUILD_DIR=build-asan
+    BUILD_TYPE=Debug
+    BUILD_OPTIONS="-DTAVELUNE_SANITIZE=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON"
+    # Exported before the build, which runs the test programs to list their tests.
+    export ASAN_OPTIONS=detect_leaks=1
+    export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+    ;;
+*)
+    echo "Usage : $0 [--sanitize]" >&2
+    exit 2
+    ;;
+esac
 . tools/setup.sh
 cd "$BUILD_DIR"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)"
