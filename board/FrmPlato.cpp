@@ -218,6 +218,12 @@ QWidget* FrmPlato::BuildControls() {
                      [this] { Play([this] { game_.CmdRanger_Click(); }); });
     QObject::connect(ui->CmdValider, &QPushButton::clicked, window,
                      [this] { Play([this] { game_.CmdValider_Click(); }); });
+    QObject::connect(ui->CmdSauterTr, &QPushButton::clicked, window,
+                     [this] { Play([this] { game_.CmdSauterTr_Click(); }); });
+    QObject::connect(ui->CmdChange, &QPushButton::clicked, window,
+                     [this] { Play([this] { game_.CmdChange_Click(); }); });
+    QObject::connect(ui->CmdArret, &QPushButton::clicked, window,
+                     [this] { Play([this] { game_.CmdArret_Click(); }); });
     QObject::connect(ui->CmdGame, &QPushButton::clicked, window, [this] { CmdGame_Click(); });
     QObject::connect(ui->CmdQuitte, &QToolButton::clicked, window, [this] { CmdQuitte_Click(); });
     QObject::connect(ui->CmdAbout, &QToolButton::clicked, window, [this] { CmdAbout_Click(); });
@@ -382,6 +388,12 @@ void FrmPlato::BoardMessage(const std::string& text) {
 std::string FrmPlato::AskJokerLetter() {
     return Board().FrmJoc.Ask(Widget(), State().ChronoPartie == "yes", CronoText());
 }
+
+std::string FrmPlato::AskExchange() {
+    return "";
+}
+
+void FrmPlato::CheckBestScore(int) {}
 
 std::function<std::string()> FrmPlato::CronoText() const {
     return [this] { return game_.display.LblCrono.Caption; };

@@ -108,6 +108,8 @@ private:
     void SubDessineMot(const ClsWord& move, const ClsPlateau& board) override;
     void BoardMessage(const std::string& text) override;
     std::string AskJokerLetter() override;
+    std::string AskExchange() override;
+    void CheckBestScore(int score) override;
     void LoadScoreSheet(const ScoreSheetView& sheet) override;
     void ShowScoreSheet() override;
 

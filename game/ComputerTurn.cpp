@@ -8,6 +8,7 @@
 #include "game/Bag.h"
 #include "game/Game.h"
 #include "game/GameEffects.h"
+#include "game/ScoreSheet.h"
 #include "lexicon/Letters.h"
 
 #include <vector>
@@ -36,29 +37,59 @@ void Game::SubOrdiJoue() {
     if (found > 0) move = board->SubSortie(s.Difficulte);
     // At strength 5 a search whose moves all score 0 chooses none: as good as no move.
     if (!move) found = 0;
+    const bool weak = found > 0 && Pioche.size() >= kExchangeBag && s.Difficulte >= 3 &&
+                      move->CountP < 3 * s.Difficulte;
+    // Stopped during the search: a word it would have played is still laid and scored, but
+    // the stopped game gets no pass, exchange, refill or new turn.
+    if (Stopped()) {
+        if (found > 0 && !weak) LayComputerMove(*move);
+        return;
+    }
     if (found == 0) {
         effects_.DrawGrille(*board);
         if (Pioche.size() < kExchangeBag) {
             OrdiAPasse = true;
             SubHistorique("OrdiPasse", ClsWord{});
             ShowBoardMessage("L' ordinateur  passe  son  tour.");
-            ++NbPasses;
+            if (board != PlateauJeu || Stopped()) return;
+            if (++NbPasses >= 4) {
+                SubFinBlocage();
+                return;
+            }
         } else {
             SubOrdiChange();
             NbPasses = 0;
             OrdiAPasse = false;
         }
-    } else if (Pioche.size() >= kExchangeBag && s.Difficulte >= 3 &&
-               move->CountP < 3 * s.Difficulte) {
+    } else if (weak) {
         // A weak word is not worth playing while the bag can renew the rack.
         SubOrdiChange();
         NbPasses = 0;
     } else {
         LayComputerMove(*move);
-        if (!display.CmdArret.Visible) return; // the game was stopped during the search
     }
+    if (board != PlateauJeu || Stopped()) return; // a box let the player stop meanwhile
     SubTirageOrdi();
+    if (Pioche.empty() && JetonsOrdi.empty()) {
+        ComputerOut();
+        return;
+    }
     SubJoueurJoue();
+}
+
+// The computer has laid its last tile with the bag empty: it gains the letters left on the
+// player's rack, which the player loses.
+void Game::ComputerOut() {
+    ProgramState& s = state_;
+    const int p = RackPoints();
+    const std::string record =
+        ScoreRecord({s.NomJoueur, ScoreJoueur, Deduction(p)}, {"Ordinateur", ScoreOrdi, Gain(p)});
+    ScoreOrdi = static_cast<std::int16_t>(ScoreOrdi + p);
+    ScoreJoueur = static_cast<std::int16_t>(ScoreJoueur - p);
+    ShowScores();
+    display.LblIndic.Caption =
+        s.SautLigne + "L'ordinateur a posé" + s.SautLigne + "tous ses jetons.";
+    EndGame(record);
 }
 
 void Game::LayComputerMove(const ClsWord& move) {
@@ -86,6 +117,7 @@ void Game::ShowBoardMessage(const std::string& text) {
 }
 
 void Game::SubJoueurJoue() {
+    OpenTurn();
     if (Timed()) SubDemarreChrono();
     QuiJoue = 1;
     for (TileView& tile : display.PicGamer)

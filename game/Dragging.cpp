@@ -18,7 +18,7 @@ bool IsJoker(const std::string& tag) {
 
 void Game::PicGamer_MouseDown(int index) {
     const TileView& tile = display.PicGamer[index];
-    if (!tile.Enabled || tile.Tag.empty()) return;
+    if (!tile.Enabled || tile.Tag.empty() || action_ || timedOut_) return;
     PositionSouris = {index, tile.Left, tile.Top, -1};
     if (tile.Left > geometry_.board.left + geometry_.board.width)
         PositionSouris.place = geometry_.GrabbedPlace(tile.Left);
@@ -126,17 +126,21 @@ void Game::BackToRack(int index, int place) {
 }
 
 void Game::CmdRanger_Click() {
-    for (int i = 0; i < kRackSize; ++i) {
-        if (!LaidOnBoard(display.PicGamer[i])) continue;
-        const int place = FreePlace();
-        if (place >= 0) BackToRack(i, place);
-    }
+    SendLaidTilesBack();
     display.CmdValider.Enabled = false;
     display.PicBut22 = false;
     display.CmdRanger.Enabled = false;
     if (CoupEnCours > 0) display.CmdEnregPart.Visible = true;
     display.LblPts.Caption.clear();
     display.LblPtsBis.Caption.clear();
+}
+
+void Game::SendLaidTilesBack() {
+    for (int i = 0; i < kRackSize; ++i) {
+        if (!LaidOnBoard(display.PicGamer[i])) continue;
+        const int place = FreePlace();
+        if (place >= 0) BackToRack(i, place);
+    }
 }
 
 bool Game::LaidOnBoard(const TileView& tile) const {

@@ -63,11 +63,20 @@ void Game::Load(const TileGeometry& geometry) {
         TimFrmFin_Timer();
         effects_.Refresh();
     });
+    timPasseEnDupli_ = scheduler.NewTimer(false, [this] {
+        TimPasseEnDupli_Timer();
+        effects_.Refresh();
+    });
+    timScore_ = scheduler.NewTimer(false, [this] {
+        TimScore_Timer();
+        effects_.Refresh();
+    });
     timerEpie_->Start(1000);
 }
 
 void Game::Unload() {
-    for (Timer* timer : {timChrono_.get(), timerEpie_.get(), timNext_.get(), timFrmFin_.get()})
+    for (Timer* timer : {timChrono_.get(), timerEpie_.get(), timNext_.get(), timFrmFin_.get(),
+                         timPasseEnDupli_.get(), timScore_.get()})
         if (timer) timer->Stop();
 }
 

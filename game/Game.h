@@ -72,14 +72,29 @@ public:
     // The move the tiles laid on the board make, or the blank move; the validation button
     // follows it.
     ClsWord SubVerifPose();
-    // Validating the player's move.
+    // Validating the player's move, passing, exchanging tiles.
     void CmdValider_Click();
+    void CmdSauterTr_Click();
+    void CmdChange_Click();
+
+    // The end of a duplicate turn, and of a turn that ran out of time.
+    void CmdEndRnd_Click();
+    void TimPasseEnDupli_Timer();
+    void SubFinTourDuplicate();
+
+    // Stopping a game by hand, and the blocked game's end.
+    void CmdArret_Click();
+    void ArretPartie();
+    void CmdArretBis_Click();
+    void SubFinBlocage();
 
     // The end of a game: the window's end state, then the score sheet one second later; its
     // closing.
     void SunFindePartie();
     void TimFrmFin_Timer();
     void FrmFini_Closed();
+    // Half a second after the score sheet: whether the score enters the best scores.
+    void TimScore_Timer();
 
     // The history.
     void SubHistorique(const std::string& who, const ClsWord& move);
@@ -146,6 +161,8 @@ public:
     Timer* TimerEpie() const { return timerEpie_.get(); }
     Timer* TimNext() const { return timNext_.get(); }
     Timer* TimFrmFin() const { return timFrmFin_.get(); }
+    Timer* TimPasseEnDupli() const { return timPasseEnDupli_.get(); }
+    Timer* TimScore() const { return timScore_.get(); }
     // Whether a player's action (validation...) is running: a second one waits for it.
     bool ActionRunning() const { return action_; }
 
@@ -163,6 +180,8 @@ private:
     int FreePlace() const;
     bool LaidOnBoard(const TileView& tile) const;
     void BackToRack(int tile, int place);
+    void SendLaidTilesBack();
+    void ArmTimNext();
     void ShowProposal();
     void DropOnBoard(int index);
     void DropOnRack(int index);
@@ -170,6 +189,16 @@ private:
     void PlayerOut();
     void ResetStatusLine();
     void ShowBoardMessage(const std::string& text);
+    void ComputerOut();
+    // The points of the letters on the player's rack, on the computer's (a joker counts 0).
+    int RackPoints() const;
+    int ComputerRackPoints() const;
+    bool Stopped() const;
+    void OpenTurn();
+    void Pass(bool timedOut);
+    void PlayDuplicateMove(const ClsWord& move, const std::string& who);
+    void StartDuplicateTurn();
+    void CancelPending();
     void EndGame(const std::string& record);
     void StartClassicGame();
     void StartDuplicateSearch();
@@ -182,5 +211,15 @@ private:
     std::unique_ptr<Timer> timerEpie_;
     std::unique_ptr<Timer> timNext_;
     std::unique_ptr<Timer> timFrmFin_;
+    std::unique_ptr<Timer> timPasseEnDupli_;
+    std::unique_ptr<Timer> timScore_;
     bool action_ = false;
+    // Each opening of the player's turn has its own number: a timer armed in one turn acts only
+    // in that turn, and a duplicate turn is concluded once.
+    int turn_ = 0;
+    int nextTurn_ = -1;      // the turn TimNext was armed for
+    int passTurn_ = -1;      // the turn TimPasseEnDupli was armed for
+    int concludedTurn_ = -1; // the last duplicate turn whose end was asked for
+    // The player's input of this turn is closed: the time ran out and its pass is pending.
+    bool timedOut_ = false;
 };

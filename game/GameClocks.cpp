@@ -50,7 +50,13 @@ void Game::TimChrono_Timer() {
         const bool played = !CoupJoueur.Express.empty() || CoupJoueur.CountP != 0;
         const bool done = PlateauDupli->SubResult();
         if (played) display.BusyPointer = !done;
-        if (done && played && Timed()) display.CmdEndRnd.Enabled = true;
+        if (done && played) {
+            if (!Timed()) {
+                CmdEndRnd_Click();
+                return;
+            }
+            display.CmdEndRnd.Enabled = true;
+        }
         if (remaining < kSearchStopSeconds && !done) PlateauDupli->SubLaisseBTon(true);
     } else if (!duplicate && QuiJoue == 2 && remaining < kSearchStopSeconds && PlateauJeu &&
                !PlateauJeu->SubResult()) {
@@ -69,9 +75,19 @@ void Game::TimChrono_Timer() {
     timChrono_->Stop();
     display.CmdValider.Enabled = false;
     display.PicBut22 = false;
+    // Nothing more of this turn until its pass or its end: a drop, a pass or a validation now
+    // would race the turn's end.
+    timedOut_ = true;
+    for (TileView& tile : display.PicGamer)
+        tile.Enabled = false;
+    display.CmdSauterTr.Enabled = false;
+    display.CmdChange.Enabled = false;
+    display.CmdSolution.Enabled = false;
+    const int turn = turn_;
     MsgBox(s.NomJoueur + ", vous avez dépassé votre temps de réflexion.      ", 64, s.TitreJeu);
+    if (turn != turn_) return; // the box outlived the turn
     display.CmdEnregPart.Visible = false;
-    timNext_->Start(500);
+    ArmTimNext();
 }
 
 void Game::TimerEpie_Timer() {
@@ -90,8 +106,4 @@ void Game::TimerEpie_Timer() {
     HorlogeMinutes = clock.minutes;
     HorlogeHeures = clock.hours;
     display.LblDuree.Caption = DurationText(display.LblTimer.Caption);
-}
-
-void Game::TimNext_Timer() {
-    // The turn that ran out of time ends with the turn rules.
 }

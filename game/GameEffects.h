@@ -24,8 +24,13 @@ public:
     // Asks which letter a joker laid on the board stands for, modally: "A".."Z", or anything
     // else when no letter was given.
     virtual std::string AskJokerLetter() = 0;
+    // Asks which rack tiles to exchange, modally: their indexes, each followed by a comma, in
+    // increasing order ("0,5,"); empty when none.
+    virtual std::string AskExchange() = 0;
     // The score sheet of a finished game: filled when the game ends, shown modally a second
     // later; the game hears of its closing through FrmFini_Closed.
     virtual void LoadScoreSheet(const ScoreSheetView& sheet) = 0;
     virtual void ShowScoreSheet() = 0;
+    // Offers the player's final score to the best scores of the game type.
+    virtual void CheckBestScore(int score) = 0;
 };

@@ -1,10 +1,13 @@
 // The end of a game: the window's end state, the score sheet a second later, and its closing.
+#include "common/MessageBox.h"
 #include "common/ProgramState.h"
 #include "common/Scheduler.h"
 #include "common/Sounds.h"
+#include "engine/ClsPlateau.h"
 #include "game/Game.h"
 #include "game/GameEffects.h"
 #include "game/ScoreSheet.h"
+#include "lexicon/Letters.h"
 
 void Game::EndGame(const std::string& record) {
     ProgramState& s = state_;
@@ -26,6 +29,7 @@ void Game::EndGame(const std::string& record) {
 }
 
 void Game::SunFindePartie() {
+    CancelPending();
     PlaySon(4);
     display.CmdSolution.Enabled = false;
     display.PicBut12 = false;
@@ -60,11 +64,149 @@ void Game::TimFrmFin_Timer() {
 
 void Game::FrmFini_Closed() {
     state_.PartieFinie = 1;
+    timScore_->Start(500);
     display.CmdOuvre.Enabled = true;
+}
+
+void Game::TimScore_Timer() {
+    effects_.CheckBestScore(ScoreJoueur);
 }
 
 void Game::ResetStatusLine() {
     display.LblIndic.BackColor = kLightGrey;
     display.LblIndic.Bold = false;
     display.LblIndic.ForeColor.reset();
+}
+
+void Game::SubFinBlocage() {
+    ProgramState& s = state_;
+    SendLaidTilesBack();
+    const int p = RackPoints();
+    const int q = ComputerRackPoints();
+    const std::string record = ScoreRecord({s.NomJoueur, ScoreJoueur, Deduction(p)},
+                                           {"Ordinateur", ScoreOrdi, Deduction(q)});
+    ScoreJoueur = static_cast<std::int16_t>(ScoreJoueur - p);
+    ScoreOrdi = static_cast<std::int16_t>(ScoreOrdi - q);
+    ShowScores();
+    EndGame(record);
+}
+
+int Game::RackPoints() const {
+    int points = 0;
+    for (const TileView& tile : display.PicGamer)
+        if (!tile.Tag.empty()) points += ClsPlateau::LetterPoints(tile.Tag[0]);
+    return points;
+}
+
+int Game::ComputerRackPoints() const {
+    int points = 0;
+    for (const char c : JetonsOrdi)
+        points += ClsPlateau::LetterPoints(AsciiLower(c));
+    return points;
+}
+
+bool Game::Stopped() const {
+    return PartieArretee || !display.CmdArret.Visible;
+}
+
+// A new turn of the player: what a timer armed for the last one no longer applies.
+void Game::OpenTurn() {
+    ++turn_;
+    timedOut_ = false;
+}
+
+// Pending turn actions die with the turn or the game that armed them.
+void Game::CancelPending() {
+    timNext_->Stop();
+    timPasseEnDupli_->Stop();
+    PositionSouris = {};
+}
+
+void Game::CmdArret_Click() {
+    state_.PartieOuverte = 0;
+    display.LblIndic.Caption.clear();
+    display.LblDef.Caption.clear();
+    ArretPartie();
+}
+
+void Game::ArretPartie() {
+    ProgramState& s = state_;
+    if (display.CmdArret.Caption == "Nouvelle partie") {
+        display.CmdArret.Caption = "Arrêter la partie";
+        display.CmdArret.ToolTip = "Arrêter la partie en cours";
+        HorlogeAffichee = 0;
+        CmdNew_Click();
+        display.LblLetReste.Caption.clear();
+        return;
+    }
+    if (action_) return;
+    PartieArretee = true;
+    if (!s.PartieTerminee && CoupEnCours >= 2) {
+        if (PartieRestauree) return;
+        action_ = true;
+        const std::string text = PartieModifiee != 0
+                                     ? "La partie n'a pas été enregistrée," + s.SautLigne +
+                                           "voulez-vous abandonner la partie en cours ?"
+                                     : "Voulez-vous abandonner la partie en cours ?   ";
+        const bool yes = MsgBox(text, 260, s.TitreJeu) == kAnswerYes;
+        action_ = false;
+        if (!yes) return;
+        display.LblLetReste.Caption.clear();
+        PartieModifiee = 0;
+        display.Caption = s.TitreJeu;
+        CmdArretBis_Click();
+    } else {
+        CmdArretBis_Click();
+    }
+    HorlogeAffichee = 0;
+    display.LblDuree.Caption = "0:00:00";
+}
+
+void Game::CmdArretBis_Click() {
+    ProgramState& s = state_;
+    CancelPending();
+    timChrono_->Stop();
+    display.CmdArret.Visible = false;
+    display.CmdSolution.Enabled = false;
+    display.PicBut12 = false;
+    display.CmdAna.Enabled = false;
+    display.TxtHisto.clear();
+    ScoreJoueur = ScoreOrdi = 0;
+    ShowScores();
+    s.PartieFinie = 0;
+    effects_.Refresh();
+    if (!PartieRestauree) {
+        const std::shared_ptr<ClsPlateau>& board = s.TypePartie == 1 ? PlateauDupli : PlateauJeu;
+        if (board && board->SubCherche()) board->SubLaisseBTon(true);
+    }
+    for (TileView& tile : display.PicGamer) {
+        tile.Enabled = false;
+        if (PartieArretee) tile.Visible = false;
+    }
+    display.CmdGame.Visible = true;
+    display.CmdEnregPart.Visible = false;
+    display.CmdOuvre.Enabled = true;
+    display.CmdValider.Enabled = false;
+    display.PicBut22 = false;
+    display.CmdSauterTr.Enabled = false;
+    display.CmdRanger.Enabled = false;
+    display.CmdChange.Enabled = false;
+    LabelView& crono = display.LblCrono;
+    crono.Bold = false;
+    crono.Visible = true;
+    TempsBas = 0;
+    crono.ForeColor = Timed() ? kDarkRed : kGrey;
+    crono.BackColor = Rgb{255, 255, 128};
+    crono.Caption = "00:00";
+    display.LblTirage.Caption = "0";
+    NbTirages = 0;
+    effects_.ClearBoard();
+    display.BusyPointer = false;
+    display.Enabled = true;
+    ResetStatusLine();
+    display.LblIndic.Caption = PartieArretee ? "Pour commencer une nouvelle" + s.SautLigne +
+                                                   "partie, cliquez sur le bouton" + s.SautLigne +
+                                                   "''Nouvelle partie''"
+                                             : s.SautLigne + "Partie terminée.";
+    if (PartieArretee) s.Message = display.LblIndic.Caption;
 }

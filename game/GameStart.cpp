@@ -3,6 +3,7 @@
 #include "common/MessageBox.h"
 #include "common/ProgramState.h"
 #include "common/Random.h"
+#include "common/Scheduler.h"
 #include "common/Sounds.h"
 #include "engine/ClsPlateau.h"
 #include "game/Bag.h"
@@ -31,6 +32,9 @@ void Game::CmdNew_Click() {
                                    "glisser les jetons du chevalet" + br +
                                    "vers le tableau de jeu.";
 
+    CancelPending();
+    timFrmFin_->Stop();
+    timScore_->Stop();
     display.CmdGame.Visible = false;
     display.CmdArret = {"Arrêter la partie", "Arrêter la partie en cours", true, true};
     display.CmdSolution.Enabled = true;
@@ -91,6 +95,7 @@ void Game::CmdNew_Click() {
         JetonsOrdi.clear();
         SubTirageDuplicate();
         CoupJoueur = {};
+        OpenTurn();
         SubDemarreChrono();
         StartDuplicateSearch();
         break;

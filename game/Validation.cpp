@@ -70,6 +70,16 @@ void Game::CmdValider_Click() {
         tile.Enabled = false;
     PlateauJeu->SubWordFirst(false);
     NbPasses = 0;
+    if (s.TypePartie == 1) {
+        // The turn ends with the computer's word for the same draw; the window stays closed
+        // until then.
+        display.LblIndic.Caption = s.SautLigne + "L'ordinateur joue...";
+        CoupJoueur = move;
+        CmdEndRnd_Click();
+        display.CmdEnregPart.Visible = true;
+        action_ = false;
+        return;
+    }
 
     ScoreJoueur = static_cast<std::int16_t>(ScoreJoueur + move.CountP);
     ShowScores();
@@ -91,13 +101,20 @@ void Game::CmdValider_Click() {
             tile.Enabled = true;
         display.CmdChange.Enabled = Pioche.size() >= kRackSize;
         SubTirageJoueur();
+        // Every move of a timed training game has its own think time.
+        if (Timed()) SubDemarreChrono();
         PlaySon(2);
         display.Enabled = true;
         ResetStatusLine();
     } else {
         display.LblIndic.Caption = s.SautLigne + "L'ordinateur joue...";
         QuiJoue = 2;
+        const std::shared_ptr<ClsPlateau> board = PlateauJeu;
         SubOrdiJoue();
+        if (board != PlateauJeu || Stopped()) {
+            action_ = false; // the game was stopped or replaced during the computer's turn
+            return;
+        }
         if (JetonsOrdi.empty() && Pioche.empty()) {
             display.CmdEnregPart.Visible = true;
             action_ = false;
@@ -133,9 +150,7 @@ void Game::TakeLaidTilesOff(const ClsWord& move) {
 // which the computer loses.
 void Game::PlayerOut() {
     ProgramState& s = state_;
-    int q = 0;
-    for (const char c : JetonsOrdi)
-        q += ClsPlateau::LetterPoints(AsciiLower(c));
+    const int q = ComputerRackPoints();
     const std::string record =
         ScoreRecord({s.NomJoueur, ScoreJoueur, Gain(q)}, {"Ordinateur", ScoreOrdi, Deduction(q)});
     ScoreOrdi = static_cast<std::int16_t>(ScoreOrdi - q);

@@ -123,6 +123,7 @@ TEST_F(GameClockTest, AnUntimedGameShowsNoCountdown) {
 
 TEST_F(GameClockTest, TheGameClockCountsFromTheStartAndStopsAtTheEnd) {
     State().DureePartie = true;
+    State().ChronoPartie = "no";
     game.Unload();
     Load();
     EXPECT_EQ(game.display.LblDuree.ForeColor, kTeal);

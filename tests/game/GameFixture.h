@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -58,6 +59,12 @@ public:
     }
     void LoadScoreSheet(const ScoreSheetView& sheet) override { sheets.push_back(sheet); }
     void ShowScoreSheet() override { ++sheetsShown; }
+    std::string AskExchange() override {
+        ++exchangeQuestions;
+        if (whileExchanging) whileExchanging();
+        return exchangeAnswer;
+    }
+    void CheckBestScore(int score) override { bestScores.push_back(score); }
 
     int refreshes = 0;
     int clears = 0;
@@ -68,6 +75,10 @@ public:
     int jokerQuestions = 0;
     std::vector<ScoreSheetView> sheets;
     int sheetsShown = 0;
+    std::string exchangeAnswer;
+    std::function<void()> whileExchanging;
+    int exchangeQuestions = 0;
+    std::vector<int> bestScores;
 };
 
 // The window's geometry: the board at (6, 6), a rack bar at (705, 60) of 46-pixel places.

@@ -123,11 +123,12 @@ TEST_F(ValidationTest, ACarrelixIsCheeredAndTimeRunningOutInItsBoxPassesNothing)
     EXPECT_EQ(game.ScoreJoueur, 68);
     EXPECT_EQ(Sorted(game.AllTiles()), Sorted("ABOLIE?ANGLAISENTEA"));
     EXPECT_NE(std::find(sounds.played.begin(), sounds.played.end(), 5), sounds.played.end());
-    // The training turn goes on: the run-out is told at the next tick.
+    // The next training move has its own think time.
+    EXPECT_EQ(game.display.LblCrono.Caption, "00:30");
+    EXPECT_EQ(game.TempsDepasse, 0);
     messages.whileOpen = nullptr;
     time.Advance(1'000);
-    ASSERT_EQ(messages.shown.size(), 2u);
-    EXPECT_EQ(messages.shown[1].text, "Camille, vous avez dépassé votre temps de réflexion.      ");
+    EXPECT_EQ(messages.shown.size(), 1u);
 }
 
 TEST_F(ValidationTest, AProposalNoLongerLegalChangesNothing) {

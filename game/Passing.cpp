@@ -1,0 +1,96 @@
+// The player gives up the turn: by the button, or when the think time ran out.
+#include "common/MessageBox.h"
+#include "common/ProgramState.h"
+#include "common/Scheduler.h"
+#include "common/Sounds.h"
+#include "engine/ClsPlateau.h"
+#include "game/Game.h"
+#include "game/GameEffects.h"
+#include "game/HistoryLine.h"
+#include "game/ScoreSheet.h"
+
+namespace {
+constexpr Rgb kOrange{255, 128, 0};
+}
+
+void Game::CmdSauterTr_Click() {
+    if (action_ || timedOut_ || !display.CmdSauterTr.Enabled) return;
+    Pass(false);
+}
+
+void Game::Pass(bool timedOut) {
+    ProgramState& s = state_;
+    const std::string& br = s.SautLigne;
+    action_ = true;
+    if (s.TypePartie == 2 &&
+        MsgBox("Attention, en mode entraînement, le fait de passer sur      " + br +
+                   "un tour, entraîne automatiquement la fin de la partie." + br +
+                   "Arrêter la partie en cours ?      ",
+               260, s.TitreJeu) == kAnswerNo) {
+        action_ = false;
+        if (timedOut) {
+            // The player plays on: the turn opens again with a fresh think time.
+            timedOut_ = false;
+            SubJoueurJoue();
+        }
+        return;
+    }
+    JoueurAPasse = true;
+    // Only the pass that the run-out started is logged as one.
+    SubHistorique(timedOut ? "JoueurTimer" : "JoueurPasse", ClsWord{});
+    TempsDepasse = 0;
+    display.LblTirage.Caption = TurnText(NbTirages);
+    display.LblIndic.Caption = br + "L'ordinateur joue...";
+    display.Enabled = false;
+    display.LblIndic.BackColor = kGrey;
+    display.LblIndic.Bold = true;
+    display.LblIndic.ForeColor = kOrange;
+    display.BusyPointer = true;
+    display.CmdValider.Enabled = false;
+    display.PicBut22 = false;
+    display.CmdSauterTr.Enabled = false;
+    display.CmdRanger.Enabled = false;
+    display.CmdChange.Enabled = false;
+    if (++NbPasses >= 4) {
+        SubFinBlocage();
+        action_ = false;
+        return;
+    }
+    if (s.TypePartie == 1) {
+        for (TileView& tile : display.PicGamer)
+            tile.Enabled = false;
+        CoupJoueur.CountP = -1;
+        if (Timed()) {
+            passTurn_ = turn_;
+            timPasseEnDupli_->Start(500);
+        }
+        action_ = false; // the window stays closed until the turn ends
+        return;
+    }
+    display.LblPts.Caption.clear();
+    display.LblPtsBis.Caption.clear();
+    SendLaidTilesBack();
+    effects_.Refresh();
+    if (s.TypePartie == 2) {
+        const int score = ScoreJoueur;
+        if (score != 0) {
+            EndGame(TrainingScoreRecord(s.NomJoueur, score));
+        } else {
+            // Nothing to show or keep of a game without points.
+            SunFindePartie();
+            display.CmdEnregPart.Visible = false;
+        }
+        action_ = false;
+        return;
+    }
+    const std::shared_ptr<ClsPlateau> board = PlateauJeu;
+    SubOrdiJoue();
+    if (board == PlateauJeu && !Stopped() && !s.PartieTerminee) {
+        PlaySon(2);
+        display.BusyPointer = false;
+        display.LblIndic.Caption = br + s.NomJoueur + ", c'est à vous de jouer.";
+        display.Enabled = true;
+        ResetStatusLine();
+    }
+    action_ = false;
+}
