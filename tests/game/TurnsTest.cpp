@@ -1,0 +1,251 @@
+#include "GameFixture.h"
+#include "game/Bag.h"
+
+namespace {
+
+// Games whose racks come from the tools frame's preset bag "ABOLIE?ANGLAISENTEA": every draw
+// takes the bag's first tile, so the player's first rack reads a, b, o, l, i, e, ?.
+class TurnsTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        LoadFixtureDictionary(resources, {"BOA", "BOAS", "BOL", "LOB", "AN", "NA", "LA", "ANE",
+                                          "ABOLIES", "GALA", "SAIN", "SAINE", "ANGLAIS"});
+    }
+    void Start(std::int32_t type) {
+        State().TypePartie = type;
+        Load();
+        game.display.OptPioche = 3;
+        game.CmdNew_Click();
+        sounds.played.clear();
+        messages.shown.clear();
+    }
+    TileView& Tile(int i) { return game.display.PicGamer[i]; }
+    void Drag(int i, int column, int row) {
+        game.PicGamer_MouseDown(i);
+        game.PicGamer_MouseMove(i, kGeometry.SquareLeft(column), kGeometry.SquareTop(row));
+        game.PicGamer_MouseUp(i);
+    }
+    std::string AllTilesSorted() { return Sorted(game.AllTiles()); }
+    const std::string kBag = Sorted("ABOLIE?ANGLAISENTEA");
+};
+
+TEST_F(TurnsTest, ATrainingPassAsksFirstAndEndsTheGame) {
+    Start(2);
+    Drag(1, 7, 7);
+    messages.answers = {kAnswerNo};
+    game.CmdSauterTr_Click();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].code, 260);
+    EXPECT_TRUE(game.display.TxtHisto.empty());
+    EXPECT_EQ(game.NbPasses, 0);
+    EXPECT_FALSE(game.JoueurAPasse);
+    EXPECT_EQ(Tile(1).Left, kGeometry.SquareLeft(7)) << "the laid tile stays";
+
+    game.ScoreJoueur = 212;
+    messages.answers = {kAnswerYes};
+    game.CmdSauterTr_Click();
+    ASSERT_EQ(effects.sheets.size(), 1u);
+    const char* values[] = {"Camille", "-", "-", "212", "-", "-", "-", "-"};
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(effects.sheets[0].LblE[i].Caption, values[i]) << i;
+    EXPECT_EQ(game.display.TxtHisto, "01 Le joueur passe son tour     0");
+    EXPECT_FALSE(kGeometry.OnBoardSide(Tile(1).Left)) << "laid tiles go back first";
+    time.Advance(1000);
+    EXPECT_EQ(effects.sheetsShown, 1);
+}
+
+TEST_F(TurnsTest, ATrainingGameWithoutPointsEndsWithoutASheet) {
+    Start(2);
+    messages.answers = {kAnswerYes};
+    game.CmdSauterTr_Click();
+    EXPECT_TRUE(effects.sheets.empty());
+    EXPECT_FALSE(game.display.CmdEnregPart.Visible);
+    EXPECT_FALSE(game.display.CmdArret.Visible);
+    EXPECT_EQ(sounds.played, (std::vector<int>{4, 6}));
+    time.Advance(2000);
+    EXPECT_EQ(effects.sheetsShown, 0);
+}
+
+TEST_F(TurnsTest, AClassicPassSendsTheTilesBackAndTheComputerPlays) {
+    Start(0);
+    effects.jokerAnswers = {"E"};
+    Drag(1, 7, 7);
+    Drag(6, 8, 7);
+    game.CmdSauterTr_Click();
+    EXPECT_EQ(Tile(6).Tag, "?");
+    for (int i = 0; i < 7; ++i)
+        EXPECT_FALSE(kGeometry.OnBoardSide(Tile(i).Left)) << i;
+    EXPECT_TRUE(game.JoueurAPasse);
+    EXPECT_EQ(game.display.TxtHisto.rfind("01 Le joueur passe son tour     0\r\n01 ", 0), 0u);
+    EXPECT_EQ(game.QuiJoue, 1);
+    EXPECT_EQ(game.display.LblIndic.Caption, "\r\nCamille, c'est à vous de jouer.");
+    EXPECT_TRUE(game.display.Enabled);
+    EXPECT_EQ(sounds.played.back(), 2);
+    EXPECT_EQ(AllTilesSorted(), kBag);
+}
+
+TEST_F(TurnsTest, TheFourthPassInARowBlocksTheGame) {
+    Start(0);
+    game.NbPasses = 3;
+    game.ScoreJoueur = 150;
+    game.ScoreOrdi = 180;
+    for (int i = 0; i < 7; ++i)
+        Tile(i).Tag = i == 0 ? "k" : i == 1 ? "?" : "";
+    game.JetonsOrdi = "ES";
+    game.display.LblLettresUC.Caption = "ES";
+    game.CmdSauterTr_Click();
+    ASSERT_EQ(effects.sheets.size(), 1u);
+    const ScoreSheetView& sheet = effects.sheets[0];
+    EXPECT_EQ(sheet.LblE[2].Caption, "- 10 + 2");
+    EXPECT_EQ(sheet.LblE[6].Caption, "- 2 + 10");
+    // Each side lost its own letters and, both racks holding some, gained the other's.
+    EXPECT_EQ(game.ScoreJoueur, 142);
+    EXPECT_EQ(game.ScoreOrdi, 188);
+    EXPECT_EQ(game.QuiJoue, 1) << "the computer did not play again";
+}
+
+TEST_F(TurnsTest, AnExchangeReturnsTheTilesAndTheComputerAnswers) {
+    State().TypePartie = 0;
+    Load();
+    game.CmdNew_Click(); // the full bag: the rack holds seven A
+    const std::string bag = BagFromDistribution(kStandardDistribution);
+    ASSERT_TRUE(game.display.CmdChange.Enabled);
+    effects.exchangeAnswer = "0,5,";
+    game.CmdChange_Click();
+    EXPECT_EQ(effects.exchangeQuestions, 1);
+    EXPECT_EQ(game.display.TxtHisto.rfind("01 Le joueur change des lettres 0", 0), 0u);
+    EXPECT_EQ(game.NbPasses, 0);
+    EXPECT_FALSE(game.JoueurAPasse);
+    EXPECT_FALSE(game.display.CmdSauterTr.Enabled) << "no pass after an exchange";
+    for (int i = 0; i < 7; ++i)
+        EXPECT_FALSE(Tile(i).Tag.empty()) << i;
+    EXPECT_EQ(Sorted(game.AllTiles()), Sorted(bag));
+}
+
+TEST_F(TurnsTest, TheThinkTimeStandsStillWhileTilesAreChosen) {
+    State().ChronoPartie = "yes";
+    Start(2);
+    time.Advance(10'000);
+    EXPECT_EQ(game.display.LblCrono.Caption, "01:50");
+    effects.whileExchanging = [&] { time.Advance(60'000); };
+    game.CmdChange_Click(); // cancelled
+    time.Advance(1'000);
+    EXPECT_EQ(game.display.LblCrono.Caption, "01:49");
+    EXPECT_TRUE(game.TimChrono()->Active());
+}
+
+TEST_F(TurnsTest, StoppingAGame) {
+    Start(2);
+    game.CoupEnCours = 1;
+    game.CmdArret_Click(); // one line: no question
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(
+        game.display.LblIndic.Caption,
+        "Pour commencer une nouvelle\r\npartie, cliquez sur le bouton\r\n''Nouvelle partie''");
+    EXPECT_FALSE(game.display.CmdArret.Visible);
+    EXPECT_TRUE(game.display.CmdGame.Visible);
+    for (const TileView& tile : game.display.PicGamer)
+        EXPECT_FALSE(tile.Visible);
+
+    Start(2);
+    game.CoupEnCours = 2;
+    game.PartieModifiee = 1;
+    messages.answers = {kAnswerNo};
+    game.CmdArret_Click();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text,
+              "La partie n'a pas été enregistrée,\r\nvoulez-vous abandonner la partie en cours ?");
+    EXPECT_TRUE(game.display.CmdArret.Visible) << "No: the game goes on";
+}
+
+TEST_F(TurnsTest, DuplicateTurnsLayTheBetterWordAndScoreBothSides) {
+    State().Difficulte = 5;
+    Start(1);
+    ASSERT_EQ(game.JetonsOrdi, "ABOLIE?");
+    // The player plays BOA (10); the computer's best is ABOLIES (68): the computer's word is
+    // laid, and each side scores its own.
+    Drag(1, 7, 7);
+    Drag(2, 8, 7);
+    Drag(0, 9, 7);
+    game.CmdValider_Click();
+    EXPECT_FALSE(game.display.Enabled);
+    time.Advance(500);
+    EXPECT_EQ(game.ScoreJoueur, 10);
+    EXPECT_GT(game.ScoreOrdi, 10);
+    EXPECT_EQ(game.display.TxtHisto.rfind("01 Ordinateur  ", 0), 0u);
+    EXPECT_EQ(game.CoupEnCours, 1) << "one line per turn";
+    EXPECT_TRUE(game.PlateauJeu->Squares() == game.PlateauDupli->Squares());
+    EXPECT_EQ(game.CoupJoueur, ClsWord{});
+    EXPECT_TRUE(game.display.Enabled);
+    EXPECT_EQ(game.NbTirages, 2);
+    EXPECT_EQ(Sorted(game.AllTiles()), kBag);
+}
+
+TEST_F(TurnsTest, ATimedDuplicatePassEndsTheTurnASecondLater) {
+    State().ChronoPartie = "yes";
+    Start(1);
+    game.CmdSauterTr_Click();
+    EXPECT_EQ(game.CoupJoueur.CountP, -1);
+    time.Advance(500);
+    EXPECT_EQ(game.ScoreOrdi, 0) << "not yet";
+    time.Advance(500);
+    EXPECT_GT(game.ScoreOrdi, 0);
+    EXPECT_EQ(game.ScoreJoueur, 0);
+    EXPECT_EQ(game.NbPasses, 0);
+    // The pass's line, then the laid word's.
+    EXPECT_EQ(game.display.TxtHisto.rfind("01 Le joueur passe son tour     0\r\n02 Ordinateur", 0),
+              0u);
+}
+
+TEST_F(TurnsTest, AnUntimedDuplicateTurnEndsAtTheClocksNextTick) {
+    Start(1);
+    game.CmdSauterTr_Click();
+    EXPECT_FALSE(game.TimPasseEnDupli()->Active());
+    time.Advance(1000); // the clock's tick asks for the end
+    time.Advance(500);  // and the turn is concluded
+    EXPECT_GT(game.ScoreOrdi, 0);
+}
+
+TEST_F(TurnsTest, ADuplicateTurnWithoutAnyWordBlocksTheGame) {
+    LoadFixtureDictionary(resources, {"ZZZZ"}); // no word for anybody
+    State().ChronoPartie = "yes";
+    Start(1);
+    game.CmdSauterTr_Click();
+    time.Advance(1000);
+    ASSERT_EQ(effects.sheets.size(), 1u);
+    EXPECT_TRUE(State().PartieTerminee);
+}
+
+TEST_F(TurnsTest, ARunOutPassesTheTurnOnceAndClosesTheInputMeanwhile) {
+    State().ChronoPartie = "yes";
+    State().Chronometrage = 30;
+    Start(0);
+    time.Advance(30'000);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    // In the half second before the pass, the player can do nothing more.
+    game.CmdSauterTr_Click();
+    game.CmdChange_Click();
+    Drag(1, 7, 7);
+    EXPECT_FALSE(kGeometry.OnBoardSide(Tile(1).Left));
+    time.Advance(500);
+    const std::string& history = game.display.TxtHisto;
+    EXPECT_EQ(history.rfind("01 Joueur, temps de jeu dépassé 0\r\n", 0), 0u);
+    EXPECT_EQ(std::count(history.begin(), history.end(), '\n'), 1) << "one pass, one reply";
+    EXPECT_EQ(game.QuiJoue, 1);
+    EXPECT_TRUE(game.display.CmdSauterTr.Enabled);
+    EXPECT_EQ(Sorted(game.AllTiles()), kBag);
+}
+
+TEST_F(TurnsTest, APendingRunOutDiesWithTheGame) {
+    State().ChronoPartie = "yes";
+    State().Chronometrage = 30;
+    Start(0);
+    time.Advance(30'000);
+    ASSERT_TRUE(game.TimNext()->Active());
+    game.CmdArretBis_Click();
+    time.Advance(1000);
+    EXPECT_TRUE(game.display.TxtHisto.empty()) << "no pass of a stopped game";
+}
+
+} // namespace
