@@ -18,10 +18,10 @@ inline constexpr const char* kRealEndMark = "EndProgram";
 void WriteRealEndMark();
 
 // Expects `step` to end the program through EndProgram, for real, so that nothing after the end
-// runs: the step runs in a child process (a death test), which must exit with code 0 there.
+// runs: the step runs in a child process (a death test), which must exit with code 0 there. The
+// child is a fork (gtest's usual style): a fresh process would make temporary folders of its own,
+// which the real end leaves behind as it skips every destructor.
 template <class Step> void ExpectRealEnd(Step step) {
-    // A fresh process rather than a fork of this one: Qt runs threads of its own.
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
             SetEndProgramHook(WriteRealEndMark);
