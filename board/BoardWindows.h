@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/FrmBoiteD.h"
+#include "board/FrmChangLet.h"
 #include "board/FrmJoc.h"
 #include "board/FrmPlato.h"
 
@@ -9,6 +10,7 @@ struct BoardWindows {
     ::FrmPlato FrmPlato;
     ::FrmJoc FrmJoc;
     ::FrmBoiteD FrmBoiteD;
+    ::FrmChangLet FrmChangLet;
 };
 
 BoardWindows& Board();
