@@ -2,27 +2,36 @@
 // each as a PNG, so that every window can be looked at without clicking through the game.
 //
 //   windowshots OUTDIR
+#include "PlatoRobot.h"
 #include "board/BoardWindows.h"
 #include "board/TileFaces.h"
 #include "common/ProgramState.h"
 #include "common/Random.h"
 #include "common/Resources.h"
+#include "common/qt/ModalLoop.h"
 #include "common/qt/QtResources.h"
 #include "common/qt/QtScheduler.h"
 #include "common/qt/SettingsStore.h"
 #include "lexicon/ClsDico.h"
+#include "results/ResultsWindows.h"
 #include "startup/FrmPlatoLoader.h"
 #include "startup/StartupWindows.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <functional>
 
 namespace {
+
+QDir out;
+bool ok = true;
 
 // Lets the windows' timers run until `done`, for at most five seconds.
 bool RunUntil(const std::function<bool()>& done) {
@@ -33,35 +42,126 @@ bool RunUntil(const std::function<bool()>& done) {
     return done();
 }
 
-bool Save(QWidget* window, const QDir& out, const char* name) {
+void Save(QWidget* window, const char* name) {
     const bool saved = window->grab().save(out.filePath(QString::fromUtf8(name)));
     std::printf("%s %s\n", saved ? "wrote" : "FAILED", name);
-    return saved;
+    ok = ok && saved;
 }
 
-// The options of a game started from the new-game dialog.
-void ChooseGame(std::int32_t type, std::int32_t premierTour) {
+// What the next modal dialog does once open: saved as a picture, then closed; or answered.
+const char* dialogShot = nullptr;
+std::string jokerLetter;
+
+void RunDialog(QDialog& dialog) {
+    QCoreApplication::processEvents();
+    if (dialogShot) Save(&dialog, dialogShot);
+    dialogShot = nullptr;
+    if (auto* letter = dialog.findChild<QLineEdit*>(); letter && !jokerLetter.empty()) {
+        letter->setText(QString::fromStdString(jokerLetter));
+        jokerLetter.clear();
+    } else {
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(&dialog, &escape);
+    }
+    RunUntil([&] { return !dialog.isVisible(); });
+}
+
+// Opens the board window on a new game of `type`, `premierTour` saying who begins.
+FrmPlato& OpenBoard(std::int32_t type, std::int32_t premierTour) {
     ProgramState& s = State();
     s.TypePartie = type;
     s.PremierTour = premierTour;
     s.OuvrirPartie = 0;
     Randomize(20261212);
-}
-
-bool ShootBoard(const QDir& out, std::int32_t type, std::int32_t premierTour, const char* name) {
-    ChooseGame(type, premierTour);
     FrmPlato& board = Board().FrmPlato;
     board.Load();
-    const bool shown = RunUntil([&] { return board.Widget()->isVisible(); });
-    const bool saved = shown && Save(board.Widget(), out, name);
+    RunUntil([&] { return board.Widget()->isVisible(); });
+    return board;
+}
+
+void CloseBoard() {
+    FrmPlato& board = Board().FrmPlato;
     board.NouvellePartieDemandee = true;
     board.Unload();
     Windows().FrmPartie.Unload();
-    return saved;
+}
+
+void ShootBoard(std::int32_t type, std::int32_t premierTour, const char* name) {
+    Save(OpenBoard(type, premierTour).Widget(), name);
+    CloseBoard();
+}
+
+// A training game with a three-tile word laid on the board and its points shown.
+void ShootProposal() {
+    FrmPlato& board = OpenBoard(2, 1);
+    Game& game = board.Partie();
+    ClsPlateau copy(State().Dictionnaire);
+    copy.SetSquares(game.PlateauJeu->Squares());
+    std::string rack = PlatoRobot::Rack(game);
+    copy.TrouveSolution(rack);
+    for (std::int32_t i = 1; i < copy.SolutionCount(); ++i) {
+        const ClsWord move = copy.Solution(i);
+        if (move.Express.size() == 3 &&
+            move.Express.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") == std::string::npos) {
+            PlatoRobot::Lay(game, game.Geometry(), move, [](const std::string&) {});
+            break;
+        }
+    }
+    board.Render();
+    Save(board.Widget(), "board-proposal.png");
+    CloseBoard();
+}
+
+// A classic game after ten turns of each side.
+void ShootMidgame() {
+    FrmPlato& board = OpenBoard(0, 1);
+    Game& game = board.Partie();
+    for (int turn = 0; turn < 10 && !State().PartieTerminee; ++turn) {
+        const std::optional<ClsWord> move = PlatoRobot::Choose(game, State().Dictionnaire, 5);
+        if (!move) break;
+        PlatoRobot::Lay(game, game.Geometry(), *move,
+                        [](const std::string& letter) { jokerLetter = letter; });
+        game.CmdValider_Click();
+        board.Render();
+    }
+    Save(board.Widget(), "board-midgame.png");
+    CloseBoard();
+}
+
+void ShootDialogs() {
+    FrmPlato& board = OpenBoard(2, 1);
+    const auto crono = [] { return std::string("01:00"); };
+    dialogShot = "joker.png";
+    Board().FrmJoc.Ask(board.Widget(), false, crono);
+    dialogShot = "boxd.png";
+    Board().FrmBoiteD.ShowMessage(board.Widget(), "L'ordinateur change 3 lettres.", false, crono);
+    CloseBoard();
+}
+
+void ShootScoreSheets() {
+    struct Sheet {
+        const char* record;
+        int type;
+        const char* playerRack;
+        const char* computerRack;
+        const char* name;
+    };
+    for (const Sheet& sheet :
+         {Sheet{"Camille|185|- 5|180|Ordinateur|162|- 12|150", 0, "ah?", "ZES",
+                "scoresheet-classique.png"},
+          Sheet{"Camille|280|- 4|276|Ordinateur|350|- 4|346", 1, "deu", "DEU",
+                "scoresheet-duplicate.png"},
+          Sheet{"Camille|212|0|212|-|-|-|-", 2, "", "", "scoresheet-entrainement.png"}}) {
+        FrmFini& fini = Results().FrmFini;
+        fini.AffichageScore(sheet.record, sheet.type, sheet.playerRack, sheet.computerRack);
+        fini.Widget()->show();
+        Save(fini.Widget(), sheet.name);
+        fini.Unload();
+    }
 }
 
 // Every face: the ordinary tiles and the blank, then the jokers, each in its colours.
-bool ShootTiles(const QDir& out) {
+void ShootTiles() {
     TileFaces faces;
     constexpr int kColumns = 27, kGap = 4, kPitch = TileFaces::kSize + kGap;
     QImage sheet(kColumns * kPitch + kGap, 5 * kPitch + kGap, QImage::Format_RGB32);
@@ -82,7 +182,7 @@ bool ShootTiles(const QDir& out) {
     painter.end();
     const bool saved = sheet.save(out.filePath(QStringLiteral("board-tiles.png")));
     std::printf("%s board-tiles.png\n", saved ? "wrote" : "FAILED");
-    return saved;
+    ok = ok && saved;
 }
 
 } // namespace
@@ -95,7 +195,7 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    const QDir out(QString::fromLocal8Bit(argv[1]));
+    out = QDir(QString::fromLocal8Bit(argv[1]));
     if (!out.exists() && !QDir().mkpath(out.path())) {
         std::fprintf(stderr, "Impossible de créer le dossier %s\n", argv[1]);
         return 2;
@@ -107,6 +207,7 @@ int main(int argc, char* argv[]) {
     QtScheduler scheduler;
     SetResourceProvider(&resources);
     SetScheduler(&scheduler);
+    SetModalRunner(RunDialog);
 
     ProgramState& s = State();
     s.SautLigne = "\r\n";
@@ -128,17 +229,19 @@ int main(int argc, char* argv[]) {
     // The new-game dialog hands over to nothing here: each board is opened on its own.
     SetFrmPlatoLoader([] {});
 
-    bool ok = true;
     FrmPartie& dialog = Windows().FrmPartie;
     dialog.Load();
-    ok = RunUntil([&] { return dialog.Widget()->isVisible(); }) &&
-         Save(dialog.Widget(), out, "newgame.png") && ok;
+    if (RunUntil([&] { return dialog.Widget()->isVisible(); }))
+        Save(dialog.Widget(), "newgame.png");
     dialog.Unload();
-    SetFrmPlatoLoader({});
 
-    ok = ShootBoard(out, 0, 2, "board-classique.png") && ok;
-    ok = ShootBoard(out, 1, 1, "board-duplicate.png") && ok;
-    ok = ShootBoard(out, 2, 1, "board-entrainement.png") && ok;
-    ok = ShootTiles(out) && ok;
+    ShootBoard(0, 2, "board-classique.png");
+    ShootBoard(1, 1, "board-duplicate.png");
+    ShootBoard(2, 1, "board-entrainement.png");
+    ShootProposal();
+    ShootMidgame();
+    ShootDialogs();
+    ShootScoreSheets();
+    ShootTiles();
     return ok ? 0 : 1;
 }

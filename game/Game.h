@@ -165,6 +165,8 @@ public:
     Timer* TimScore() const { return timScore_.get(); }
     // Whether a player's action (validation...) is running: a second one waits for it.
     bool ActionRunning() const { return action_; }
+    // Where the board and the rack lie in the window.
+    const TileGeometry& Geometry() const { return geometry_; }
 
 private:
     // The definition look-up writes the board window's labels.

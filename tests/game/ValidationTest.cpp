@@ -1,5 +1,7 @@
 #include "GameFixture.h"
+#include "PlatoRobot.h"
 #include "engine/Place.h"
+#include "game/Bag.h"
 #include "lexicon/ClsDico.h"
 #include "lexicon/Letters.h"
 
@@ -193,6 +195,41 @@ TEST_F(ValidationTest, APlayerWhoGoesOutGainsTheComputersLetters) {
     game.FrmFini_Closed();
     EXPECT_EQ(State().PartieFinie, 1);
     EXPECT_TRUE(game.display.CmdOuvre.Enabled);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ValidationTest, AClassicGameKeepsEveryTileThroughTheTurns) {
+    resources.Add("DICTIONNAIRE2A12", 102, ReadSourceFile("resources/DICTIONNAIRE2A12.txt"));
+    State().Dictionnaire = std::make_shared<ClsDico>();
+    State().Dictionnaire->DictionaryOrg();
+    State().TypePartie = 0;
+    State().Difficulte = 2;
+    draws.seeded = true;
+    game.CmdNew_Click();
+    const std::string tiles = Sorted(BagFromDistribution(kStandardDistribution));
+    for (int turn = 0; turn < 12 && !State().PartieTerminee; ++turn) {
+        const std::optional<ClsWord> move = PlatoRobot::Choose(game, State().Dictionnaire, 5);
+        ASSERT_TRUE(move) << turn;
+        ASSERT_TRUE(PlatoRobot::Lay(game, kGeometry, *move, [&](const std::string& letter) {
+            effects.jokerAnswers.push_back(letter);
+        }));
+        ASSERT_EQ(game.display.LblPts.Caption, std::to_string(move->CountP)) << move->Express;
+        game.CmdValider_Click();
+        ASSERT_EQ(Sorted(game.AllTiles()), tiles) << "turn " << turn;
+        int onRack = 0;
+        for (const TileView& tile : game.display.PicGamer)
+            if (!tile.Tag.empty()) {
+                ++onRack;
+                EXPECT_TRUE(tile.Visible);
+                EXPECT_FALSE(kGeometry.OnBoardSide(tile.Left)) << "turn " << turn;
+            }
+        EXPECT_EQ(onRack, std::min<int>(7, static_cast<int>(game.Pioche.size()) + onRack))
+            << "turn " << turn;
+        if (!game.Pioche.empty()) EXPECT_EQ(onRack, 7) << "turn " << turn << " " << Rack();
+    }
 }
 
 } // namespace
