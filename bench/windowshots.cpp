@@ -135,6 +135,24 @@ void ShootDialogs() {
     Board().FrmJoc.Ask(board.Widget(), false, crono);
     dialogShot = "boxd.png";
     Board().FrmBoiteD.ShowMessage(board.Widget(), "L'ordinateur change 3 lettres.", false, crono);
+    // The exchange dialog with two tiles marked.
+    SetModalRunner([](QDialog& dialog) {
+        FrmChangLet& exchange = Board().FrmChangLet;
+        exchange.PicCh_Click(1);
+        exchange.PicCh_Click(4);
+        QCoreApplication::processEvents();
+        Save(&dialog, "exchange.png");
+        exchange.CmdAnnule_Click();
+    });
+    const std::array<RackTileInfo, 7> rack = {{{"e", 3, true},
+                                               {"s", 6, true},
+                                               {"?", 0, true},
+                                               {"r", 5, true},
+                                               {"w", 1, true},
+                                               {"q", 4, true},
+                                               {"l", 2, true}}};
+    Board().FrmChangLet.Ask(board.Widget(), rack, false, crono);
+    SetModalRunner(RunDialog);
     CloseBoard();
 }
 

@@ -351,6 +351,7 @@ bool FrmPlato::FormUnload() {
     // Its dialogs go first: their timers would outlive it.
     Board().FrmJoc.Unload();
     Board().FrmBoiteD.Unload();
+    Board().FrmChangLet.Unload();
     Results().FrmFini.Unload();
     game_.Unload();
     timEnreg_.reset();
@@ -390,7 +391,15 @@ std::string FrmPlato::AskJokerLetter() {
 }
 
 std::string FrmPlato::AskExchange() {
-    return "";
+    // The rack as the player sees it, place by place.
+    std::array<RackTileInfo, 7> rack;
+    for (std::size_t p = 0; p < rack.size(); ++p) {
+        const RackPlace& place = game_.JetonsPoses[p];
+        if (place.Letter.empty() || place.Tile < 0) continue;
+        const TileView& tile = game_.display.PicGamer[static_cast<std::size_t>(place.Tile)];
+        rack[p] = {tile.Tag, place.Tile, tile.Visible};
+    }
+    return Board().FrmChangLet.Ask(Widget(), rack, State().ChronoPartie == "yes", CronoText());
 }
 
 void FrmPlato::CheckBestScore(int) {}
