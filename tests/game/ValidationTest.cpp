@@ -228,7 +228,9 @@ TEST_F(ValidationTest, AClassicGameKeepsEveryTileThroughTheTurns) {
             }
         EXPECT_EQ(onRack, std::min<int>(7, static_cast<int>(game.Pioche.size()) + onRack))
             << "turn " << turn;
-        if (!game.Pioche.empty()) EXPECT_EQ(onRack, 7) << "turn " << turn << " " << Rack();
+        if (!game.Pioche.empty()) {
+            EXPECT_EQ(onRack, 7) << "turn " << turn << " " << Rack();
+        }
     }
 }
 
