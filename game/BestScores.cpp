@@ -44,13 +44,6 @@ int ScoreOfFirst(std::string_view record, std::size_t characters) {
     return std::abs(LeadingNumber(FirstCharacters(record, characters)));
 }
 
-std::vector<std::string> Values(const BestScoreEntries& entries) {
-    std::vector<std::string> values;
-    for (const auto& entry : entries)
-        values.push_back(entry.second);
-    return values;
-}
-
 bool IsDecimal(std::string_view key) {
     return !key.empty() &&
            std::all_of(key.begin(), key.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -73,8 +66,8 @@ std::string BestScoreMode(int table) {
 std::string BestScoreRecord(std::string_view score, std::string_view name,
                             const RecordMoment& when) {
     return PaddedField(score, 7) + PaddedField(name, 18) + "   " + TwoDigits(when.day) + "/" +
-           TwoDigits(when.month) + "/" + TwoDigits(when.year) + "   " + TwoDigits(when.hour) +
-           ":" + TwoDigits(when.minute);
+           TwoDigits(when.month) + "/" + TwoDigits(when.year) + "   " + TwoDigits(when.hour) + ":" +
+           TwoDigits(when.minute);
 }
 
 int QualifyingScore(std::string_view record) {
@@ -85,30 +78,32 @@ int RankingScore(std::string_view record) {
     return ScoreOfFirst(record, 4);
 }
 
-bool ScoreQualifies(int score, const std::vector<std::string>& records) {
-    if (records.size() < kBestScoreCount) return true;
+bool ScoreQualifies(int score, const BestScoreEntries& entries) {
+    if (entries.size() < kBestScoreCount) return true;
     const int s = std::abs(score);
-    return std::any_of(records.begin(), records.end(),
-                       [s](const std::string& record) { return s > QualifyingScore(record); });
+    return std::any_of(entries.begin(), entries.end(),
+                       [s](const auto& entry) { return s > QualifyingScore(entry.second); });
 }
 
-std::vector<std::size_t> RankOrder(const std::vector<std::string>& records) {
+std::vector<std::size_t> RankOrder(const BestScoreEntries& entries) {
+    std::vector<int> scores;
     std::vector<std::size_t> order;
-    for (std::size_t i = 0; i < records.size(); ++i)
-        if (RankingScore(records[i]) != 0) order.push_back(i);
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return RankingScore(records[a]) > RankingScore(records[b]);
-    });
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        scores.push_back(RankingScore(entries[i].second));
+        if (scores.back() != 0) order.push_back(i);
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return scores[a] > scores[b]; });
     return order;
 }
 
-std::vector<std::string> ListLines(const std::vector<std::string>& records) {
+std::vector<std::string> ListLines(const BestScoreEntries& entries) {
     std::vector<std::string> lines;
-    for (const std::size_t i : RankOrder(records)) {
+    for (const std::size_t i : RankOrder(entries)) {
         if (lines.size() == kBestScoreCount) break;
         std::string rank = std::to_string(lines.size() + 1);
         rank.insert(0, 3 - rank.size(), '0');
-        lines.push_back(rank + "  " + records[i]);
+        lines.push_back(rank + "  " + entries[i].second);
     }
     return lines;
 }
@@ -122,7 +117,7 @@ int RankOfScore(const std::vector<std::string>& lines, int score) {
 
 std::vector<std::string> KeysToTrim(const BestScoreEntries& entries) {
     if (entries.size() <= kBestScoreCount) return {};
-    std::vector<std::size_t> order = RankOrder(Values(entries));
+    std::vector<std::size_t> order = RankOrder(entries);
     if (order.size() > kBestScoreCount) order.resize(kBestScoreCount);
     const std::set<std::size_t> kept(order.begin(), order.end());
     std::vector<std::string> keys;
@@ -138,7 +133,8 @@ std::string NextBestScoreKey(const BestScoreEntries& entries) {
         const std::string_view digits =
             std::string_view(key).substr(std::min(key.find_first_not_of('0'), key.size()));
         if (digits.size() > kLongestKey) continue;
-        largest = std::max<std::uint64_t>(largest, digits.empty() ? 0 : std::stoull(std::string(digits)));
+        largest =
+            std::max<std::uint64_t>(largest, digits.empty() ? 0 : std::stoull(std::string(digits)));
     }
     return std::to_string(largest + 1);
 }
@@ -179,6 +175,6 @@ std::string NoBestScoreText(int table) {
 }
 
 std::string ClearBestScoresQuestion(int table) {
-    return "Voulez-vous vraiment effacer la liste des meilleurs scores en mode " + BestScoreMode(table) +
-           " ?";
+    return "Voulez-vous vraiment effacer la liste des meilleurs scores en mode " +
+           BestScoreMode(table) + " ?";
 }

@@ -35,7 +35,8 @@ struct RecordMoment {
 // The record of a best score: the score as shown, padded to 7 characters at least and followed
 // by one blank at least, the name likewise to 18, then "   ", the date "dd/mm/yy", "   " and
 // the time "hh:mm".
-std::string BestScoreRecord(std::string_view score, std::string_view name, const RecordMoment& when);
+std::string BestScoreRecord(std::string_view score, std::string_view name,
+                            const RecordMoment& when);
 
 // A record's score as the qualification reads it: its first five characters, as a number
 // without sign.
@@ -43,16 +44,16 @@ int QualifyingScore(std::string_view record);
 // A record's score as the ranking reads it: its first four characters, without sign.
 int RankingScore(std::string_view record);
 
-// Whether `score` (its absolute value) enters a table of `records`: while the table holds
-// fewer than thirty, or above the score of one of them.
-bool ScoreQualifies(int score, const std::vector<std::string>& records);
+// Whether `score` (its absolute value) enters the table: while it holds fewer than thirty
+// entries, or above the score of one of them.
+bool ScoreQualifies(int score, const BestScoreEntries& entries);
 
-// The entries that a table lists, best first: by ranking score, equal scores in store order.
-// A score that reads 0 is never listed. Indexes into `records`, as many as are listed.
-std::vector<std::size_t> RankOrder(const std::vector<std::string>& records);
+// The entries that the table lists, best first: by ranking score, equal scores in store
+// order. A score that reads 0 is never listed. Indexes into `entries`, as many as are listed.
+std::vector<std::size_t> RankOrder(const BestScoreEntries& entries);
 // The lines of the list, at most thirty, best first: the rank on three digits, two blanks,
 // then the record.
-std::vector<std::string> ListLines(const std::vector<std::string>& records);
+std::vector<std::string> ListLines(const BestScoreEntries& entries);
 // The best rank at which `lines` list a score equal to `score` (absolute values); 0 when
 // none does.
 int RankOfScore(const std::vector<std::string>& lines, int score);
