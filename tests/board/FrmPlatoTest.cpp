@@ -2,6 +2,7 @@
 #include "game/Bag.h"
 
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -189,6 +190,41 @@ TEST_F(PlatoTest, TheHistoryShowsTheComputersFirstMove) {
     const QString history = frm.Ui()->TxtHisto->toPlainText();
     EXPECT_TRUE(history.startsWith("01 Ordinateur  ")) << history.toStdString();
     EXPECT_EQ(frm.Ui()->LblTirage->text(), "01");
+}
+
+} // namespace
+
+namespace {
+
+// Moves `tile` with the left mouse button held, as a person would, to put its corner at
+// `corner` (window coordinates).
+void DragWidget(QWidget* tile, QPoint corner) {
+    const QPoint grip(10, 12);
+    QTest::mousePress(tile, Qt::LeftButton, {}, grip);
+    QMouseEvent move(QEvent::MouseMove, QPointF(corner - tile->pos() + grip),
+                     QPointF(tile->mapToGlobal(corner - tile->pos() + grip)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(tile, &move);
+    QTest::mouseRelease(tile, Qt::LeftButton, {}, tile->mapFromParent(corner) + grip);
+}
+
+TEST_F(PlatoTest, TilesAreDraggedWithTheMouseOntoTheBoardAndBack) {
+    State().TypePartie = 2;
+    Open();
+    const Game& game = frm.Partie();
+    const FrmPlato::Controls* ui = frm.Ui();
+    QLabel* tile = ui->PicGamer[0];
+    const TileGeometry& geometry = game.Geometry();
+    DragWidget(tile, {geometry.SquareLeft(7) + 12, geometry.SquareTop(7) + 9});
+    EXPECT_EQ(tile->pos(), QPoint(geometry.SquareLeft(7), geometry.SquareTop(7)));
+    EXPECT_EQ(game.display.PicGamer[0].Colour, TileColour::Bleu);
+    EXPECT_EQ(ui->LblPtsBis->text(), "pts");
+    EXPECT_TRUE(ui->CmdRanger->isEnabledTo(frm.Widget()));
+    EXPECT_EQ(sounds.played.back(), 1);
+
+    ui->CmdRanger->click();
+    EXPECT_EQ(tile->pos(), QPoint(geometry.PlaceLeft(0), geometry.PlaceTop()));
+    EXPECT_EQ(ui->LblPtsBis->text(), "");
 }
 
 } // namespace

@@ -237,6 +237,31 @@ TEST_F(TurnsTest, ARunOutPassesTheTurnOnceAndClosesTheInputMeanwhile) {
     EXPECT_EQ(Sorted(game.AllTiles()), kBag);
 }
 
+TEST_F(TurnsTest, RunningOutDuringTheExchangeWarningPassesNothing) {
+    State().ChronoPartie = "yes";
+    State().Chronometrage = 30;
+    State().AffichMessage = "Oui";
+    State().TypePartie = 0;
+    Load();
+    game.CmdNew_Click(); // the full bag
+    messages.shown.clear();
+    messages.answers = {kAnswerYes};
+    messages.whileOpen = [&](const ScriptedMessages::Box&) { time.Advance(40'000); };
+    effects.exchangeAnswer = "0,";
+    game.CmdChange_Click();
+    messages.whileOpen = nullptr;
+    time.Advance(2'000);
+    const std::string& history = game.display.TxtHisto;
+    // The player's exchange, then the computer's turn, and no pass.
+    EXPECT_EQ(history.rfind("01 Le joueur change des lettres 0\r\n01 ", 0), 0u) << history;
+    EXPECT_EQ(std::count(history.begin(), history.end(), '\n'), 1) << history;
+    EXPECT_EQ(history.find("JoueurTimer"), std::string::npos);
+    EXPECT_EQ(history.find("dépassé"), std::string::npos);
+    EXPECT_EQ(messages.shown.size(), 1u) << "the warning only";
+    EXPECT_EQ(game.QuiJoue, 1);
+    EXPECT_EQ(Sorted(game.AllTiles()), Sorted(BagFromDistribution(kStandardDistribution)));
+}
+
 TEST_F(TurnsTest, APendingRunOutDiesWithTheGame) {
     State().ChronoPartie = "yes";
     State().Chronometrage = 30;
