@@ -12,6 +12,7 @@
 #include "common/qt/QtResources.h"
 #include "common/qt/QtScheduler.h"
 #include "common/qt/SettingsStore.h"
+#include "game/BestScores.h"
 #include "lexicon/ClsDico.h"
 #include "results/ResultsWindows.h"
 #include "startup/FrmPlatoLoader.h"
@@ -23,6 +24,7 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -178,6 +180,24 @@ void ShootScoreSheets() {
     }
 }
 
+// The classic table of the best scores, a dozen entries.
+void ShootBestScores() {
+    const char* names[] = {"Camille",       "Hélène",       "Noé",  "Marie-Ève",
+                           "Jean-Baptiste", "Zoé",          "Léo",  "Anaïs",
+                           "François",      "Maximilienne", "Inès", "Gaëtan"};
+    const int scores[] = {412, 387, 356, 498, 301, 275, 433, 298, 365, -12, 512, 344};
+    for (int i = 0; i < 12; ++i)
+        Settings().SaveSetting(BestScoreSection(0), std::to_string(i + 1),
+                               BestScoreRecord(std::to_string(scores[i]), names[i],
+                                               {3 + i, 11, 2026, 20 + i % 4, 5 * i}));
+    FrmBest& best = Results().FrmBest;
+    best.OpenForViewing(nullptr);
+    best.CmdTrier_Click(0);
+    if (RunUntil([&] { return best.Ui()->Lstr0->count() == 12; }))
+        Save(best.Widget(), "best-classique.png");
+    best.Unload();
+}
+
 // Every face: the ordinary tiles and the blank, then the jokers, each in its colours.
 void ShootTiles() {
     TileFaces faces;
@@ -260,6 +280,7 @@ int main(int argc, char* argv[]) {
     ShootMidgame();
     ShootDialogs();
     ShootScoreSheets();
+    ShootBestScores();
     ShootTiles();
     return ok ? 0 : 1;
 }

@@ -5,6 +5,7 @@
 #include "board/BoardWindows.h"
 #include "board/SpeakerPictures.h"
 #include "board/TileMouse.h"
+#include "board/TrophyPicture.h"
 #include "common/EndProgram.h"
 #include "common/Failure.h"
 #include "common/MessageBox.h"
@@ -16,6 +17,7 @@
 #include "common/qt/SettingsStore.h"
 #include "common/qt/Twips.h"
 #include "common/qt/WindowEnabled.h"
+#include "results/BestScoreCheck.h"
 #include "results/ResultsWindows.h"
 #include "startup/OptionsCodec.h"
 #include "startup/Placement.h"
@@ -187,15 +189,17 @@ QWidget* FrmPlato::BuildControls() {
     ui->Cmd1Cache->setToolTip(QStringLiteral("Cacher les lettres en reste"));
     ui->LblLettresUC = Label(window, x, 700, 10, 10);
 
-    ui->CmdGame = Button(window, x, 698, 130, 30);
-    ui->CmdArret = Button(window, x, 698, 130, 30);
-    ui->CmdOuvre = PictureButton(window, x + 136, 696,
+    ui->CmdGame = Button(window, x, 698, 110, 30);
+    ui->CmdArret = Button(window, x, 698, 110, 30);
+    ui->CmdOuvre = PictureButton(window, x + 114, 696,
                                  window->style()->standardIcon(QStyle::SP_DialogOpenButton));
-    ui->CmdEnregPart = PictureButton(window, x + 172, 696,
+    ui->CmdEnregPart = PictureButton(window, x + 148, 696,
                                      window->style()->standardIcon(QStyle::SP_DialogSaveButton));
-    ui->CmdSon = PictureButton(window, x + 208, 696, QIcon(ImgHP1()));
+    ui->CmdSon = PictureButton(window, x + 216, 696, QIcon(ImgHP1()));
     ui->CmdSon->setToolTip(QStringLiteral("Sons"));
-    ui->CmdAbout = PictureButton(window, x + 244, 696,
+    ui->CmdMeilleur = PictureButton(window, x + 182, 696, TrophyIcon());
+    ui->CmdMeilleur->setToolTip(QStringLiteral("Les meilleurs scores"));
+    ui->CmdAbout = PictureButton(window, x + 250, 696,
                                  window->style()->standardIcon(QStyle::SP_MessageBoxInformation));
     ui->CmdQuitte = PictureButton(window, x + 291, 696,
                                   window->style()->standardIcon(QStyle::SP_DialogCloseButton));
@@ -227,6 +231,8 @@ QWidget* FrmPlato::BuildControls() {
     QObject::connect(ui->CmdGame, &QPushButton::clicked, window, [this] { CmdGame_Click(); });
     QObject::connect(ui->CmdQuitte, &QToolButton::clicked, window, [this] { CmdQuitte_Click(); });
     QObject::connect(ui->CmdAbout, &QToolButton::clicked, window, [this] { CmdAbout_Click(); });
+    QObject::connect(ui->CmdMeilleur, &QToolButton::clicked, window,
+                     [this] { CmdMeilleur_Click(); });
     QObject::connect(ui->Cmd1Affiche, &QToolButton::clicked, window,
                      [this] { ShowLettersLeft(true); });
     QObject::connect(ui->Cmd1Cache, &QToolButton::clicked, window,
@@ -402,7 +408,14 @@ std::string FrmPlato::AskExchange() {
     return Board().FrmChangLet.Ask(Widget(), rack, State().ChronoPartie == "yes", CronoText());
 }
 
-void FrmPlato::CheckBestScore(int) {}
+void FrmPlato::CheckBestScore(int score) {
+    const ProgramState& s = State();
+    CheckNewScore(s.TypePartie, s.NomJoueur, score, Widget());
+}
+
+void FrmPlato::CmdMeilleur_Click() {
+    Results().FrmBest.OpenForViewing(Widget());
+}
 
 std::function<std::string()> FrmPlato::CronoText() const {
     return [this] { return game_.display.LblCrono.Caption; };

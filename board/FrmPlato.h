@@ -54,6 +54,7 @@ struct FrmPlatoControls {
     QToolButton* CmdOuvre;
     QToolButton* CmdEnregPart;
     QToolButton* CmdSon;
+    QToolButton* CmdMeilleur;
     QToolButton* CmdAbout;
     QToolButton* CmdQuitte;
 };
@@ -83,6 +84,7 @@ public:
     void CmdGame_Click();
     void CmdQuitte_Click();
     void CmdAbout_Click();
+    void CmdMeilleur_Click();
 
     Game& Partie() { return game_; }
     const Game& Partie() const { return game_; }
