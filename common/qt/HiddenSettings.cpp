@@ -5,6 +5,26 @@
 #include "common/qt/UrlOpener.h"
 
 #include <QUrl>
+#include <optional>
+
+namespace {
+
+// The stored address of `key` when it is an http or https address.
+std::optional<QUrl> StoredWebAddress(const SettingsStore& store, const char* key) {
+    const QUrl url(QString::fromStdString(store.GetSetting(kHiddenSettingsSection, key, "")),
+                   QUrl::StrictMode);
+    if (!IsWebAddress(url)) return std::nullopt;
+    return url;
+}
+
+// A look-up base: a word is appended to it, which a fragment would swallow.
+std::optional<std::string> LookUpBase(const SettingsStore& store, const char* key) {
+    const std::optional<QUrl> url = StoredWebAddress(store, key);
+    if (!url || url->hasFragment()) return std::nullopt;
+    return url->toEncoded().toStdString();
+}
+
+} // namespace
 
 void ReadHiddenSettings(const SettingsStore& store) {
     State().NomDiagnostic =
@@ -13,9 +33,20 @@ void ReadHiddenSettings(const SettingsStore& store) {
 }
 
 std::string SiteAddress(const SettingsStore& store) {
-    const QUrl url(QString::fromStdString(store.GetSetting(kHiddenSettingsSection, "AdresseSite",
-                                                           kDefaultAdresseSite)),
-                   QUrl::StrictMode);
-    if (!IsWebAddress(url)) return kDefaultAdresseSite;
-    return url.toEncoded().toStdString();
+    const std::optional<QUrl> url = StoredWebAddress(store, "AdresseSite");
+    return url ? url->toEncoded().toStdString() : kDefaultAdresseSite;
+}
+
+std::string WordCheckAddress(const SettingsStore& store) {
+    if (std::optional<std::string> base = LookUpBase(store, "AdresseValidite")) return *base;
+    QUrl site = QUrl::fromEncoded(QByteArray::fromStdString(SiteAddress(store)), QUrl::StrictMode)
+                    .adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment);
+    QString folder = site.path(QUrl::FullyEncoded);
+    if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
+    site.setPath(folder + QStringLiteral("mots/"), QUrl::TolerantMode);
+    return site.toEncoded().toStdString();
+}
+
+std::string EncyclopediaAddress(const SettingsStore& store) {
+    return LookUpBase(store, "AdresseEncyclopedie").value_or(kDefaultAdresseEncyclopedie);
 }

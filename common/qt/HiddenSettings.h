@@ -11,9 +11,15 @@ class SettingsStore;
 // - "MotAcces" (default "QXAJ"): the access word of the tools mode, compared with the player name
 //   in upper case; an empty value keeps the tools mode closed;
 // - "AdresseSite" (default kDefaultAdresseSite): the game's web site, which is also the download
-//   address given in the tell-a-friend message; only an http or https address is taken.
+//   address given in the tell-a-friend message; only an http or https address is taken;
+// - "AdresseValidite" (default: the folder "mots/" of the game's web site): the base address of
+//   the word-validity site, which a word follows to be checked there;
+// - "AdresseEncyclopedie" (default kDefaultAdresseEncyclopedie): the base address of the online
+//   encyclopaedia, which a word follows to open its article.
+//   Either is taken only when it is an http or https address without a fragment.
 inline constexpr const char* kHiddenSettingsSection = "Outils";
 inline constexpr const char* kDefaultAdresseSite = "https://tavelune.example.org/";
+inline constexpr const char* kDefaultAdresseEncyclopedie = "https://fr.wikipedia.org/wiki/";
 
 // Reads the words the program compares into the program state.
 void ReadHiddenSettings(const SettingsStore& store);
@@ -21,3 +27,8 @@ void ReadHiddenSettings(const SettingsStore& store);
 // The game's web-site address, fully encoded; the default when the stored one is not a valid
 // http or https address.
 std::string SiteAddress(const SettingsStore& store);
+
+// The base addresses of the word look-ups, fully encoded; the default when the stored one is not
+// taken.
+std::string WordCheckAddress(const SettingsStore& store);
+std::string EncyclopediaAddress(const SettingsStore& store);

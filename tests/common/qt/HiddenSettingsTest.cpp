@@ -20,6 +20,8 @@ TEST_F(HiddenSettingsTest, AbsentValuesGiveTheirDefaults) {
     EXPECT_EQ(State().NomDiagnostic, "ZuqF");
     EXPECT_EQ(State().MotAcces, "QXAJ");
     EXPECT_EQ(SiteAddress(store), "https://tavelune.example.org/");
+    EXPECT_EQ(WordCheckAddress(store), "https://tavelune.example.org/mots/");
+    EXPECT_EQ(EncyclopediaAddress(store), "https://fr.wikipedia.org/wiki/");
     EXPECT_TRUE(store.GetAllSettings("Outils").empty()) << "reading writes nothing";
 }
 
@@ -47,6 +49,41 @@ TEST_F(HiddenSettingsTest, OnlyAWebAddressIsTakenForTheSite) {
     for (const auto& [stored, taken] : cases) {
         store.SaveSetting("Outils", "AdresseSite", stored);
         EXPECT_EQ(SiteAddress(store), taken) << stored;
+    }
+}
+
+TEST_F(HiddenSettingsTest, TheLookUpSitesAreWebAddressesAWordCanFollow) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"https://mots.exemple.fr/verifier/", "https://mots.exemple.fr/verifier/"},
+        {"http://exemple.fr/d%C3%A9f/", "http://exemple.fr/d%C3%A9f/"},
+        {"https://exemple.fr/cherche?mot=", "https://exemple.fr/cherche?mot="},
+        {"https://exemple.fr/#mot", nullptr},
+        {"file:///bin/", nullptr},
+        {"javascript:alert(1)//", nullptr},
+        {"exemple.fr/", nullptr},
+        {"", nullptr},
+    };
+    for (const auto& [stored, taken] : cases) {
+        store.SaveSetting("Outils", "AdresseValidite", stored);
+        store.SaveSetting("Outils", "AdresseEncyclopedie", stored);
+        EXPECT_EQ(WordCheckAddress(store), taken ? taken : "https://tavelune.example.org/mots/")
+            << stored;
+        EXPECT_EQ(EncyclopediaAddress(store), taken ? taken : "https://fr.wikipedia.org/wiki/")
+            << stored;
+    }
+}
+
+TEST_F(HiddenSettingsTest, TheDefaultWordCheckSiteFollowsTheGamesSite) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"https://jeu.exemple.fr/tavelune/", "https://jeu.exemple.fr/tavelune/mots/"},
+        {"https://jeu.exemple.fr/tavelune", "https://jeu.exemple.fr/tavelune/mots/"},
+        {"https://jeu.exemple.fr", "https://jeu.exemple.fr/mots/"},
+        {"https://jeu.exemple.fr/?a=1#b", "https://jeu.exemple.fr/mots/"},
+        {"ftp://jeu.exemple.fr/", "https://tavelune.example.org/mots/"},
+    };
+    for (const auto& [site, taken] : cases) {
+        store.SaveSetting("Outils", "AdresseSite", site);
+        EXPECT_EQ(WordCheckAddress(store), taken) << site;
     }
 }
 

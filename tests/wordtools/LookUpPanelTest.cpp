@@ -1,0 +1,279 @@
+#include "wordtools/LookUpPanel.h"
+
+#include "WordToolsFixture.h"
+#include "common/TextLines.h"
+#include "wordtools/LookUpAddress.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kNotFound = "Ce mot n'existe pas dans la base de données du logiciel.";
+
+TEST(LookUpAddress, AppendsTheWordInLowerCaseAsOneEncodedSegment) {
+    const std::string wiki = "https://fr.wikipedia.org/wiki/";
+    const struct {
+        std::string base;
+        const char* word;
+        const char* address; // "" when none
+    } cases[] = {
+        {wiki, "CHAT", "https://fr.wikipedia.org/wiki/chat"},
+        {"https://tavelune.example.org/mots/", "ZYTHUMS",
+         "https://tavelune.example.org/mots/zythums"},
+        {"http://exemple.fr/", "Chat", "http://exemple.fr/chat"},
+        {wiki, "", "https://fr.wikipedia.org/wiki/"},
+        // Whatever a word holds, it stays one segment of the path.
+        {wiki, "A B#", "https://fr.wikipedia.org/wiki/a%20b%23"},
+        {wiki, "../X", "https://fr.wikipedia.org/wiki/..%2Fx"},
+        {wiki, "X?Y=1&Z", "https://fr.wikipedia.org/wiki/x%3Fy%3D1%26z"},
+        {wiki, "ÉTÉ", "https://fr.wikipedia.org/wiki/%C3%A9t%C3%A9"},
+        {wiki, "%2F", "https://fr.wikipedia.org/wiki/%252f"},
+        {wiki, "..", ""},
+        {wiki, ".", ""},
+        // Only a web address is a base.
+        {"file:///tmp/", "CHAT", ""},
+        {"javascript:alert(1)//", "CHAT", ""},
+        {"fr.wikipedia.org/wiki/", "CHAT", ""},
+        {"", "CHAT", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.base + " + " + c.word);
+        const QUrl url = LookUpAddress(c.base, QString::fromUtf8(c.word));
+        EXPECT_EQ(url.isValid(), *c.address != '\0');
+        if (url.isValid()) {
+            EXPECT_EQ(url.toEncoded().toStdString(), c.address);
+        }
+    }
+}
+
+// A board window's side panel with the two tabs, over a small definitions list: CHAT and CHATS.
+class LookUpPanelTest : public WordToolsTest {
+protected:
+    void SetUp() override {
+        WordToolsTest::SetUp();
+        State().ListeMots = TextLines::Own("CHAT\r\nCHATS\r\n" + std::string(1, '\0'));
+        State().MaxMots = 1;
+        State().LignesDef = TextLines::Own("[Cont]\r\n 1= n\247Petit f\351lin.\r\n"
+                                           " 2= n\247Voir CHAT.\r\n" +
+                                           std::string(3, '\0'));
+        Open();
+    }
+
+    void Open() {
+        side = std::make_unique<QWidget>();
+        panel = new LookUpPanel(side.get(), [this](const std::string& text) { lblDef = text; });
+    }
+    const LookUpPanelControls& Ui() const { return panel->Ui(); }
+    void ShowDefinitionTab() {
+        Ui().PicInternet->hide();
+        Ui().PicRecherche->show();
+        panel->DefinitionTabOpened();
+    }
+    void ShowWebTab() {
+        Ui().PicRecherche->hide();
+        Ui().PicInternet->show();
+        panel->WebTabOpened();
+    }
+    std::vector<std::string> Opened() const {
+        std::vector<std::string> out;
+        for (const QUrl& url : urls.opened)
+            out.push_back(url.toEncoded().toStdString());
+        return out;
+    }
+
+    std::unique_ptr<QWidget> side;
+    LookUpPanel* panel = nullptr;
+    std::optional<std::string> lblDef;
+};
+
+TEST_F(LookUpPanelTest, TheWordBoxesKeepLettersOnlyInUpperCaseHoweverTheyCome) {
+    ShowDefinitionTab();
+    const struct {
+        const char* name;
+        std::function<void(QLineEdit*)> enter;
+        const char* t1;
+        const char* txtMot;
+    } cases[] = {
+        {"typed", [](QLineEdit* box) { QTest::keyClicks(box, "chat"); }, "CHAT", "CHAT"},
+        {"typed junk", [](QLineEdit* box) { Type(box, QString::fromUtf8("c1h é-a?t")); }, "CHAT",
+         "CHAT"},
+        {"pasted query", [](QLineEdit* box) { Paste(box, "chat?x=1"); }, "CHATX", "CHATX"},
+        {"pasted path", [](QLineEdit* box) { Paste(box, "../a"); }, "A", "A"},
+        {"pasted blank and hash", [](QLineEdit* box) { Paste(box, "A B#"); }, "AB", "AB"},
+        {"dropped", [](QLineEdit* box) { box->insert(QStringLiteral("z\u00E9\u00E9")); }, "Z", "Z"},
+        {"too long", [](QLineEdit* box) { QTest::keyClicks(box, "anticonstitutionnellement"); },
+         "ANTICONSTITU", "ANTICONSTITUTIO"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (QLineEdit* box : {Ui().T1, Ui().TxtMot}) {
+            box->clear();
+            c.enter(box);
+        }
+        EXPECT_EQ(Ui().T1->text().toStdString(), c.t1);
+        EXPECT_EQ(Ui().LblN->text().toStdString(), std::to_string(Ui().T1->text().size()));
+        EXPECT_EQ(Ui().TxtMot->text().toStdString(), c.txtMot);
+    }
+}
+
+TEST_F(LookUpPanelTest, TheButtonsFollowTheirWordFromTheSecondLetter) {
+    EXPECT_TRUE(Ui().CmdChercheDef->isEnabledTo(Ui().PicRecherche)) << "as designed";
+    EXPECT_FALSE(Ui().CmdCherche1->isEnabledTo(Ui().PicInternet));
+    EXPECT_FALSE(Ui().CmdCherche2->isEnabledTo(Ui().PicInternet));
+    EXPECT_EQ(Ui().CmdChercheDef->text(), " Rechercher");
+    EXPECT_EQ(Ui().CmdChercheDef->toolTip(), "Rechercher un mot et sa définition");
+    EXPECT_EQ(Ui().CmdVerifInternet->text(), "Vérifier la validité du mot sur internet");
+    EXPECT_EQ(Ui().CmdVerifInternet->toolTip(), "Vérifier sur internet si le mot est valide");
+    EXPECT_EQ(Ui().CmdCherche1->text(), "Rechercher dans l'AVRIM\n(l'Officiel Du Carrelix)");
+    EXPECT_EQ(Ui().CmdCherche2->text(), "Rechercher sur Wikipedia\n(l'encyclopédie en ligne)");
+
+    for (const auto& [typed, enabled] : {std::pair{"c", false}, {"ch", true}, {"chat", true}}) {
+        SCOPED_TRACE(typed);
+        Ui().T1->clear();
+        QTest::keyClicks(Ui().T1, typed);
+        EXPECT_EQ(Ui().CmdChercheDef->isEnabledTo(Ui().PicRecherche), enabled);
+        Ui().TxtMot->clear();
+        QTest::keyClicks(Ui().TxtMot, typed);
+        EXPECT_EQ(Ui().CmdCherche1->isEnabledTo(Ui().PicInternet), enabled);
+        EXPECT_EQ(Ui().CmdCherche2->isEnabledTo(Ui().PicInternet), enabled);
+    }
+}
+
+TEST_F(LookUpPanelTest, AFoundWordShowsItsDefinitionInThePanel) {
+    ShowDefinitionTab();
+    lblDef = "ancienne";
+    QTest::keyClicks(Ui().T1, "chats");
+    QTest::keyClick(Ui().T1, Qt::Key_Return);
+    EXPECT_EQ(Ui().LblResult->text(), "CHATS: nom -  Voir CHAT. Petit félin.");
+    EXPECT_EQ(Ui().LblNumLigne->text(), "1");
+    EXPECT_EQ(lblDef, "") << "the board's own label is emptied";
+    EXPECT_TRUE(Ui().CmdVerifInternet->isHidden());
+    EXPECT_EQ(State().Message, "");
+    EXPECT_EQ(Ui().LblResult->textFormat(), Qt::PlainText);
+}
+
+TEST_F(LookUpPanelTest, WithTheDefinitionTabHiddenTheAnswerGoesToTheBoardsLabel) {
+    Ui().T1->setText(QStringLiteral("CHAT"));
+    panel->CmdChercheDef_Click();
+    EXPECT_EQ(lblDef, "CHAT: nom -  Petit félin.");
+    EXPECT_EQ(Ui().LblResult->text(), "");
+}
+
+TEST_F(LookUpPanelTest, AMissingWordOffersTheWebCheckUntilTheWordChanges) {
+    ShowDefinitionTab();
+    QTest::keyClicks(Ui().T1, "chat");
+    Ui().CmdChercheDef->click();
+    EXPECT_EQ(Ui().LblNumLigne->text(), "1");
+    Ui().T1->clear();
+    QTest::keyClicks(Ui().T1, "chien");
+    EXPECT_EQ(Ui().LblNumLigne->text(), "") << "the line number goes with its definition";
+    Ui().CmdChercheDef->click();
+    EXPECT_EQ(Ui().LblResult->text(), kNotFound);
+    EXPECT_FALSE(Ui().CmdVerifInternet->isHidden());
+
+    Ui().CmdVerifInternet->click();
+    time.Advance(200);
+    EXPECT_EQ(Opened(), std::vector<std::string>{"https://tavelune.example.org/mots/chien"});
+
+    QTest::keyClicks(Ui().T1, "s");
+    EXPECT_TRUE(Ui().CmdVerifInternet->isHidden());
+    EXPECT_EQ(Ui().LblResult->text(), "");
+}
+
+TEST_F(LookUpPanelTest, AnotherWordsMissNeverShowsAsThisWordsAnswer) {
+    ShowDefinitionTab();
+    State().Message = "Le mot ''CHIEN'' n'existe pas.";
+    QTest::keyClicks(Ui().T1, "chat");
+    Ui().CmdChercheDef->click();
+    EXPECT_EQ(Ui().LblResult->text(), "CHAT: nom -  Petit félin.");
+    EXPECT_EQ(State().Message, "");
+}
+
+TEST_F(LookUpPanelTest, WithoutDefinitionsTheLookUpSaysTheWordDoesNotExist) {
+    State().LignesDef = TextLines();
+    ShowDefinitionTab();
+    QTest::keyClicks(Ui().T1, "chat");
+    Ui().CmdChercheDef->click();
+    EXPECT_EQ(Ui().LblResult->text(), "\nLe mot ''CHAT'' n'existe pas.");
+    EXPECT_EQ(State().Message, "");
+}
+
+TEST_F(LookUpPanelTest, OpeningATabEmptiesItsBoxAndFocusesIt) {
+    side->show();
+    ShowDefinitionTab();
+    QTest::keyClicks(Ui().T1, "chat");
+    Ui().CmdChercheDef->click();
+    ShowDefinitionTab();
+    EXPECT_EQ(Ui().T1->text(), "");
+    EXPECT_EQ(Ui().LblResult->text(), "");
+    EXPECT_EQ(side->focusWidget(), Ui().T1);
+    ShowWebTab();
+    QTest::keyClicks(Ui().TxtMot, "chat");
+    ShowWebTab();
+    EXPECT_EQ(Ui().TxtMot->text(), "");
+    EXPECT_EQ(side->focusWidget(), Ui().TxtMot);
+}
+
+TEST_F(LookUpPanelTest, TheWebButtonsOpenTheLastAddressPressed200MsLater) {
+    ShowWebTab();
+    QTest::keyClicks(Ui().TxtMot, "chat");
+    Ui().CmdCherche1->click();
+    time.Advance(199);
+    EXPECT_TRUE(urls.opened.empty());
+    time.Advance(1);
+    EXPECT_EQ(Opened(), std::vector<std::string>{"https://tavelune.example.org/mots/chat"});
+
+    urls.opened.clear();
+    Ui().CmdCherche1->click();
+    time.Advance(150);
+    Ui().CmdCherche2->click();
+    time.Advance(199);
+    EXPECT_TRUE(urls.opened.empty()) << "the second press starts the 200 ms again";
+    time.Advance(1);
+    EXPECT_EQ(Opened(), std::vector<std::string>{"https://fr.wikipedia.org/wiki/chat"});
+    time.Advance(1000);
+    EXPECT_EQ(urls.opened.size(), 1u);
+}
+
+TEST_F(LookUpPanelTest, TheSiteAddressesComeFromTheSettings) {
+    Settings().SaveSetting("Outils", "AdresseValidite", "https://mots.exemple.fr/verifier/");
+    Settings().SaveSetting("Outils", "AdresseEncyclopedie", "http://wiki.exemple.fr/w/");
+    Open();
+    ShowWebTab();
+    QTest::keyClicks(Ui().TxtMot, "zoo");
+    Ui().CmdCherche1->click();
+    time.Advance(200);
+    Ui().CmdCherche2->click();
+    time.Advance(200);
+    EXPECT_EQ(Opened(), (std::vector<std::string>{"https://mots.exemple.fr/verifier/zoo",
+                                                  "http://wiki.exemple.fr/w/zoo"}));
+}
+
+TEST_F(LookUpPanelTest, AnAddressNothingOpensIsToldInFrench) {
+    urls.opens = false;
+    ShowWebTab();
+    QTest::keyClicks(Ui().TxtMot, "chat");
+    Ui().CmdCherche2->click();
+    time.Advance(200);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "Impossible d'ouvrir l'adresse :\r\n"
+                                      "https://fr.wikipedia.org/wiki/chat\r\n"
+                                      "Aucun programme de cet ordinateur ne sait l'ouvrir.");
+}
+
+TEST_F(LookUpPanelTest, APendingAddressGoesWithThePanel) {
+    ShowWebTab();
+    QTest::keyClicks(Ui().TxtMot, "chat");
+    Ui().CmdCherche1->click();
+    side.reset();
+    time.Advance(1000);
+    EXPECT_TRUE(urls.opened.empty());
+}
+
+} // namespace

@@ -1,0 +1,6 @@
+#include "wordtools/WordToolWindows.h"
+
+WordToolWindows& WordTools() {
+    static WordToolWindows windows;
+    return windows;
+}
