@@ -17,12 +17,14 @@
 #include "results/ResultsWindows.h"
 #include "startup/FrmPlatoLoader.h"
 #include "startup/StartupWindows.h"
+#include "wordtools/WordToolWindows.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
@@ -198,6 +200,26 @@ void ShootBestScores() {
     best.Unload();
 }
 
+// The word finder on a rack with a joker, and the word lists' pages.
+void ShootWordTools() {
+    FrmLesMots& finder = WordTools().FrmLesMots;
+    finder.ShowFor("aerts?l");
+    if (RunUntil([&] {
+            return finder.Loaded() &&
+                   finder.Ui()->LblSol->text().endsWith(QStringLiteral("solutions."));
+        }))
+        Save(finder.Widget(), "wordfinder.png");
+    finder.Unload();
+    FrmListMots& lists = WordTools().FrmListMots;
+    lists.Show({});
+    if (RunUntil([&] { return lists.Widget()->isVisible(); })) {
+        Save(lists.Widget(), "wordlists-dures.png");
+        lists.CmdL_Click(2);
+        Save(lists.Widget(), "wordlists-2.png");
+    }
+    lists.Unload();
+}
+
 // Every face: the ordinary tiles and the blank, then the jokers, each in its colours.
 void ShootTiles() {
     TileFaces faces;
@@ -262,6 +284,7 @@ int main(int argc, char* argv[]) {
     s.LettresReste = 1;
     s.LignesDef = TextLines::View(LoadResource("DATADEF", 100).value_or(""));
     s.ListeMots = TextLines::View(LoadResource("DICTIONNAIRE2A12", 102).value_or(""));
+    s.LignesM23 = TextLines::View(LoadResource("M23", 116).value_or(""));
     s.Dictionnaire = std::make_shared<ClsDico>();
     s.Dictionnaire->DictionaryOrg();
     // The new-game dialog hands over to nothing here: each board is opened on its own.
@@ -281,6 +304,7 @@ int main(int argc, char* argv[]) {
     ShootDialogs();
     ShootScoreSheets();
     ShootBestScores();
+    ShootWordTools();
     ShootTiles();
     return ok ? 0 : 1;
 }

@@ -22,6 +22,7 @@
 #include "startup/OptionsCodec.h"
 #include "startup/Placement.h"
 #include "startup/StartupWindows.h"
+#include "wordtools/WordToolWindows.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -233,6 +234,7 @@ QWidget* FrmPlato::BuildControls() {
     QObject::connect(ui->CmdAbout, &QToolButton::clicked, window, [this] { CmdAbout_Click(); });
     QObject::connect(ui->CmdMeilleur, &QToolButton::clicked, window,
                      [this] { CmdMeilleur_Click(); });
+    QObject::connect(ui->CmdAna, &QPushButton::clicked, window, [this] { CmdAna_Click(); });
     QObject::connect(ui->Cmd1Affiche, &QToolButton::clicked, window,
                      [this] { ShowLettersLeft(true); });
     QObject::connect(ui->Cmd1Cache, &QToolButton::clicked, window,
@@ -354,7 +356,8 @@ bool FrmPlato::FormUnload() {
         if (MsgBox(question.text, question.code, s.TitreJeu) == kAnswerNo) return false;
         EndProgram();
     }
-    // Its dialogs go first: their timers would outlive it.
+    // The word finder closes with the board; its dialogs go first: their timers would outlive it.
+    WordTools().FrmLesMots.Unload();
     Board().FrmJoc.Unload();
     Board().FrmBoiteD.Unload();
     Board().FrmChangLet.Unload();
@@ -411,6 +414,13 @@ std::string FrmPlato::AskExchange() {
 void FrmPlato::CheckBestScore(int score) {
     const ProgramState& s = State();
     CheckNewScore(s.TypePartie, s.NomJoueur, score, Widget());
+}
+
+void FrmPlato::CmdAna_Click() {
+    std::string rack;
+    for (const TileView& tile : game_.display.PicGamer)
+        rack += tile.Tag;
+    WordTools().FrmLesMots.ShowFor(rack);
 }
 
 void FrmPlato::CmdMeilleur_Click() {

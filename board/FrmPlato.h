@@ -85,6 +85,7 @@ public:
     void CmdQuitte_Click();
     void CmdAbout_Click();
     void CmdMeilleur_Click();
+    void CmdAna_Click();
 
     Game& Partie() { return game_; }
     const Game& Partie() const { return game_; }
