@@ -1,0 +1,44 @@
+#include "savedgames/SavedGameIndex.h"
+
+#include "common/ProgramState.h"
+#include "common/qt/SettingsStore.h"
+#include "savedgames/SaveNameTables.h"
+#include "savedgames/SaveNames.h"
+
+#include <algorithm>
+
+bool LoadSavedGameNames() {
+    ProgramState& s = State();
+    std::size_t count = 0;
+    bool complete = true;
+    for (const auto& [key, value] : Settings().GetAllSettings(kSavedGamesIndex)) {
+        // A hand-edited entry could name another section.
+        if (value != key || !IsValidSaveName(value)) continue;
+        if (count == kMaxListedGames) {
+            complete = false;
+            break;
+        }
+        s.NomsParties[++count] = value;
+    }
+    s.NbParties = static_cast<float>(count);
+    SortSaveNames();
+    return complete;
+}
+
+bool SavedGameExists(const std::string& name) {
+    const auto section = SavedGameSection(name);
+    if (!section) return false;
+    const auto index = Settings().GetAllSettings(kSavedGamesIndex);
+    const bool indexed = std::any_of(index.begin(), index.end(), [&](const auto& entry) {
+        return entry.first == name || entry.second == name;
+    });
+    return indexed || !Settings().GetAllSettings(*section).empty();
+}
+
+void DeleteSavedGame(const std::string& name) {
+    const auto section = SavedGameSection(name);
+    if (!section) return;
+    // Should the second step fail, the game stays listed and can be deleted again.
+    Settings().DeleteSection(*section);
+    Settings().DeleteSetting(kSavedGamesIndex, name);
+}

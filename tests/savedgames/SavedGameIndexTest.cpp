@@ -1,0 +1,110 @@
+#include "savedgames/SavedGameIndex.h"
+
+#include "SavedGamesFixture.h"
+#include "savedgames/SaveNameTables.h"
+
+namespace {
+
+using Pairs = std::vector<std::pair<std::string, std::string>>;
+
+class SavedGameIndexTest : public SavedGamesTest {};
+
+TEST_F(SavedGameIndexTest, ListsTheIndexSorted) {
+    for (const char* name : {"Partie2", "partie1", "Partie10", "Zoe", "12", "Partie"})
+        Save(name);
+    EXPECT_TRUE(LoadSavedGameNames());
+    EXPECT_EQ(State().NbParties, 6.0f);
+    EXPECT_EQ(SortedSaveNames(),
+              (std::vector<std::string>{"12", "Partie", "Partie10", "Partie2", "Zoe", "partie1"}));
+}
+
+TEST_F(SavedGameIndexTest, NamesWithBlanksAnywhereComeBackAsSaved) {
+    const std::vector<std::string> names = {"  Deux blancs", "Mon jeu", "Partie 2  ", "a"};
+    for (const std::string& name : names)
+        Save(name);
+    SettingsStore reopened(Settings().FileName());
+    EXPECT_EQ(reopened.GetSetting("Parties\\Partie 2  ", "02Nom joueur"), "Léa");
+    EXPECT_TRUE(LoadSavedGameNames());
+    EXPECT_EQ(SortedSaveNames(), names);
+    for (const std::string& name : names)
+        EXPECT_TRUE(SavedGameExists(name)) << '"' << name << '"';
+}
+
+TEST_F(SavedGameIndexTest, AHandDamagedIndexListsOnlyTheEntriesThatNameAGame) {
+    WriteStore("[Parties]\n"
+               "Partie1=Partie1\n"
+               "SansSection=SansSection\n"
+               "Autre=Pas pareil\n"
+               "Vide=\n"
+               "Liste=Liste, Liste\n"
+               "x%5Cy=x\\\\y\n"
+               "Trop long pour un nom de partie=Trop long pour un nom de partie\n"
+               "Blancs%20%20=Blancs  \n"
+               "No%EBl=No\xC3\xABl\n"
+               "[Parties%5CPartie1]\n02Nom%20joueur=L\n"
+               "[Parties%5CHorsIndex]\n02Nom%20joueur=L\n");
+    EXPECT_TRUE(LoadSavedGameNames());
+    EXPECT_EQ(SortedSaveNames(), (std::vector<std::string>{"Partie1", "SansSection"}));
+}
+
+TEST_F(SavedGameIndexTest, AStoreOfSixHundredGamesListsTheFirstFiveHundred) {
+    WriteManyGames(600);
+    EXPECT_FALSE(LoadSavedGameNames());
+    EXPECT_EQ(State().NbParties, 500.0f);
+    const auto names = SortedSaveNames();
+    ASSERT_EQ(names.size(), 500u);
+    EXPECT_EQ(names.front(), "Partie001");
+    EXPECT_EQ(names.back(), "Partie500");
+}
+
+TEST_F(SavedGameIndexTest, FiveHundredGamesAreAllListed) {
+    WriteManyGames(500);
+    EXPECT_TRUE(LoadSavedGameNames());
+    EXPECT_EQ(SortedSaveNames().size(), 500u);
+}
+
+TEST_F(SavedGameIndexTest, AGameExistsByItsIndexEntryOrItsSectionWithTheExactName) {
+    Save("Partie1");
+    Settings().SaveSetting("Parties", "SansSection", "SansSection");
+    Settings().SaveSetting("Parties\\HorsIndex", "02Nom joueur", "Léa");
+    const std::pair<const char*, bool> names[] = {
+        {"Partie1", true},   {"SansSection", true}, {"HorsIndex", true},
+        {"partie1", false},  {"Partie", false},     {"Partie1 ", false},
+        {"Inconnue", false}, {"", false},           {"Partie1/", false},
+    };
+    for (const auto& [name, exists] : names)
+        EXPECT_EQ(SavedGameExists(name), exists) << name;
+}
+
+TEST_F(SavedGameIndexTest, DeletingAGameRemovesItsEntryAndSectionOnly) {
+    for (const char* name : {"Alpha", "Beta", "Gamma"})
+        Save(name);
+    Settings().SaveSetting("Options", "01NomDuJoueur", "Léa");
+    DeleteSavedGame("Beta");
+    EXPECT_EQ(Settings().GetAllSettings("Parties"),
+              (Pairs{{"Alpha", "Alpha"}, {"Gamma", "Gamma"}}));
+    EXPECT_TRUE(Settings().GetAllSettings("Parties\\Beta").empty());
+    for (const char* kept : {"Parties\\Alpha", "Parties\\Gamma"})
+        EXPECT_EQ(Settings().GetAllSettings(kept), (Pairs{{"02Nom joueur", "Léa"}})) << kept;
+    EXPECT_EQ(Settings().GetSetting("Options", "01NomDuJoueur"), "Léa");
+}
+
+TEST_F(SavedGameIndexTest, ANameThatIsNoGameNameDeletesNothing) {
+    for (const char* name : {"Alpha", "Beta"})
+        Save(name);
+    const QByteArray before = [&] {
+        QFile f(Settings().FileName());
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+    for (const char* name : {"", " ", "/", "\\", "Alpha/", "..", "Alpha\\x"})
+        DeleteSavedGame(name);
+    EXPECT_EQ(Settings().GetAllSettings("Parties"), (Pairs{{"Alpha", "Alpha"}, {"Beta", "Beta"}}));
+    EXPECT_EQ(Settings().GetAllSettings("Parties\\Alpha").size(), 1u);
+    EXPECT_EQ(Settings().GetAllSettings("Parties\\Beta").size(), 1u);
+    QFile after(Settings().FileName());
+    after.open(QIODevice::ReadOnly);
+    EXPECT_EQ(after.readAll(), before);
+}
+
+} // namespace
