@@ -28,6 +28,8 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     QApplication app(argc, argv);
+    // Boxes that pass no title of their own show the game's name.
+    QApplication::setApplicationName(QStringLiteral("Tavelune"));
     InstallFrenchQt();
     InstallQtSeams();
     ReadHiddenSettings(Settings());
