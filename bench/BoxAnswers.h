@@ -2,8 +2,8 @@
 
 #include "Trace.h"
 #include "Violations.h"
-#include "VirtualClock.h"
 #include "common/MessageBox.h"
+#include "common/VirtualTime.h"
 
 #include <deque>
 #include <functional>
@@ -16,7 +16,7 @@
 // fault: a second action started inside the first.
 class BoxAnswers : public MessageService {
 public:
-    BoxAnswers(VirtualClock& clock, Violations& violations)
+    BoxAnswers(VirtualTime& clock, Violations& violations)
         : clock_(clock), violations_(violations) {}
 
     // The answer to the next Yes/No question; it goes back to Yes once used.
@@ -66,7 +66,7 @@ public:
     }
 
 private:
-    VirtualClock& clock_;
+    VirtualTime& clock_;
     Violations& violations_;
     std::vector<std::string> open_;
 };

@@ -4,9 +4,9 @@
 #include "PlatoRobot.h"
 #include "PlayTable.h"
 #include "Trace.h"
-#include "VirtualClock.h"
 #include "common/Clock.h"
 #include "common/ProgramState.h"
+#include "common/VirtualTime.h"
 #include "game/LiveCheck.h"
 
 #include <algorithm>
@@ -23,7 +23,7 @@ enum class RobotKind { Best, Random, Mixed };
 // In a timed game some turns run out: it thinks, or stops between two tiles, past the time.
 class TurnRobot {
 public:
-    TurnRobot(RobotKind kind, PlayTable& table, VirtualClock& clock, BoxAnswers& boxes,
+    TurnRobot(RobotKind kind, PlayTable& table, VirtualTime& clock, BoxAnswers& boxes,
               std::int64_t searchMs)
         : kind_(kind), table_(table), clock_(clock), boxes_(boxes), searchMs_(searchMs) {}
 
@@ -261,7 +261,7 @@ private:
 
     RobotKind kind_;
     PlayTable& table_;
-    VirtualClock& clock_;
+    VirtualTime& clock_;
     BoxAnswers& boxes_;
     std::int64_t searchMs_;
     std::mt19937_64 random_;

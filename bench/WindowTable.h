@@ -2,9 +2,9 @@
 
 #include "BoxAnswers.h"
 #include "PlayTable.h"
-#include "VirtualClock.h"
 #include "board/BoardView.h"
 #include "board/BoardWindows.h"
+#include "common/VirtualTime.h"
 #include "common/qt/ModalLoop.h"
 #include "results/ResultsWindows.h"
 #include "startup/StartupWindows.h"
@@ -25,7 +25,7 @@
 // answers the window's dialogs as they open (their modal runner) and its message boxes.
 class WindowTable : public PlayTable {
 public:
-    WindowTable(BoxAnswers& boxes, VirtualClock& clock) : boxes_(boxes), clock_(clock) {
+    WindowTable(BoxAnswers& boxes, VirtualTime& clock) : boxes_(boxes), clock_(clock) {
         SetModalRunner([this](QDialog& dialog) { RunDialog(dialog); });
     }
     ~WindowTable() override { SetModalRunner({}); }
@@ -180,7 +180,7 @@ private:
     }
 
     BoxAnswers& boxes_;
-    VirtualClock& clock_;
+    VirtualTime& clock_;
     Paints paints_{*this};
     std::optional<Record> sheet_;
 };

@@ -26,12 +26,12 @@
 #include "Trace.h"
 #include "TurnRobot.h"
 #include "Violations.h"
-#include "VirtualClock.h"
 #include "WindowTable.h"
 #include "common/MessageBox.h"
 #include "common/Random.h"
 #include "common/Resources.h"
 #include "common/TextLines.h"
+#include "common/VirtualTime.h"
 #include "common/qt/QtResources.h"
 #include "lexicon/ClsDico.h"
 #include "startup/FrmPlatoLoader.h"
@@ -117,7 +117,7 @@ void SetUpProgram() {
 
 class Run {
 public:
-    Run(const Options& options, PlayTable& table, VirtualClock& clock, BoxAnswers& boxes,
+    Run(const Options& options, PlayTable& table, VirtualTime& clock, BoxAnswers& boxes,
         Violations& violations)
         : options_(options), table_(table), clock_(clock), violations_(violations),
           log_(table, violations), robot_(options.robot, table, clock, boxes, kSearchStepMs) {
@@ -180,7 +180,7 @@ private:
 
     const Options& options_;
     PlayTable& table_;
-    VirtualClock& clock_;
+    VirtualTime& clock_;
     Violations& violations_;
     PlayLog log_;
     TurnRobot robot_;
@@ -208,7 +208,7 @@ int main(int argc, char** argv) {
     SetResourceProvider(&resources);
     SetUpProgram();
 
-    VirtualClock clock;
+    VirtualTime clock;
     Violations violations;
     BoxAnswers boxes(clock, violations);
     SetMessageService(&boxes);

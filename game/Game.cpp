@@ -101,9 +101,10 @@ Game::CloseQuestion Game::FormUnloadQuestion() const {
 std::string Game::AllTiles() const {
     std::string tiles = Pioche + JetonsOrdi;
     // In a duplicate game the rack shows the common draw, which JetonsOrdi already holds.
+    // A joker laid as a proposal holds its letter in upper case: it is still a joker.
     if (state_.TypePartie != 1)
         for (const TileView& tile : display.PicGamer)
-            tiles += tile.Tag;
+            if (!tile.Tag.empty()) tiles += tile.Tag[0] < 'a' ? '?' : tile.Tag[0];
     if (PlateauJeu)
         for (int row = 0; row < ClsPlateau::kSize; ++row)
             for (int col = 0; col < ClsPlateau::kSize; ++col)

@@ -105,8 +105,10 @@ int Game::ComputerRackPoints() const {
     return points;
 }
 
+// The stop button goes when the game ends or is stopped; a "No" to the stop question keeps the
+// game going.
 bool Game::Stopped() const {
-    return PartieArretee || !display.CmdArret.Visible;
+    return !display.CmdArret.Visible;
 }
 
 // A new turn of the player: what a timer armed for the last one no longer applies.

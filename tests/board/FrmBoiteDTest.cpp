@@ -1,7 +1,7 @@
 #include "board/BoardWindows.h"
 #include "common/qt/ModalLoop.h"
 #include "startup/StartupFixture.h"
-#include "support/VirtualTime.h"
+#include "common/VirtualTime.h"
 
 #include <QDialog>
 #include <QFrame>

@@ -8,7 +8,7 @@
 #include "support/FixtureDictionary.h"
 #include "support/RecordedSounds.h"
 #include "support/Tiles.h"
-#include "support/VirtualTime.h"
+#include "common/VirtualTime.h"
 
 #include <QCoreApplication>
 

@@ -114,6 +114,7 @@ TEST_F(DraggingTest, AJokerTakesOnlyALetter) {
             EXPECT_EQ(joker.Colour, TileColour::Rouge);
             EXPECT_EQ(joker.Left, kGeometry.SquareLeft(4));
             EXPECT_EQ(game.JetonsPoses[6], RackPlace{});
+            EXPECT_EQ(Sorted(game.AllTiles()), Sorted("ABOLIE?ANGLAISENTEA")) << "still a joker";
             ToPlace(6, 6); // back to the rack: the joker forgets its letter
         } else {
             EXPECT_EQ(joker.Left, kGeometry.PlaceLeft(6)) << c.answer;
@@ -144,7 +145,7 @@ TEST_F(DraggingTest, RangerSendsEveryLaidTileBack) {
     ToSquare(1, 7, 7);
     ToSquare(2, 8, 7);
     ToSquare(0, 9, 7);
-    ToSquare(6, 10, 7); // BOAS
+    ToSquare(6, 10, 7);                           // BOAS
     EXPECT_EQ(game.display.LblPts.Caption, "10"); // the joker S scores nothing
     game.CmdRanger_Click();
     EXPECT_EQ(game.display.LblPts.Caption, "");

@@ -11,7 +11,7 @@
 #include "support/RecordedSounds.h"
 #include "support/Seams.h"
 #include "support/Tiles.h"
-#include "support/VirtualTime.h"
+#include "common/VirtualTime.h"
 
 #include <algorithm>
 #include <deque>

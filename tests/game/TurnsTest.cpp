@@ -159,6 +159,18 @@ TEST_F(TurnsTest, StoppingAGame) {
     EXPECT_TRUE(game.display.CmdArret.Visible) << "No: the game goes on";
 }
 
+TEST_F(TurnsTest, AfterNoToTheStopQuestionTheClassicGameGoesOn) {
+    Start(0);
+    game.CoupEnCours = 2;
+    messages.answers = {kAnswerNo};
+    game.CmdArret_Click();
+    game.CmdSauterTr_Click();
+    EXPECT_EQ(game.QuiJoue, 1);
+    EXPECT_TRUE(game.display.Enabled);
+    EXPECT_TRUE(game.display.CmdSauterTr.Enabled);
+    EXPECT_EQ(AllTilesSorted(), kBag);
+}
+
 TEST_F(TurnsTest, DuplicateTurnsLayTheBetterWordAndScoreBothSides) {
     State().Difficulte = 5;
     Start(1);

@@ -6,7 +6,7 @@
 #include "results/BestScoreCheck.h"
 #include "results/ResultsWindows.h"
 #include "support/Seams.h"
-#include "support/VirtualTime.h"
+#include "common/VirtualTime.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -2,7 +2,7 @@
 
 #include "common/qt/MousePointer.h"
 #include "startup/StartupFixture.h"
-#include "support/VirtualTime.h"
+#include "common/VirtualTime.h"
 #include "wordtools/WordToolWindows.h"
 
 #include <QClipboard>

@@ -1,4 +1,6 @@
-#include "support/VirtualTime.h"
+#include "common/VirtualTime.h"
+
+#include "common/Events.h"
 
 #include <algorithm>
 
@@ -39,6 +41,7 @@ VirtualTime::VirtualTime() {
 }
 
 VirtualTime::~VirtualTime() {
+    SetEventsHook({});
     SetScheduler(nullptr);
     SetClock(nullptr);
     for (Entry* entry : entries_)
@@ -64,7 +67,7 @@ VirtualTime::Entry* VirtualTime::NextDue(std::int64_t until) const {
     return next;
 }
 
-void VirtualTime::Advance(std::int64_t ms) {
+bool VirtualTime::Advance(std::int64_t ms, const std::function<bool()>& done) {
     const std::int64_t until = now_ + std::max<std::int64_t>(ms, 0);
     while (Entry* e = NextDue(until)) {
         now_ = std::max(now_, e->due);
@@ -81,8 +84,17 @@ void VirtualTime::Advance(std::int64_t ms) {
         handler();
         // Still registered when its timer is alive.
         if (std::find(entries_.begin(), entries_.end(), e) != entries_.end()) e->running = false;
+        if (done && done()) return true;
     }
     now_ = std::max(now_, until);
+    return false;
+}
+
+void VirtualTime::SearchesTakeTime(std::int64_t ms) {
+    if (ms <= 0)
+        SetEventsHook({});
+    else
+        SetEventsHook([this, ms] { Advance(ms); }, 0);
 }
 
 bool VirtualTime::AnyActive() const {
