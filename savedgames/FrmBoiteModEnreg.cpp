@@ -66,17 +66,7 @@ QWidget* FrmBoiteModEnreg::BuildControls() {
     inside->addSpacing(4);
     inside->addLayout(name);
     inside->addWidget(ui->Lbl[1]);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    for (QPushButton* button : {ui->CmdEnreg, ui->CmdAnnule}) {
-        button->setMinimumWidth(110);
-        buttons->addWidget(button);
-    }
-    auto* all = new QVBoxLayout(window);
-    all->setContentsMargins(12, 12, 12, 12);
-    all->setSpacing(12);
-    all->addWidget(ui->Fra1);
-    all->addLayout(buttons);
+    LayOutSavedGameBox(window, ui->Fra1, ui->CmdEnreg, ui->CmdAnnule);
 
     QObject::connect(ui->List1, &QListWidget::itemSelectionChanged, window,
                      [this] { List1_Click(); });

@@ -52,17 +52,7 @@ QWidget* FrmBoiteModOuv::BuildControls() {
     inside->setSpacing(8);
     inside->addWidget(ui->Lbl0);
     inside->addWidget(ui->List1, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    for (QPushButton* button : {ui->CmdOuv, ui->CmdAnnule}) {
-        button->setMinimumWidth(110);
-        buttons->addWidget(button);
-    }
-    auto* all = new QVBoxLayout(window);
-    all->setContentsMargins(12, 12, 12, 12);
-    all->setSpacing(12);
-    all->addWidget(ui->Fra1);
-    all->addLayout(buttons);
+    LayOutSavedGameBox(window, ui->Fra1, ui->CmdOuv, ui->CmdAnnule);
 
     QObject::connect(ui->List1, &QListWidget::itemSelectionChanged, window,
                      [this] { List1_Click(); });

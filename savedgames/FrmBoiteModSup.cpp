@@ -62,17 +62,7 @@ QWidget* FrmBoiteModSup::BuildControls() {
     chosen->addWidget(NewPlainLabel(QStringLiteral("Partie choisie :"), ui->Fra1));
     chosen->addWidget(ui->LblCle, 1);
     inside->addLayout(chosen);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    for (QPushButton* button : {ui->CmdSup, ui->CmdAnnule}) {
-        button->setMinimumWidth(110);
-        buttons->addWidget(button);
-    }
-    auto* all = new QVBoxLayout(window);
-    all->setContentsMargins(12, 12, 12, 12);
-    all->setSpacing(12);
-    all->addWidget(ui->Fra1);
-    all->addLayout(buttons);
+    LayOutSavedGameBox(window, ui->Fra1, ui->CmdSup, ui->CmdAnnule);
 
     QObject::connect(ui->List1, &QListWidget::itemSelectionChanged, window,
                      [this] { List1_Click(); });

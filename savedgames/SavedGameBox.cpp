@@ -6,8 +6,11 @@
 #include "startup/Placement.h"
 
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -85,4 +88,18 @@ void RunSavedGameBox(QDialog& box) {
     MoveTwips(&box, CentredTwips(ScreenWidthTwips(), WindowWidthTwips(&box)),
               CentredTwips(ScreenHeightTwips(), WindowHeightTwips(&box)));
     RunModal(box);
+}
+
+void LayOutSavedGameBox(QWidget* window, QFrame* frame, QPushButton* action, QPushButton* cancel) {
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    for (QPushButton* button : {action, cancel}) {
+        button->setMinimumWidth(110);
+        buttons->addWidget(button);
+    }
+    auto* all = new QVBoxLayout(window);
+    all->setContentsMargins(12, 12, 12, 12);
+    all->setSpacing(12);
+    all->addWidget(frame);
+    all->addLayout(buttons);
 }

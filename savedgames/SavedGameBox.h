@@ -9,6 +9,7 @@ class QDialog;
 class QFrame;
 class QLabel;
 class QListWidget;
+class QPushButton;
 class QWidget;
 
 // What the three saved-game boxes share: their window, look, list and placement.
@@ -18,6 +19,8 @@ FormDialog* NewSavedGameBox(QWidget* board, const QString& objectName, const QSt
 QFrame* NewBoxFrame(QWidget* window);
 // The list of saved games, one name chosen at a time.
 QListWidget* NewSavedGameList(QWidget* parent);
+// Lays the box out: its frame, then its buttons (`action`, then `cancel`) at the bottom right.
+void LayOutSavedGameBox(QWidget* window, QFrame* frame, QPushButton* action, QPushButton* cancel);
 // A label that shows its text as it is, never as markup.
 QLabel* NewPlainLabel(const QString& text, QWidget* parent);
 
