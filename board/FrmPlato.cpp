@@ -73,7 +73,7 @@ QPushButton* Button(QWidget* parent, int x, int y, int w, int h) {
 
 QToolButton* PictureButton(QWidget* parent, int x, int y, const QIcon& icon) {
     auto* button = new QToolButton(parent);
-    button->setGeometry(x, y, 34, 34);
+    button->setGeometry(x, y, 31, 34);
     button->setIcon(icon);
     button->setIconSize(QSize(26, 26));
     button->setAutoRaise(true);
@@ -190,17 +190,20 @@ QWidget* FrmPlato::BuildControls() {
     ui->Cmd1Cache->setToolTip(QStringLiteral("Cacher les lettres en reste"));
     ui->LblLettresUC = Label(window, x, 700, 10, 10);
 
-    ui->CmdGame = Button(window, x, 698, 110, 30);
-    ui->CmdArret = Button(window, x, 698, 110, 30);
-    ui->CmdOuvre = PictureButton(window, x + 114, 696,
+    ui->CmdGame = Button(window, x, 698, 100, 30);
+    ui->CmdArret = Button(window, x, 698, 100, 30);
+    ui->CmdOuvre = PictureButton(window, x + 102, 696,
                                  window->style()->standardIcon(QStyle::SP_DialogOpenButton));
-    ui->CmdEnregPart = PictureButton(window, x + 148, 696,
+    ui->CmdEnregPart = PictureButton(window, x + 133, 696,
                                      window->style()->standardIcon(QStyle::SP_DialogSaveButton));
-    ui->CmdSon = PictureButton(window, x + 216, 696, QIcon(ImgHP1()));
+    ui->CmdDel =
+        PictureButton(window, x + 164, 696, window->style()->standardIcon(QStyle::SP_TrashIcon));
+    ui->CmdDel->setToolTip(QStringLiteral("Supprimer une partie enregistrée"));
+    ui->CmdSon = PictureButton(window, x + 226, 696, QIcon(ImgHP1()));
     ui->CmdSon->setToolTip(QStringLiteral("Sons"));
-    ui->CmdMeilleur = PictureButton(window, x + 182, 696, TrophyIcon());
+    ui->CmdMeilleur = PictureButton(window, x + 195, 696, TrophyIcon());
     ui->CmdMeilleur->setToolTip(QStringLiteral("Les meilleurs scores"));
-    ui->CmdAbout = PictureButton(window, x + 250, 696,
+    ui->CmdAbout = PictureButton(window, x + 257, 696,
                                  window->style()->standardIcon(QStyle::SP_MessageBoxInformation));
     ui->CmdQuitte = PictureButton(window, x + 291, 696,
                                   window->style()->standardIcon(QStyle::SP_DialogCloseButton));
@@ -230,6 +233,10 @@ QWidget* FrmPlato::BuildControls() {
     QObject::connect(ui->CmdArret, &QPushButton::clicked, window,
                      [this] { Play([this] { game_.CmdArret_Click(); }); });
     QObject::connect(ui->CmdGame, &QPushButton::clicked, window, [this] { CmdGame_Click(); });
+    QObject::connect(ui->CmdEnregPart, &QToolButton::clicked, window,
+                     [this] { CmdEnregPart_Click(); });
+    QObject::connect(ui->CmdOuvre, &QToolButton::clicked, window, [this] { CmdOuvre_Click(); });
+    QObject::connect(ui->CmdDel, &QToolButton::clicked, window, [this] { CmdDel_Click(); });
     QObject::connect(ui->CmdQuitte, &QToolButton::clicked, window, [this] { CmdQuitte_Click(); });
     QObject::connect(ui->CmdAbout, &QToolButton::clicked, window, [this] { CmdAbout_Click(); });
     QObject::connect(ui->CmdMeilleur, &QToolButton::clicked, window,
@@ -308,8 +315,7 @@ void FrmPlato::TimDeb_Timer() {
 }
 
 void FrmPlato::TimChoix_Timer() {
-    // Opening a saved game comes with the saved games; until then a new game starts.
-    Play([this] { game_.CmdNew_Click(); });
+    CmdOuvre_Click();
 }
 
 void FrmPlato::CmdSon_Click() {

@@ -53,6 +53,7 @@ struct FrmPlatoControls {
     QPushButton* CmdArret;
     QToolButton* CmdOuvre;
     QToolButton* CmdEnregPart;
+    QToolButton* CmdDel;
     QToolButton* CmdSon;
     QToolButton* CmdMeilleur;
     QToolButton* CmdAbout;
@@ -86,6 +87,10 @@ public:
     void CmdAbout_Click();
     void CmdMeilleur_Click();
     void CmdAna_Click();
+    // Saved games: saving the game, opening one, deleting some.
+    void CmdEnregPart_Click();
+    void CmdOuvre_Click();
+    void CmdDel_Click();
 
     Game& Partie() { return game_; }
     const Game& Partie() const { return game_; }

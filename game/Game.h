@@ -12,6 +12,7 @@
 
 class ClsPlateau;
 class GameEffects;
+struct SavedGame;
 class Timer;
 struct ProgramState;
 
@@ -43,6 +44,10 @@ public:
 
     // Starting a game.
     void CmdNew_Click();
+    // Opening the saved game `saved` under `NomPartie`: a new game of its type with the saved
+    // values over it, then the player's turn unless it was finished. The caller ends the
+    // restoring (`PartieRestauree`).
+    void RestoreSavedGame(const SavedGame& saved);
 
     // Bag and draws.
     void SubTirageOrdi();

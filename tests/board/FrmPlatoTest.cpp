@@ -1,6 +1,9 @@
 #include "PlatoFixture.h"
+#include "common/qt/ModalLoop.h"
 #include "game/Bag.h"
+#include "savedgames/SavedGameWindows.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -164,13 +167,18 @@ TEST_F(PlatoTest, TheWindowOpensAtTheTopOnALowScreenAndCanHideTheLettersLeft) {
 TEST_F(PlatoTest, OpeningASavedGameShowsTheBareWindowFirst) {
     State().OuvrirPartie = 255;
     const std::int16_t games = frm.Partie().NumeroPartie;
+    int boxes = 0;
+    SetModalRunner([&](QDialog&) { ++boxes; });
     frm.Load();
     time.Advance(200);
     EXPECT_TRUE(frm.Widget()->isVisible());
     EXPECT_EQ(frm.Widget()->windowTitle(), "Tavelune");
-    EXPECT_EQ(frm.Partie().NumeroPartie, games);
+    EXPECT_EQ(boxes, 0);
     time.Advance(100);
-    EXPECT_EQ(frm.Partie().NumeroPartie, games + 1);
+    SetModalRunner({});
+    SavedGames().FrmBoiteModOuv.Unload();
+    EXPECT_EQ(boxes, 1) << "the open box";
+    EXPECT_EQ(frm.Partie().NumeroPartie, games);
 }
 
 TEST_F(PlatoTest, TheSoundsButtonSwitchesTheSounds) {

@@ -1,0 +1,106 @@
+// The board window's saved games: saving the game, opening one, deleting some. The store is
+// read and written here; what a record holds and how it goes into the game is the game's.
+#include "board/FrmPlato.h"
+#include "common/ErrorReport.h"
+#include "common/Failure.h"
+#include "common/ProgramState.h"
+#include "common/qt/SettingsStore.h"
+#include "game/SavedGame.h"
+#include "savedgames/SaveNames.h"
+#include "savedgames/SavedGameWindows.h"
+#include "startup/FrmPartie.h"
+
+#include <QString>
+
+namespace {
+
+Failure AsFailure(const std::exception& error) {
+    if (const auto* failure = dynamic_cast<const Failure*>(&error)) return *failure;
+    return {Failure::InvalidCall().Code(), error.what()};
+}
+
+std::string Section(const std::string& name) {
+    const std::optional<std::string> section = SavedGameSection(name);
+    if (!section) throw Failure::InvalidCall();
+    return *section;
+}
+
+// A saved name keeps only what the new-game dialog lets a player type, so that a hand-edited
+// record cannot put markup or control characters in a label; nothing left keeps `current`.
+std::string PlayerName(const std::string& saved, const std::string& current) {
+    QString name;
+    for (const QChar c : QString::fromStdString(saved))
+        if (FrmPartie::kCaracteresPermis.contains(c)) name += c;
+    return name.isEmpty() ? current : name.toStdString();
+}
+
+} // namespace
+
+void FrmPlato::CmdEnregPart_Click() {
+    ProgramState& s = State();
+    const std::string proposed =
+        game_.NomPartie.empty() ? "Partie" + std::to_string(game_.NumeroPartie) : game_.NomPartie;
+    if (const std::optional<std::string> name = AskSaveName(Widget(), proposed)) {
+        s.Message.clear();
+        try {
+            // The record goes first: an index entry never names a half-written game.
+            const std::string section = Section(*name);
+            const SavedGameRecord values = SavedGameValues(game_, s);
+            for (std::size_t k = 0; k < kSavedGameValues; ++k)
+                Settings().SaveSetting(section, kSavedGameKeys[k], values[k]);
+            Settings().SaveSetting(kSavedGamesIndex, *name, *name);
+            game_.NomPartie = *name;
+            game_.display.CmdEnregPart.Visible = false;
+            game_.display.Caption = SavedGameCaption(s.TitreJeu, *name, s.TypePartie);
+            game_.PartieModifiee = 0;
+        } catch (const std::exception& error) {
+            // The game stays unsaved, and its button stays to try again.
+            ReportInternalError(120, AsFailure(error));
+        }
+    } else {
+        game_.PartieModifiee = 0;
+    }
+    Render();
+}
+
+void FrmPlato::CmdOuvre_Click() {
+    ProgramState& s = State();
+    game_.display.LblIndic.Caption.clear();
+    game_.display.LblDef.Caption.clear();
+    game_.display.Enabled = false;
+    Render();
+    bool started = false;
+    if (const std::optional<std::string> name = AskGameToOpen(Widget())) {
+        s.Message.clear();
+        try {
+            // The whole record is read and checked before the game changes.
+            const std::string section = Section(*name);
+            SavedGameRecord record;
+            for (std::size_t k = 0; k < kSavedGameValues; ++k)
+                record[k] = Settings().GetSetting(section, kSavedGameKeys[k]);
+            SavedGame saved = ReadSavedGame(record);
+            saved.player = PlayerName(saved.player, s.NomJoueur);
+            game_.NomPartie = *name;
+            started = true;
+            game_.RestoreSavedGame(saved);
+        } catch (const std::exception& error) {
+            if (started) {
+                // The half-restored game is given up without a question.
+                game_.PartieRestauree = false;
+                s.PartieTerminee = true;
+                game_.CmdArret_Click();
+            }
+            ReportInternalError(119, AsFailure(error));
+        }
+    }
+    game_.display.Enabled = true;
+    // An opened game does not count as a game started.
+    if (started) --game_.NumeroPartie;
+    game_.PartieRestauree = false;
+    game_.PartieModifiee = 0;
+    Render();
+}
+
+void FrmPlato::CmdDel_Click() {
+    DeleteGames(Widget());
+}

@@ -1,0 +1,127 @@
+#include "game/SavedGame.h"
+
+#include "common/Failure.h"
+#include "common/ProgramState.h"
+#include "engine/ClsPlateau.h"
+#include "game/Game.h"
+
+#include <charconv>
+#include <cstdint>
+#include <limits>
+
+namespace {
+
+constexpr std::size_t kSquares = ClsPlateau::kSize * ClsPlateau::kSize;
+constexpr std::size_t kMaxBag = 102;
+
+bool IsLower(char c) {
+    return c >= 'a' && c <= 'z';
+}
+bool IsUpper(char c) {
+    return c >= 'A' && c <= 'Z';
+}
+
+// A whole number in plain decimal, within the 16-bit fields it goes to.
+int ReadNumber(const std::string& text, bool mayBeNegative) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end || text[0] == '+' ||
+        (!mayBeNegative && value < 0) || value < std::numeric_limits<std::int16_t>::min() ||
+        value > std::numeric_limits<std::int16_t>::max())
+        throw Failure::TypeMismatch();
+    return value;
+}
+
+// Upper-case letters and "?" only, at most `max` of them.
+const std::string& ReadTiles(const std::string& text, std::size_t max) {
+    if (text.size() > max) throw Failure::InvalidCall();
+    for (const char c : text)
+        if (!IsUpper(c) && c != '?') throw Failure::InvalidCall();
+    return text;
+}
+
+const std::string& ReadBoard(const std::string& text) {
+    if (text.size() != kSquares) throw Failure::InvalidCall();
+    for (const char c : text)
+        if (c != '-' && !IsLower(c) && !IsUpper(c)) throw Failure::InvalidCall();
+    return text;
+}
+
+std::array<std::string, 7> ReadRack(const std::string& text) {
+    std::array<std::string, 7> rack;
+    const std::string empty = kEmptyRackTile;
+    std::size_t at = 0;
+    for (std::string& tag : rack) {
+        if (text.compare(at, empty.size(), empty) == 0) {
+            at += empty.size();
+            continue;
+        }
+        if (at >= text.size() || (!IsLower(text[at]) && text[at] != '?'))
+            throw Failure::InvalidCall();
+        tag.assign(1, text[at++]);
+    }
+    if (at != text.size()) throw Failure::InvalidCall();
+    return rack;
+}
+
+} // namespace
+
+std::string BoardString(const ClsPlateau& board) {
+    std::string text;
+    text.reserve(kSquares);
+    for (int row = 0; row < ClsPlateau::kSize; ++row)
+        for (int col = 0; col < ClsPlateau::kSize; ++col) {
+            const std::string letter = board.SubCase(col, row);
+            text += letter.empty() ? "-" : letter;
+        }
+    return text;
+}
+
+std::string RackString(const std::array<TileView, 7>& tiles) {
+    std::string text;
+    for (const TileView& tile : tiles)
+        text += tile.Tag.empty() ? kEmptyRackTile : tile.Tag;
+    return text;
+}
+
+SavedGameRecord SavedGameValues(const Game& game, const ProgramState& state) {
+    return {std::to_string(state.TypePartie),
+            state.NomJoueur,
+            game.Pioche,
+            game.JetonsOrdi,
+            std::to_string(state.PartieFinie),
+            std::to_string(game.NbTirages),
+            std::to_string(game.CoupEnCours),
+            std::to_string(game.ScoreJoueur),
+            std::to_string(game.ScoreOrdi),
+            game.PlateauJeu ? BoardString(*game.PlateauJeu) : std::string(kSquares, '-'),
+            RackString(game.display.PicGamer),
+            game.display.TxtHisto};
+}
+
+SavedGame ReadSavedGame(const SavedGameRecord& record) {
+    SavedGame saved;
+    const std::string& type = record[0];
+    if (type != "0" && type != "1" && type != "2") throw Failure::TypeMismatch();
+    saved.type = type[0] - '0';
+    saved.player = record[1];
+    saved.bag = ReadTiles(record[2], kMaxBag);
+    saved.computerRack = ReadTiles(record[3], Game::kRackSize);
+    if (record[4] != "0" && record[4] != "1") throw Failure::TypeMismatch();
+    saved.finished = record[4] == "1";
+    saved.turns = ReadNumber(record[5], false);
+    saved.moves = ReadNumber(record[6], false);
+    saved.playerScore = ReadNumber(record[7], true);
+    saved.computerScore = ReadNumber(record[8], true);
+    saved.board = ReadBoard(record[9]);
+    saved.rack = ReadRack(record[10]);
+    saved.history = record[11];
+    return saved;
+}
+
+std::string SavedGameCaption(const std::string& title, const std::string& name, int type) {
+    static constexpr const char* kModes[] = {" - Mode classique.", " - Mode duplicate.",
+                                             " - Mode entraînement."};
+    return title + " - " + name + (type >= 0 && type <= 2 ? kModes[type] : "");
+}

@@ -1,0 +1,206 @@
+#include "game/SavedGame.h"
+
+#include "GameFixture.h"
+#include "common/Failure.h"
+#include "game/Bag.h"
+
+namespace {
+
+const std::string kSection = "\xC2\xA7";
+
+TEST(SavedGameStringsTest, TheBoardStringHoldsEachSquareRowByRow) {
+    ClsPlateau board;
+    EXPECT_EQ(BoardString(board), std::string(225, '-'));
+    board.SubCase(7, 7, "e");
+    const std::string centre = BoardString(board);
+    ASSERT_EQ(centre.size(), 225u);
+    EXPECT_EQ(centre[112], 'e') << "character 113";
+    EXPECT_EQ(std::count(centre.begin(), centre.end(), '-'), 224);
+    board.SubCase(7, 7, "");
+    board.SubCase(14, 0, "S");
+    EXPECT_EQ(BoardString(board)[14], 'S') << "a joker at row 0, column 14 is character 15";
+}
+
+TEST(SavedGameStringsTest, TheRackStringMarksEmptyTilesWithTheSectionSign) {
+    std::array<TileView, 7> tiles;
+    tiles[0].Tag = "a";
+    tiles[1].Tag = "?";
+    tiles[3].Tag = "t";
+    const std::string rack = RackString(tiles);
+    EXPECT_EQ(rack, "a?" + kSection + "t" + kSection + kSection + kSection);
+}
+
+// A record as saving writes it: a classic game, the player to play.
+SavedGameRecord ValidRecord() {
+    return {"0",
+            "Camille",
+            "ABC?",
+            "DEFG",
+            "0",
+            "3",
+            "4",
+            "-12",
+            "30",
+            std::string(225, '-'),
+            "a?" + kSection + "t" + kSection + kSection + kSection,
+            "01 history"};
+}
+
+TEST(SavedGameReadTest, AValidRecordReadsBack) {
+    const SavedGame saved = ReadSavedGame(ValidRecord());
+    EXPECT_EQ(saved.type, 0);
+    EXPECT_EQ(saved.bag, "ABC?");
+    EXPECT_EQ(saved.playerScore, -12);
+    EXPECT_EQ(saved.turns, 3);
+    EXPECT_EQ(saved.rack, (std::array<std::string, 7>{"a", "?", "", "t", "", "", ""}));
+}
+
+TEST(SavedGameReadTest, ADamagedRecordIsRefused) {
+    const std::pair<std::size_t, std::string> damages[] = {
+        {0, ""},
+        {0, "x"},
+        {0, "7"},
+        {0, "12"},
+        {2, "abc"},
+        {2, std::string(103, 'A')},
+        {3, "ABCDEFGH"},
+        {4, "2"},
+        {5, "abc"},
+        {5, "-1"},
+        {6, ""},
+        {7, "1.5"},
+        {8, "99999"},
+        {9, std::string(200, '-')},
+        {9, std::string(224, '-')},
+        {9, std::string(224, '-') + "1"},
+        {10, "A??????"},
+        {10, "aaaaaaaa"},
+        {10, "aaaaaa"},
+        {10, "aaaaaa" + kSection.substr(0, 1)},
+    };
+    for (const auto& [key, value] : damages) {
+        SavedGameRecord record = ValidRecord();
+        record[key] = value;
+        EXPECT_THROW(ReadSavedGame(record), Failure) << kSavedGameKeys[key] << " = " << value;
+    }
+}
+
+// A game saved, then opened in a second game of the board window.
+class SavedGameTest : public GameTest {
+protected:
+    void TearDown() override {
+        restored.Unload();
+        GameTest::TearDown();
+    }
+    void Start(std::int32_t type) {
+        State().TypePartie = type;
+        State().PremierTour = 2; // the computer's first move fills the board
+        Load();
+        game.CmdNew_Click();
+        messages.shown.clear();
+    }
+    SavedGameRecord Reopen(const SavedGameRecord& record) {
+        restored.Load(kGeometry);
+        restored.NomPartie = "Tournoi";
+        restored.RestoreSavedGame(ReadSavedGame(record));
+        restored.PartieRestauree = false;
+        return SavedGameValues(restored, State());
+    }
+    void ExpectPlacesFromTheRack() {
+        for (int i = 0; i < Game::kRackSize; ++i) {
+            const TileView& tile = restored.display.PicGamer[i];
+            const RackPlace expected =
+                tile.Tag.empty() ? RackPlace{} : RackPlace{tile.Tag, static_cast<std::int16_t>(i)};
+            EXPECT_EQ(restored.JetonsPoses[i], expected) << i;
+            EXPECT_EQ(tile.Visible, !tile.Tag.empty()) << i;
+            EXPECT_EQ(tile.Left, kGeometry.PlaceLeft(i)) << i;
+        }
+    }
+
+    Game restored{State(), effects};
+};
+
+TEST_F(SavedGameTest, EachGameTypeComesBackWhole) {
+    for (std::int32_t type : {0, 1, 2}) {
+        Start(type);
+        game.ScoreJoueur = -7;
+        game.display.TxtHisto = "01 BAS H8 12\r\n02 Le joueur passe son tour     0";
+        const SavedGameRecord saved = SavedGameValues(game, State());
+        EXPECT_EQ(saved[0], std::to_string(type));
+        if (type == 0) {
+            EXPECT_NE(saved[9], std::string(225, '-')) << "the computer's first word";
+        }
+        ASSERT_EQ(Sorted(game.AllTiles()), Sorted(BagFromDistribution(kStandardDistribution)));
+        State().TypePartie = (type + 1) % 3; // the opened type is the saved one
+        EXPECT_EQ(Reopen(saved), saved) << type;
+        EXPECT_EQ(State().TypePartie, type);
+        EXPECT_EQ(Sorted(restored.AllTiles()), Sorted(game.AllTiles())) << "102 tiles";
+        EXPECT_EQ(restored.display.LblPtsJoueur.Caption, "-7");
+        EXPECT_EQ(restored.display.LblLettresUC.Caption, type == 0 ? game.JetonsOrdi : "");
+        EXPECT_EQ(restored.display.Caption,
+                  "Tavelune - Tournoi - Mode " + std::string(type == 0   ? "classique."
+                                                             : type == 1 ? "duplicate."
+                                                                         : "entraînement."));
+        ExpectPlacesFromTheRack();
+        if (type == 1) {
+            EXPECT_EQ(BoardString(*restored.PlateauDupli), saved[9]);
+            EXPECT_TRUE(restored.PlateauDupli->SubResult()) << "the common rack was searched";
+            EXPECT_TRUE(restored.TimChrono()->Active());
+        }
+        EXPECT_TRUE(restored.display.CmdSauterTr.Enabled) << type;
+        EXPECT_EQ(restored.display.CmdChange.Enabled, type != 1 && restored.Pioche.size() >= 7);
+        for (const TileView& tile : restored.display.PicGamer)
+            EXPECT_TRUE(tile.Enabled);
+        ASSERT_FALSE(messages.shown.empty());
+        EXPECT_EQ(messages.shown.back().code, 64);
+        restored.Unload();
+        game.Unload();
+    }
+}
+
+TEST_F(SavedGameTest, TheRackIsRebuiltFromTheSavedTilesOnly) {
+    Start(2);
+    SavedGameRecord record = ValidRecord();
+    record[0] = "2";
+    Reopen(record);
+    const auto& tiles = restored.display.PicGamer;
+    EXPECT_EQ(tiles[1].FaceLetter, '?');
+    EXPECT_TRUE(tiles[0].Visible && tiles[1].Visible && tiles[3].Visible);
+    EXPECT_FALSE(tiles[2].Visible || tiles[4].Visible || tiles[5].Visible || tiles[6].Visible);
+    ExpectPlacesFromTheRack();
+    EXPECT_EQ(RackString(tiles), record[10]);
+}
+
+TEST_F(SavedGameTest, ATimedClassicGameOpensThePlayersTurnWithItsClock) {
+    Start(0);
+    State().ChronoPartie = "yes";
+    SavedGameRecord record = ValidRecord();
+    Reopen(record);
+    EXPECT_TRUE(restored.TimChrono()->Active());
+    EXPECT_TRUE(restored.display.CmdSauterTr.Enabled);
+    EXPECT_FALSE(restored.display.CmdChange.Enabled) << "4 tiles in the bag";
+    EXPECT_EQ(restored.QuiJoue, 1);
+    EXPECT_EQ(restored.display.LblTirage.Caption, "03");
+    EXPECT_EQ(messages.shown.back().text,
+              "Tournoi - Partie de type classique.\r\nCréée par Camille.");
+}
+
+TEST_F(SavedGameTest, AFinishedGameOpensWithItsRackDisabled) {
+    Start(0);
+    SavedGameRecord record = ValidRecord();
+    record[4] = "1";
+    Reopen(record);
+    EXPECT_TRUE(State().PartieTerminee);
+    EXPECT_EQ(State().PartieFinie, 1);
+    for (const TileView& tile : restored.display.PicGamer)
+        EXPECT_FALSE(tile.Enabled);
+    EXPECT_FALSE(restored.display.CmdSauterTr.Enabled);
+    EXPECT_FALSE(restored.display.CmdSolution.Enabled);
+    EXPECT_FALSE(restored.TimChrono()->Active());
+    EXPECT_EQ(restored.display.LblIndic.Caption, "\r\nPartie terminée.");
+    ASSERT_FALSE(messages.shown.empty());
+    EXPECT_EQ(messages.shown.back().text, "\r\nCette partie, commencée par Camille, est terminée.");
+    EXPECT_EQ(restored.display.LblPtsJoueur.Caption, "-12");
+}
+
+} // namespace
