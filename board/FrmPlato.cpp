@@ -367,6 +367,7 @@ bool FrmPlato::FormUnload() {
     Board().FrmJoc.Unload();
     Board().FrmBoiteD.Unload();
     Board().FrmChangLet.Unload();
+    Results().FrmBest.Unload();
     Results().FrmFini.Unload();
     game_.Unload();
     timEnreg_.reset();
