@@ -57,9 +57,8 @@ void FrmPlato::CmdEnregPart_Click() {
             // The game stays unsaved, and its button stays to try again.
             ReportInternalError(120, AsFailure(error));
         }
-    } else {
-        game_.PartieModifiee = 0;
     }
+    // A cancelled save leaves the game unsaved: quitting will still warn.
     Render();
 }
 

@@ -99,14 +99,14 @@ TEST_F(PlatoSavedGamesTest, SavingWritesTheRecordTheIndexAndTheCaption) {
     EXPECT_EQ(proposed, name) << "the saved name is proposed next";
 }
 
-TEST_F(PlatoSavedGamesTest, CancellingTheSaveWritesNothing) {
+TEST_F(PlatoSavedGamesTest, CancellingTheSaveWritesNothingAndKeepsTheGameUnsaved) {
     Open();
     frm.Partie().PartieModifiee = 1;
     const std::string name = frm.Partie().NomPartie;
     SaveAs("");
     EXPECT_TRUE(Settings().GetAllSettings("Parties").empty());
     EXPECT_EQ(frm.Partie().NomPartie, name);
-    EXPECT_EQ(frm.Partie().PartieModifiee, 0);
+    EXPECT_EQ(frm.Partie().PartieModifiee, 1);
 }
 
 TEST_F(PlatoSavedGamesTest, AnOpenedGameIsTheSavedOne) {
