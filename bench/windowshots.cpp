@@ -15,6 +15,8 @@
 #include "game/BestScores.h"
 #include "lexicon/ClsDico.h"
 #include "results/ResultsWindows.h"
+#include "savedgames/SaveNames.h"
+#include "savedgames/SavedGameWindows.h"
 #include "startup/FrmPlatoLoader.h"
 #include "startup/StartupWindows.h"
 #include "wordtools/WordToolWindows.h"
@@ -220,6 +222,21 @@ void ShootWordTools() {
     lists.Unload();
 }
 
+// The three saved-game boxes, with a few games saved.
+void ShootSavedGameBoxes() {
+    for (const char* name : {"Partie du dimanche", "Tournoi 2", "Essai", "Revanche"}) {
+        Settings().SaveSetting(kSavedGamesIndex, name, name);
+        Settings().SaveSetting(std::string(kSavedGamesIndex) + "\\" + name, "01Type partie", "0");
+    }
+    QWidget board;
+    dialogShot = "save.png";
+    AskSaveName(&board, "Partie3");
+    dialogShot = "open.png";
+    AskGameToOpen(&board);
+    dialogShot = "delete.png";
+    DeleteGames(&board);
+}
+
 // Every face: the ordinary tiles and the blank, then the jokers, each in its colours.
 void ShootTiles() {
     TileFaces faces;
@@ -305,6 +322,7 @@ int main(int argc, char* argv[]) {
     ShootScoreSheets();
     ShootBestScores();
     ShootWordTools();
+    ShootSavedGameBoxes();
     ShootTiles();
     return ok ? 0 : 1;
 }
