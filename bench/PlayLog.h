@@ -149,9 +149,7 @@ private:
                     std::count(added.begin(), added.end(), std::pair<int, int>{col, row}));
             }
             if (covered != static_cast<int>(added.size()) || letters.size() < 2) continue;
-            std::string upper = letters;
-            for (char& c : upper)
-                c = AsciiUpper(c);
+            const std::string upper = UpperCased(letters);
             if (found.empty() || upper == word.text) {
                 found = letters;
                 place = at;
@@ -162,9 +160,7 @@ private:
             violations_.Add("the new tiles make no word on the board");
             return;
         }
-        std::string upper = found;
-        for (char& c : upper)
-            c = AsciiUpper(c);
+        const std::string upper = UpperCased(found);
         if (upper != word.text)
             violations_.Add("the history names " + word.text + ", the board shows " + upper);
         std::printf("lay %c %s %s %s\n", word.side, place.c_str(), found.c_str(),

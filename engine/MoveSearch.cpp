@@ -16,13 +16,6 @@ namespace {
 constexpr int kStepsBetweenEvents = 256;
 constexpr char kJoker = '?';
 
-std::string Lowered(const std::string& s) {
-    std::string lowered = s;
-    for (char& c : lowered)
-        c = AsciiLower(c);
-    return lowered;
-}
-
 } // namespace
 
 std::int32_t ClsPlateau::TrouveSolution(std::string& rack) {
@@ -131,7 +124,7 @@ std::int32_t ClsPlateau::SubFirstMove(std::string& rack) {
     constexpr int kCentreRow = 7;
     for (std::int32_t i = 1; i <= results; ++i) {
         Pace();
-        std::string word = Lowered(Expr.GetMot(i));
+        std::string word = LowerCased(Expr.GetMot(i));
         const int length =
             SubJokerPart(word).empty() ? static_cast<int>(word.size()) : SubJokerFix(word, rack);
         // Columns numbered from 1: the word covers the centre, and a word too long for the

@@ -45,11 +45,8 @@ Coordinates ReadLoosePlace(std::string_view place) {
     const std::size_t first = place.find_first_not_of(' ');
     if (first == std::string_view::npos) return {};
     const std::size_t last = place.find_last_not_of(' ');
-    std::string text(place.substr(first, last - first + 1));
-    if (text.size() > 3) return {};
-    for (char& c : text)
-        c = AsciiUpper(c);
-    return ReadPlace(text);
+    if (last - first + 1 > 3) return {};
+    return ReadPlace(UpperCased(place.substr(first, last - first + 1)));
 }
 
 std::string WritePlace(int column, int row, bool across) {

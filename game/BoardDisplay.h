@@ -20,6 +20,7 @@ inline constexpr Rgb kDarkRed{128, 0, 0};
 inline constexpr Rgb kTeal{0, 128, 128};
 inline constexpr Rgb kComputerBlue{0, 0, 192};
 inline constexpr Rgb kLightGrey{192, 192, 192};
+inline constexpr Rgb kOrange{255, 128, 0};
 
 struct LabelView {
     std::string Caption;

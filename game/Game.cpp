@@ -109,9 +109,7 @@ std::string Game::AllTiles() const {
         for (int row = 0; row < ClsPlateau::kSize; ++row)
             for (int col = 0; col < ClsPlateau::kSize; ++col)
                 if (const char c = PlateauJeu->Cell(col, row)) tiles += c >= 'a' ? c : '?';
-    for (char& c : tiles)
-        c = AsciiUpper(c);
-    return tiles;
+    return UpperCased(tiles);
 }
 
 void Game::LblDef(const std::string& caption) {

@@ -194,6 +194,7 @@ private:
     void DropOnRack(int index);
     void TakeLaidTilesOff(const ClsWord& move);
     void PlayerOut();
+    void BusyStatusLine();
     void ResetStatusLine();
     void ShowBoardMessage(const std::string& text);
     void ComputerOut();

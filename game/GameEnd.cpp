@@ -72,6 +72,13 @@ void Game::TimScore_Timer() {
     effects_.CheckBestScore(ScoreJoueur);
 }
 
+// The status line while the player's action and the computer's answer run.
+void Game::BusyStatusLine() {
+    display.LblIndic.BackColor = kGrey;
+    display.LblIndic.Bold = true;
+    display.LblIndic.ForeColor = kOrange;
+}
+
 void Game::ResetStatusLine() {
     display.LblIndic.BackColor = kLightGrey;
     display.LblIndic.Bold = false;

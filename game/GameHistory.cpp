@@ -7,10 +7,7 @@ void Game::SubHistorique(const std::string& who, const ClsWord& move) {
     ++CoupEnCours;
     display.LblTirage.Caption = TurnText(NbTirages);
     if (!HistoryEventText(who)) {
-        std::string word = move.Express;
-        for (char& c : word)
-            c = AsciiUpper(c);
-        state_.MotDef = word;
+        state_.MotDef = UpperCased(move.Express);
         ShowDefinition(*this);
     }
     const std::string line = HistoryLine(NbTirages, who, move);

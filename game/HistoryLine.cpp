@@ -46,9 +46,7 @@ std::string TurnText(int turn) {
 std::string HistoryLine(int turn, std::string_view who, const ClsWord& move) {
     std::string line = TurnText(turn) + " ";
     if (const auto event = HistoryEventText(who)) return line.append(*event);
-    std::string word = move.Express;
-    for (char& c : word)
-        c = AsciiUpper(c);
+    const std::string word = UpperCased(move.Express);
     std::string points = std::to_string(move.CountP);
     while (points.size() < 3)
         points.insert(0, " ");

@@ -9,10 +9,6 @@
 #include "game/HistoryLine.h"
 #include "game/ScoreSheet.h"
 
-namespace {
-constexpr Rgb kOrange{255, 128, 0};
-}
-
 void Game::CmdSauterTr_Click() {
     if (action_ || timedOut_ || !display.CmdSauterTr.Enabled) return;
     Pass(false);
@@ -42,9 +38,7 @@ void Game::Pass(bool timedOut) {
     display.LblTirage.Caption = TurnText(NbTirages);
     display.LblIndic.Caption = br + "L'ordinateur joue...";
     display.Enabled = false;
-    display.LblIndic.BackColor = kGrey;
-    display.LblIndic.Bold = true;
-    display.LblIndic.ForeColor = kOrange;
+    BusyStatusLine();
     display.BusyPointer = true;
     display.CmdValider.Enabled = false;
     display.PicBut22 = false;

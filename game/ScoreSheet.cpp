@@ -10,13 +10,6 @@ namespace {
 constexpr int kDuplicate = 1;
 constexpr int kTraining = 2;
 
-std::string Upper(std::string_view text) {
-    std::string upper(text);
-    for (char& c : upper)
-        c = AsciiUpper(c);
-    return upper;
-}
-
 // A penalty cell of a blocked classic game: one's own deduction, then the other side's
 // letters gained.
 std::string DeductionThenGain(const std::string& own, const std::string& other) {
@@ -35,7 +28,7 @@ void FillDuplicate(ScoreSheetView& view, const std::array<std::string, kScoreRec
     view.LblD[1].Look = view.LblD[2].Look = HeaderLook::Whitened;
     for (int value : {1, 2, 5, 6})
         view.LblE[value].Caption = f[value];
-    view.LblE[8].Caption = view.LblE[9].Caption = Upper(playerRack);
+    view.LblE[8].Caption = view.LblE[9].Caption = UpperCased(playerRack);
 }
 
 void FillTraining(ScoreSheetView& view) {
@@ -51,7 +44,7 @@ void FillTraining(ScoreSheetView& view) {
 void FillClassic(ScoreSheetView& view, const std::array<std::string, kScoreRecordFields>& f,
                  std::string_view playerRack, std::string_view computerRack) {
     view.Caption = "  Score de la partie contre l'ordinateur";
-    if (!playerRack.empty()) view.LblE[8].Caption = Upper(playerRack);
+    if (!playerRack.empty()) view.LblE[8].Caption = UpperCased(playerRack);
     if (!computerRack.empty()) view.LblE[9].Caption = std::string(computerRack);
     // A blocked game with letters on both racks: each side also gains the other's letters.
     // Only deductions are completed; a record with a gain has counted the letters already.

@@ -14,7 +14,6 @@ namespace {
 
 // More than this with the seven tiles is worth the carrelix's fanfare.
 constexpr int kCarrelixPoints = 56;
-constexpr Rgb kOrange{255, 128, 0};
 
 } // namespace
 
@@ -25,9 +24,7 @@ void Game::CmdValider_Click() {
     if (s.TypePartie == 2) display.LblIndic.Caption.clear();
     display.BusyPointer = true;
     display.Enabled = false;
-    display.LblIndic.BackColor = kGrey;
-    display.LblIndic.Bold = true;
-    display.LblIndic.ForeColor = kOrange;
+    BusyStatusLine();
     display.LblDef.Caption.clear();
     effects_.Refresh();
 
@@ -50,11 +47,8 @@ void Game::CmdValider_Click() {
     if (move.CountP > kCarrelixPoints && allSeven) {
         PlaySon(5);
         if (s.OptionalMessagesShown()) {
-            std::string word = move.Express;
-            for (char& c : word)
-                c = AsciiUpper(c);
             const std::string& br = s.SautLigne;
-            MsgBox(" " + br + "  Bravo ! Avec  le  mot " + word + " ," + br +
+            MsgBox(" " + br + "  Bravo ! Avec  le  mot " + UpperCased(move.Express) + " ," + br +
                        "vous venez de réaliser un carrelix.      " + br + " ",
                    0, s.TitreJeu);
         }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 // ASCII upper case; other bytes unchanged.
 inline char AsciiUpper(char c) {
@@ -10,6 +12,20 @@ inline char AsciiUpper(char c) {
 // ASCII lower case; other bytes unchanged.
 inline char AsciiLower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// `text` in ASCII upper case, in lower case; other bytes unchanged.
+inline std::string UpperCased(std::string_view text) {
+    std::string upper(text);
+    for (char& c : upper)
+        c = AsciiUpper(c);
+    return upper;
+}
+inline std::string LowerCased(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower)
+        c = AsciiLower(c);
+    return lower;
 }
 
 // The code of a letter in the trie: "A".."Z" and "a".."z" give 1..26. Any other character

@@ -75,10 +75,8 @@ TEST_F(ValidationTest, ATrainingGameIsPlayedByValidationsToItsEnd) {
         game.CmdValider_Click();
         ++turns;
         score += best->CountP;
-        std::string word = best->Express;
-        for (char& c : word)
-            c = AsciiUpper(c);
-        EXPECT_EQ(game.PlateauJeu->GetMot(best->Place), word) << "the move is on the board";
+        EXPECT_EQ(game.PlateauJeu->GetMot(best->Place), UpperCased(best->Express))
+            << "the move is on the board";
         EXPECT_EQ(game.ScoreJoueur, score);
         EXPECT_EQ(HistoryLines(), turns);
         EXPECT_EQ(game.CoupEnCours, turns);
