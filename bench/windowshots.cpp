@@ -11,6 +11,7 @@
 #include "common/qt/ModalLoop.h"
 #include "common/qt/QtResources.h"
 #include "common/qt/QtScheduler.h"
+#include "common/qt/HiddenSettings.h"
 #include "common/qt/SettingsStore.h"
 #include "game/BestScores.h"
 #include "lexicon/ClsDico.h"
@@ -18,7 +19,9 @@
 #include "savedgames/SaveNames.h"
 #include "savedgames/SavedGameWindows.h"
 #include "startup/FrmPlatoLoader.h"
+#include "startup/FrmAbout.h"
 #include "startup/StartupWindows.h"
+#include "wordtools/LookUpPanel.h"
 #include "wordtools/WordToolWindows.h"
 
 #include <QApplication>
@@ -29,6 +32,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -132,6 +136,42 @@ void ShootMidgame() {
     }
     Save(board.Widget(), "board-midgame.png");
     CloseBoard();
+}
+
+// The five pages of the side panel, a word looked up, the about box, and the tools frame.
+void ShootSidePanel() {
+    FrmPlato& board = OpenBoard(0, 1);
+    Game& game = board.Partie();
+    for (int turn = 0; turn < 3 && !State().PartieTerminee; ++turn) {
+        const std::optional<ClsWord> move = PlatoRobot::Choose(game, State().Dictionnaire, 5);
+        if (!move) break;
+        PlatoRobot::Lay(game, game.Geometry(), *move,
+                        [](const std::string& letter) { jokerLetter = letter; });
+        game.CmdValider_Click();
+    }
+    RunUntil([&] { return game.display.PicPlus == 1; });
+    const LookUpPanelControls& lookUp = board.Ui()->LookUp->Ui();
+    for (int page = 5; page >= 1; --page) {
+        board.CmdPlus_Click(page);
+        if (page == 3) lookUp.TxtMot->setText(QStringLiteral("ZEBRE"));
+        const std::string name = "panel-" + std::to_string(page) + ".png";
+        Save(board.Widget(), name.c_str());
+        if (page == 2) {
+            lookUp.T1->setText(QStringLiteral("ZEBRE"));
+            lookUp.CmdChercheDef->click();
+            Save(board.Widget(), "lookup.png");
+        }
+    }
+    board.CmdAbout_Click();
+    FrmAbout& about = Windows().FrmAbout;
+    if (RunUntil([&] { return about.Widget()->isVisible(); })) Save(about.Widget(), "about.png");
+    about.Unload();
+    CloseBoard();
+
+    State().Sesame = State().MotAcces = kDefaultMotAcces;
+    Save(OpenBoard(0, 2).Widget(), "tools.png");
+    CloseBoard();
+    State().Sesame.clear();
 }
 
 void ShootDialogs() {
@@ -318,6 +358,7 @@ int main(int argc, char* argv[]) {
     ShootBoard(2, 1, "board-entrainement.png");
     ShootProposal();
     ShootMidgame();
+    ShootSidePanel();
     ShootDialogs();
     ShootScoreSheets();
     ShootBestScores();

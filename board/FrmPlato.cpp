@@ -3,8 +3,11 @@
 #include "board/BoardGeometry.h"
 #include "board/BoardView.h"
 #include "board/BoardWindows.h"
+#include "board/LinkBadges.h"
+#include "board/PlatoWidgets.h"
 #include "board/SpeakerPictures.h"
 #include "board/TileMouse.h"
+#include "game/Hint.h"
 #include "board/TrophyPicture.h"
 #include "common/EndProgram.h"
 #include "common/Failure.h"
@@ -14,6 +17,7 @@
 #include "common/Sounds.h"
 #include "common/qt/FormDialog.h"
 #include "common/qt/MousePointer.h"
+#include "common/qt/OffAreaButton.h"
 #include "common/qt/SettingsStore.h"
 #include "common/qt/Twips.h"
 #include "common/qt/WindowEnabled.h"
@@ -39,46 +43,8 @@ constexpr int kTile = BoardGeometry::kPitch;
 constexpr int kColumnLeft = FrmPlato::kRegletteLeft + 8;
 constexpr int kColumnWidth = FrmPlato::kRegletteWidth;
 
-QString Q(const std::string& text) {
-    return QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
-
 QColor ToQt(Rgb c) {
     return QColor(c.r, c.g, c.b);
-}
-
-QLabel* Label(QWidget* parent, int x, int y, int w, int h, int pointSize = 0, bool bold = false,
-              Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
-    auto* label = new QLabel(parent);
-    label->setGeometry(x, y, w, h);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(align);
-    QFont font = label->font();
-    if (pointSize) font.setPointSize(pointSize);
-    font.setBold(bold);
-    label->setFont(font);
-    // A label that blinks keeps its place.
-    QSizePolicy policy = label->sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    label->setSizePolicy(policy);
-    return label;
-}
-
-QPushButton* Button(QWidget* parent, int x, int y, int w, int h) {
-    auto* button = new QPushButton(parent);
-    button->setGeometry(x, y, w, h);
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
-}
-
-QToolButton* PictureButton(QWidget* parent, int x, int y, const QIcon& icon) {
-    auto* button = new QToolButton(parent);
-    button->setGeometry(x, y, 31, 34);
-    button->setIcon(icon);
-    button->setIconSize(QSize(26, 26));
-    button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
 }
 
 void Apply(QLabel* label, const LabelView& view) {
@@ -122,6 +88,7 @@ QWidget* FrmPlato::BuildControls() {
     window->onClose = [this] { Unload(); };
 
     auto ui = std::make_unique<Controls>();
+    ui->Foc = AddOffAreaButton(window, QStringLiteral("Foc"));
     ui->Plateau1 = new BoardView(picture_, window);
     ui->Plateau1->move(kBoardLeft, kBoardTop);
 
@@ -162,52 +129,47 @@ QWidget* FrmPlato::BuildControls() {
     ui->CmdAna = Button(window, x + 165, 378, 160, 30);
     ui->CmdAna->setToolTip(QStringLiteral("Tous les mots de votre tirage"));
 
-    auto* histoTitle = Label(window, x, 414, 325, 20, 10, true);
-    histoTitle->setText(QStringLiteral("Historique de la partie"));
-    ui->TxtHisto = new QPlainTextEdit(window);
-    ui->TxtHisto->setGeometry(x, 434, 325, 150);
-    ui->TxtHisto->setReadOnly(true);
-    ui->TxtHisto->setFocusPolicy(Qt::NoFocus);
-    ui->TxtHisto->setLineWrapMode(QPlainTextEdit::NoWrap);
-    QFont fixed(QStringLiteral("DejaVu Sans Mono"));
-    fixed.setStyleHint(QFont::Monospace);
-    fixed.setPointSize(8);
-    ui->TxtHisto->setFont(fixed);
-    ui->LblDef = Label(window, x, 588, 325, 44, 9, false, Qt::AlignLeft | Qt::AlignTop);
+    BuildSidePanel(window, *ui);
+    ui->LblDef = Label(window, x, 603, 325, 32, 9, false, Qt::AlignLeft | Qt::AlignTop);
     ui->LblDef->setWordWrap(true);
 
-    ui->Lbl2 = Label(window, x, 636, 290, 18, 9);
-    ui->Lbl2->setText(QStringLiteral("Lettres qui restent à tirer :"));
-    ui->LblLetReste = Label(window, x, 654, 325, 42, 8, false, Qt::AlignLeft | Qt::AlignTop);
-    ui->LblLetReste->setFont(fixed);
+    ui->Lbl2 = Label(window, x, 638, 290, 18, 9);
+    ui->Lbl2->setText(QStringLiteral("Lettres en reste:"));
+    ui->LblLetReste = Label(window, x, 656, 325, 40, 8, false, Qt::AlignLeft | Qt::AlignTop);
+    ui->LblLetReste->setFont(ui->TxtHisto->font());
     ui->Cmd1Affiche =
         PictureButton(window, x + 300, 632, window->style()->standardIcon(QStyle::SP_ArrowDown));
-    ui->Cmd1Affiche->setGeometry(x + 301, 634, 24, 20);
+    ui->Cmd1Affiche->setGeometry(x + 301, 636, 24, 20);
     ui->Cmd1Affiche->setToolTip(QStringLiteral("Afficher les lettres en reste"));
     ui->Cmd1Cache =
         PictureButton(window, x + 300, 632, window->style()->standardIcon(QStyle::SP_ArrowUp));
-    ui->Cmd1Cache->setGeometry(x + 301, 634, 24, 20);
+    ui->Cmd1Cache->setGeometry(x + 301, 636, 24, 20);
     ui->Cmd1Cache->setToolTip(QStringLiteral("Cacher les lettres en reste"));
-    ui->LblLettresUC = Label(window, x, 700, 10, 10);
 
     ui->CmdGame = Button(window, x, 698, 100, 30);
     ui->CmdArret = Button(window, x, 698, 100, 30);
-    ui->CmdOuvre = PictureButton(window, x + 102, 696,
+    ui->CmdOuvre = PictureButton(window, x + 104, 696,
                                  window->style()->standardIcon(QStyle::SP_DialogOpenButton));
-    ui->CmdEnregPart = PictureButton(window, x + 133, 696,
+    ui->CmdEnregPart = PictureButton(window, x + 141, 696,
                                      window->style()->standardIcon(QStyle::SP_DialogSaveButton));
     ui->CmdDel =
-        PictureButton(window, x + 164, 696, window->style()->standardIcon(QStyle::SP_TrashIcon));
+        PictureButton(window, x + 178, 696, window->style()->standardIcon(QStyle::SP_TrashIcon));
     ui->CmdDel->setToolTip(QStringLiteral("Supprimer une partie enregistrée"));
-    ui->CmdSon = PictureButton(window, x + 226, 696, QIcon(ImgHP1()));
-    ui->CmdSon->setToolTip(QStringLiteral("Sons"));
-    ui->CmdMeilleur = PictureButton(window, x + 195, 696, TrophyIcon());
+    ui->CmdMeilleur = PictureButton(window, x + 215, 696, TrophyIcon());
     ui->CmdMeilleur->setToolTip(QStringLiteral("Les meilleurs scores"));
-    ui->CmdAbout = PictureButton(window, x + 257, 696,
-                                 window->style()->standardIcon(QStyle::SP_MessageBoxInformation));
-    ui->CmdQuitte = PictureButton(window, x + 291, 696,
+    ui->CmdSon = PictureButton(window, x + 252, 696, QIcon(ImgHP1()));
+    ui->CmdSon->setToolTip(QStringLiteral("Sons"));
+    ui->CmdQuitte = PictureButton(window, x + 289, 696,
                                   window->style()->standardIcon(QStyle::SP_DialogCloseButton));
     ui->CmdQuitte->setToolTip(QStringLiteral("Quitter le jeu"));
+    // The game's own help and pages, under the board's right-hand corner.
+    const int info = kBoardLeft + BoardGeometry::kSide - 3 * 31;
+    ui->CmdAbout = PictureButton(window, info, 698,
+                                 window->style()->standardIcon(QStyle::SP_MessageBoxInformation));
+    ui->CmdAide = PictureButton(window, info + 31, 698, QIcon(HelpPicture(26)));
+    ui->CmdAide->setToolTip(QStringLiteral("Aide"));
+    ui->CmdChercheWeb = PictureButton(window, info + 62, 698, QIcon(GlobePicture(26)));
+    ui->CmdChercheWeb->setToolTip(QStringLiteral("Site internet du jeu"));
     ui->LblVersion = Label(window, kBoardLeft, 710, 300, 18, 8);
 
     for (int i = 0; i < Game::kRackSize; ++i) {
@@ -230,6 +192,8 @@ QWidget* FrmPlato::BuildControls() {
                      [this] { Play([this] { game_.CmdSauterTr_Click(); }); });
     QObject::connect(ui->CmdChange, &QPushButton::clicked, window,
                      [this] { Play([this] { game_.CmdChange_Click(); }); });
+    QObject::connect(ui->CmdSolution, &QPushButton::clicked, window,
+                     [this] { Play([this] { game_.CmdSolution_Click(); }); });
     QObject::connect(ui->CmdArret, &QPushButton::clicked, window,
                      [this] { Play([this] { game_.CmdArret_Click(); }); });
     QObject::connect(ui->CmdGame, &QPushButton::clicked, window, [this] { CmdGame_Click(); });
@@ -243,9 +207,12 @@ QWidget* FrmPlato::BuildControls() {
                      [this] { CmdMeilleur_Click(); });
     QObject::connect(ui->CmdAna, &QPushButton::clicked, window, [this] { CmdAna_Click(); });
     QObject::connect(ui->Cmd1Affiche, &QToolButton::clicked, window,
-                     [this] { ShowLettersLeft(true); });
-    QObject::connect(ui->Cmd1Cache, &QToolButton::clicked, window,
-                     [this] { ShowLettersLeft(false); });
+                     [this] { Cmd1Affiche_Click(); });
+    QObject::connect(ui->Cmd1Cache, &QToolButton::clicked, window, [this] { Cmd1Cache_Click(); });
+    QObject::connect(ui->CmdAide, &QToolButton::clicked, window, [this] { CmdAide_Click(); });
+    QObject::connect(ui->CmdChercheWeb, &QToolButton::clicked, window,
+                     [this] { CmdChercheWeb_Click(); });
+    BuildToolsFrame(window, *ui);
     ui_ = std::move(ui);
     enabledShown_ = true;
     return window;
@@ -266,10 +233,9 @@ void FrmPlato::FormLoad() {
         static_cast<std::int16_t>(std::lrint((ui_->PicReglette->width() - 3) / 7.0));
     ExprPlato.SubDico(s.Dictionnaire);
     ui_->CmdSon->setIcon(s.SonsOK ? ImgHP1() : ImgHP2());
-    ui_->Cmd1Affiche->setVisible(s.LettresReste == 0);
-    ui_->Cmd1Cache->setVisible(s.LettresReste != 0);
-    if (s.LettresReste == 0)
-        ui_->Lbl2->setText(QStringLiteral("Pour afficher les lettres en reste cliquez sur ->   "));
+    ApplyLettersLeft();
+    ui_->CmdListes->setEnabled(s.ListMotsOuvert == 0);
+    LoadToolsFrame();
     const QRect board = ui_->Plateau1->geometry(), rack = ui_->PicReglette->geometry();
     game_.Load({{board.x(), board.y(), board.width(), board.height()},
                 {rack.x(), rack.y(), rack.width(), rack.height()},
@@ -325,36 +291,6 @@ void FrmPlato::CmdSon_Click() {
     if (s.SonsOK) PlaySon(3);
 }
 
-void FrmPlato::CmdGame_Click() {
-    NouvellePartieDemandee = true;
-    game_.NomPartie.clear();
-    Unload();
-}
-
-void FrmPlato::CmdQuitte_Click() {
-    Unload();
-}
-
-void FrmPlato::CmdAbout_Click() {
-    Windows().FrmAbout.Show(Widget());
-}
-
-void FrmPlato::ShowLettersLeft(bool shown) {
-    ProgramState& s = State();
-    s.LettresReste = shown ? 1 : 0;
-    try {
-        WriteLettresReste(Settings());
-    } catch (const Failure&) {
-    }
-    game_.display.LblLetReste.Visible = shown;
-    ui_->Cmd1Affiche->setVisible(!shown);
-    ui_->Cmd1Cache->setVisible(shown);
-    ui_->Lbl2->setText(
-        shown ? QStringLiteral("Lettres qui restent à tirer :")
-              : QStringLiteral("Pour afficher les lettres en reste cliquez sur ->   "));
-    Render();
-}
-
 bool FrmPlato::FormUnload() {
     ProgramState& s = State();
     if (!NouvellePartieDemandee) {
@@ -402,6 +338,12 @@ void FrmPlato::BoardMessage(const std::string& text) {
     Board().FrmBoiteD.ShowMessage(Widget(), text, State().ChronoPartie == "yes", CronoText());
 }
 
+void FrmPlato::ShowHint(const HintView& hint) {
+    Board().FrmBoiteD.ShowSuggestion(Widget(), hint.word, hint.PositionLine(),
+                                     std::to_string(hint.points), hint.definition,
+                                     State().ChronoPartie == "yes", CronoText());
+}
+
 std::string FrmPlato::AskJokerLetter() {
     return Board().FrmJoc.Ask(Widget(), State().ChronoPartie == "yes", CronoText());
 }
@@ -428,10 +370,6 @@ void FrmPlato::CmdAna_Click() {
     for (const TileView& tile : game_.display.PicGamer)
         rack += tile.Tag;
     WordTools().FrmLesMots.ShowFor(rack);
-}
-
-void FrmPlato::CmdMeilleur_Click() {
-    Results().FrmBest.OpenForViewing(Widget());
 }
 
 std::function<std::string()> FrmPlato::CronoText() const {
@@ -494,6 +432,9 @@ void FrmPlato::Render() {
         {ui_->CmdEnregPart, &d.CmdEnregPart}};
     for (const auto& [button, view] : buttons)
         Apply(button, *view);
+    ui_->Plateau1->SetHintMark(d.HintMark);
+    RenderSidePanel();
+    RenderToolsFrame();
 
     const QString history = Q(d.TxtHisto);
     if (ui_->TxtHisto->toPlainText() != history) {

@@ -13,9 +13,12 @@
 #include <memory>
 
 class BoardView;
+class LookUpPanel;
+class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class QRadioButton;
 class QToolButton;
 class Timer;
 
@@ -57,7 +60,29 @@ struct FrmPlatoControls {
     QToolButton* CmdSon;
     QToolButton* CmdMeilleur;
     QToolButton* CmdAbout;
+    QToolButton* CmdAide;
+    QToolButton* CmdChercheWeb;
     QToolButton* CmdQuitte;
+    // The focus sink: a button handler gives it the focus so that no button keeps it.
+    QPushButton* Foc;
+    // The side panel: five tabs (1..5 at index 0..4) over five pages at the same place.
+    std::array<QPushButton*, 5> CmdPlus;
+    std::array<QWidget*, 5> PicPlus;
+    LookUpPanel* LookUp; // pages 2 and 3
+    QPushButton* CmdListes;
+    std::array<QToolButton*, 4> ImgRS; // 1..4 at index 0..3
+    // The tools frame, shown in the tools mode only.
+    QGroupBox* FraTools;
+    QPushButton* CmdCacher;
+    QPushButton* Command1;
+    QPushButton* CmdControle;
+    QPushButton* CmdMax;
+    QPushButton* CmdMin;
+    std::array<QRadioButton*, 4> OptPioche; // 0..3
+    std::array<QRadioButton*, 3> OptJok;    // 1..3 at index 0..2
+    QLabel* LblNbMot;
+    QLabel* LblMot;
+    QLabel* LblInfo1;
 };
 
 // The board window: the game's board, the player's rack, the scores and clocks, the history.
@@ -87,6 +112,22 @@ public:
     void CmdAbout_Click();
     void CmdMeilleur_Click();
     void CmdAna_Click();
+    // The side panel and the window's link buttons.
+    void CmdPlus_Click(int index);
+    void Cmd1Affiche_Click();
+    void Cmd1Cache_Click();
+    void CmdListes_Click();
+    void CmdAide_Click();
+    void CmdChercheWeb_Click();
+    void ImgRS_Click(int index);
+    // The tools frame.
+    void CmdCacher_Click();
+    void CmdControle_Click();
+    void CmdMax_Click();
+    void CmdMin_Click();
+    void OptPioche_Click(int index);
+    void OptJok_Click(int index);
+    void Command1_Click();
     // Saved games: saving the game, opening one, deleting some.
     void CmdEnregPart_Click();
     void CmdOuvre_Click();
@@ -99,6 +140,8 @@ public:
     void Render();
 
     bool NouvellePartieDemandee = false;
+    // Whether the tools frame was folded last.
+    bool OutilsOuverts = false;
     std::int16_t LargeurCaseChevalet = 0;
     std::int16_t LargeurJeton = 0;
     ClsExpressions ExprPlato;
@@ -115,6 +158,7 @@ private:
     void DrawGrille(const ClsPlateau& board) override;
     void SubDessineMot(const ClsWord& move, const ClsPlateau& board) override;
     void BoardMessage(const std::string& text) override;
+    void ShowHint(const HintView& hint) override;
     std::string AskJokerLetter() override;
     std::string AskExchange() override;
     void CheckBestScore(int score) override;
@@ -129,7 +173,18 @@ private:
     QPixmap TilePicture(const TileView& tile) const;
     // The move clock's text as the board shows it, which the dialogs watch.
     std::function<std::string()> CronoText() const;
+    // The letters left shown or hidden, kept in the settings at once; as the state says.
     void ShowLettersLeft(bool shown);
+    void ApplyLettersLeft();
+    // The side panel and the tools frame: built into `ui`, set up at each load, drawn from the
+    // game's display.
+    void BuildSidePanel(QWidget* window, FrmPlatoControls& ui);
+    void BuildToolsFrame(QWidget* window, FrmPlatoControls& ui);
+    void LoadToolsFrame();
+    void RenderSidePanel();
+    void RenderToolsFrame();
+    // Runs a web button: the focus to `Foc`, then `address` opened by the desktop.
+    void OpenAddress(const std::string& address);
 
     TileFaces faces_;
     BoardPicture picture_{faces_};

@@ -20,12 +20,11 @@ BoardDisplay BoardDisplay::Design() {
     d.LblTimer.Visible = false;
     d.LblDuree.Caption = "0:00:00";
     d.LblDuree.ForeColor = kTeal;
-    d.LblLettresUC.Visible = false;
     d.CmdValider = Button("Valider le mot     ", true, false);
     d.CmdSauterTr = Button("Passer", true, false);
     d.CmdChange = Button("Changer", true, false);
     d.CmdRanger = Button("Ranger", true, false);
-    d.CmdSolution = Button("La  solution   ", true, false);
+    d.CmdSolution = Button("La  solution   ", true, false, "La meilleure solution");
     d.CmdAna = Button("Tous les mots", true, false);
     d.CmdGame = Button("Nouvelle partie", true, true, "Commencer une partie de carrelix");
     d.CmdArret = Button("Arrêter la partie", false, true, "Arrêter la partie en cours");

@@ -55,6 +55,20 @@ struct TileView {
     bool Enabled = false;
 };
 
+// The hint's mark over the board, on the first square of the move it found (row and column
+// 0..14): the cross-hair's vertical line `LinVx`, down to the square, and horizontal line
+// `LinVy`, across to it, and the marker `ImgXY` on it, whose picture tells a vertical move from
+// a horizontal one.
+struct HintMarkView {
+    int Row = 0;
+    int Column = 0;
+    bool LinVx = false;
+    bool LinVy = false;
+    bool ImgXY = false;
+    bool Vertical = false;
+    bool operator==(const HintMarkView&) const = default;
+};
+
 struct BoardDisplay {
     std::string Caption;
     // Input to the window: "disabled" blocks it without greying anything.
@@ -69,14 +83,16 @@ struct BoardDisplay {
     bool PicBut12 = false;
     bool PicBut22 = false;
     std::array<TileView, 7> PicGamer;
+    HintMarkView HintMark;
     // The history, lines joined by CR LF.
     std::string TxtHisto;
     // The tools frame's choices: the preset bag (0 the full bag, -1 none selected) and the
     // jokers of the first draw (1 at random, 2 one, 3 two).
     int OptPioche = 0;
     int OptJok = 1;
-    // Whether the look-up panel of the side panel is the one shown.
-    bool LookUpPanelShown = false;
+    // The side panel's page shown: 1 the history, 2 the definition look-up, 3 the web
+    // look-ups, 4 the word lists, 5 the game's pages.
+    int PicPlus = 1;
 
     // Every control at its design value.
     static BoardDisplay Design();

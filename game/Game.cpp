@@ -71,12 +71,21 @@ void Game::Load(const TileGeometry& geometry) {
         TimScore_Timer();
         effects_.Refresh();
     });
+    timFra_ = scheduler.NewTimer(false, [this] {
+        TimFra_Timer();
+        effects_.Refresh();
+    });
+    timCligno_ = scheduler.NewTimer(true, [this] {
+        TimCligno_Timer();
+        effects_.Refresh();
+    });
     timerEpie_->Start(1000);
 }
 
 void Game::Unload() {
+    if (timCligno_) timCligno_->Stop();
     for (Timer* timer : {timChrono_.get(), timerEpie_.get(), timNext_.get(), timFrmFin_.get(),
-                         timPasseEnDupli_.get(), timScore_.get()})
+                         timPasseEnDupli_.get(), timScore_.get(), timFra_.get()})
         if (timer) timer->Stop();
 }
 
@@ -129,5 +138,5 @@ void Game::ShowCmdVerifInternet() {
 }
 
 bool Game::LookUpPanelVisible() const {
-    return display.LookUpPanelShown;
+    return display.PicPlus == 2;
 }

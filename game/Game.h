@@ -82,6 +82,14 @@ public:
     void CmdSauterTr_Click();
     void CmdChange_Click();
 
+    // The best-move hint: the best move for the player's rack shown in the board's box and
+    // marked on the board, costing nothing; two hints without a move end the game.
+    void CmdSolution_Click();
+    // Marks the square of `column` ("1".."15") and `row` ("A".."O") with the cross-hair and the
+    // marker.
+    void SubPositionSolution(const std::string& column, const std::string& row);
+    void TimCligno_Timer();
+
     // The end of a duplicate turn, and of a turn that ran out of time.
     void CmdEndRnd_Click();
     void TimPasseEnDupli_Timer();
@@ -100,6 +108,10 @@ public:
     void FrmFini_Closed();
     // Half a second after the score sheet: whether the score enters the best scores.
     void TimScore_Timer();
+    // The tools' test score: a random score for the player, offered to the best scores.
+    void Command1_Click();
+    // A validated move brings the history's panel back into view.
+    void TimFra_Timer();
 
     // The history.
     void SubHistorique(const std::string& who, const ClsWord& move);
@@ -127,6 +139,8 @@ public:
     std::shared_ptr<ClsPlateau> PlateauDupli;
     std::int16_t NbPasses = 0;
     std::uint8_t CompteSansSolution = 0;
+    std::int32_t NbSolutionsAide = 0;
+    std::int16_t CompteClignotement = 0;
     int NbTirages = 0;
     std::uint8_t DemiTour = 1;
     bool OrdiAChange = false;
@@ -168,6 +182,8 @@ public:
     Timer* TimFrmFin() const { return timFrmFin_.get(); }
     Timer* TimPasseEnDupli() const { return timPasseEnDupli_.get(); }
     Timer* TimScore() const { return timScore_.get(); }
+    Timer* TimCligno() const { return timCligno_.get(); }
+    Timer* TimFra() const { return timFra_.get(); }
     // Whether a player's action (validation...) is running: a second one waits for it.
     bool ActionRunning() const { return action_; }
     // Where the board and the rack lie in the window.
@@ -197,6 +213,15 @@ private:
     void BusyStatusLine();
     void ResetStatusLine();
     void ShowBoardMessage(const std::string& text);
+    // What opening the board's box does to the window: pointer, status line, sound.
+    void LoadBoardBox();
+    // The player's rack as the hint searches it: "?" for a joker, laid tiles included.
+    std::string HintRack() const;
+    void HideHintMark();
+    // The second hint without a move ends the game.
+    void EndByHint();
+    // A training game ends on the player's pass: the score, if any, goes to the sheet.
+    void EndTraining();
     void ComputerOut();
     // The points of the letters on the player's rack, on the computer's (a joker counts 0).
     int RackPoints() const;
@@ -211,6 +236,8 @@ private:
     void StartClassicGame();
     void StartDuplicateSearch();
     void LayComputerMove(const ClsWord& move);
+    // What every validation does last: the history comes into view and the game can be saved.
+    void ValidationEnd();
 
     ProgramState& state_;
     GameEffects& effects_;
@@ -221,6 +248,8 @@ private:
     std::unique_ptr<Timer> timFrmFin_;
     std::unique_ptr<Timer> timPasseEnDupli_;
     std::unique_ptr<Timer> timScore_;
+    std::unique_ptr<Timer> timCligno_;
+    std::unique_ptr<Timer> timFra_;
     bool action_ = false;
     // Each opening of the player's turn has its own number: a timer armed in one turn acts only
     // in that turn, and a duplicate turn is concluded once.

@@ -1,6 +1,7 @@
 // The end of a game: the window's end state, the score sheet a second later, and its closing.
 #include "common/MessageBox.h"
 #include "common/ProgramState.h"
+#include "common/Random.h"
 #include "common/Scheduler.h"
 #include "common/Sounds.h"
 #include "engine/ClsPlateau.h"
@@ -72,6 +73,12 @@ void Game::TimScore_Timer() {
     effects_.CheckBestScore(ScoreJoueur);
 }
 
+void Game::Command1_Click() {
+    ScoreJoueur = static_cast<std::int16_t>(200 + RndInt(301));
+    ShowScores();
+    timScore_->Start(500);
+}
+
 // The status line while the player's action and the computer's answer run.
 void Game::BusyStatusLine() {
     display.LblIndic.BackColor = kGrey;
@@ -122,6 +129,8 @@ bool Game::Stopped() const {
 void Game::OpenTurn() {
     ++turn_;
     timedOut_ = false;
+    // A mark left from the last turn would point into a board that has changed.
+    HideHintMark();
 }
 
 // Pending turn actions die with the turn or the game that armed them.
@@ -218,4 +227,5 @@ void Game::CmdArretBis_Click() {
                                                    "''Nouvelle partie''"
                                              : s.SautLigne + "Partie terminée.";
     if (PartieArretee) s.Message = display.LblIndic.Caption;
+    HideHintMark();
 }

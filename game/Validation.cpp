@@ -2,6 +2,7 @@
 // scored and written in a classic or training game, which then goes on or ends.
 #include "common/MessageBox.h"
 #include "common/ProgramState.h"
+#include "common/Scheduler.h"
 #include "common/Sounds.h"
 #include "engine/ClsPlateau.h"
 #include "engine/Place.h"
@@ -39,6 +40,7 @@ void Game::CmdValider_Click() {
     }
     JoueurAPasse = false;
     s.NbSolutions = 0;
+    HideHintMark();
     PartieModifiee = 1;
 
     bool allSeven = true;
@@ -70,7 +72,7 @@ void Game::CmdValider_Click() {
         display.LblIndic.Caption = s.SautLigne + "L'ordinateur joue...";
         CoupJoueur = move;
         CmdEndRnd_Click();
-        display.CmdEnregPart.Visible = true;
+        ValidationEnd();
         action_ = false;
         return;
     }
@@ -110,7 +112,7 @@ void Game::CmdValider_Click() {
             return;
         }
         if (JetonsOrdi.empty() && Pioche.empty()) {
-            display.CmdEnregPart.Visible = true;
+            ValidationEnd();
             action_ = false;
             return;
         }
@@ -120,9 +122,18 @@ void Game::CmdValider_Click() {
         ResetStatusLine();
         display.LblIndic.Caption = s.SautLigne + s.NomJoueur + ", c'est à vous de jouer.";
     }
-    display.CmdEnregPart.Visible = true;
+    ValidationEnd();
     display.BusyPointer = false;
     action_ = false;
+}
+
+void Game::ValidationEnd() {
+    if (display.PicPlus != 1) timFra_->Start(1);
+    display.CmdEnregPart.Visible = true;
+}
+
+void Game::TimFra_Timer() {
+    display.PicPlus = 1;
 }
 
 // The tiles laid by `move` leave the rack: each square of the word that a tile of this turn

@@ -17,6 +17,12 @@ std::optional<QUrl> StoredWebAddress(const SettingsStore& store, const char* key
     return url;
 }
 
+// The stored address of `key`, encoded, or `fallback` when it is not taken.
+std::string StoredWebAddressOr(const SettingsStore& store, const char* key, std::string fallback) {
+    const std::optional<QUrl> url = StoredWebAddress(store, key);
+    return url ? url->toEncoded().toStdString() : std::move(fallback);
+}
+
 // A look-up base: a word is appended to it, which a fragment would swallow.
 std::optional<std::string> LookUpBase(const SettingsStore& store, const char* key) {
     const std::optional<QUrl> url = StoredWebAddress(store, key);
@@ -33,20 +39,35 @@ void ReadHiddenSettings(const SettingsStore& store) {
 }
 
 std::string SiteAddress(const SettingsStore& store) {
-    const std::optional<QUrl> url = StoredWebAddress(store, "AdresseSite");
-    return url ? url->toEncoded().toStdString() : kDefaultAdresseSite;
+    return StoredWebAddressOr(store, "AdresseSite", kDefaultAdresseSite);
 }
 
-std::string WordCheckAddress(const SettingsStore& store) {
-    if (std::optional<std::string> base = LookUpBase(store, "AdresseValidite")) return *base;
+std::string SitePage(const SettingsStore& store, const char* page) {
     QUrl site = QUrl::fromEncoded(QByteArray::fromStdString(SiteAddress(store)), QUrl::StrictMode)
                     .adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment);
     QString folder = site.path(QUrl::FullyEncoded);
     if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
-    site.setPath(folder + QStringLiteral("mots/"), QUrl::TolerantMode);
+    site.setPath(folder + QString::fromUtf8(page), QUrl::TolerantMode);
     return site.toEncoded().toStdString();
+}
+
+std::string WordCheckAddress(const SettingsStore& store) {
+    if (std::optional<std::string> base = LookUpBase(store, "AdresseValidite")) return *base;
+    return SitePage(store, "mots/");
 }
 
 std::string EncyclopediaAddress(const SettingsStore& store) {
     return LookUpBase(store, "AdresseEncyclopedie").value_or(kDefaultAdresseEncyclopedie);
+}
+
+std::string HelpAddress(const SettingsStore& store) {
+    return StoredWebAddressOr(store, "AdresseAide", SitePage(store, "jeu_de_carrelix/index.htm"));
+}
+
+std::string SocialPageAddress(const SettingsStore& store) {
+    return StoredWebAddressOr(store, "AdressePage", kDefaultAdressePage);
+}
+
+std::string VideoAddress(const SettingsStore& store) {
+    return StoredWebAddressOr(store, "AdresseVideo", kDefaultAdresseVideo);
 }

@@ -16,10 +16,17 @@ class SettingsStore;
 //   the word-validity site, which a word follows to be checked there;
 // - "AdresseEncyclopedie" (default kDefaultAdresseEncyclopedie): the base address of the online
 //   encyclopaedia, which a word follows to open its article.
-//   Either is taken only when it is an http or https address without a fragment.
+//   Either is taken only when it is an http or https address without a fragment;
+// - "AdresseAide" (default: the page "jeu_de_carrelix/index.htm" of the game's web site): the
+//   game's help;
+// - "AdressePage" (default kDefaultAdressePage) and "AdresseVideo" (default
+//   kDefaultAdresseVideo): the game's page on a social network and its video.
+//   Each is taken only when it is an http or https address.
 inline constexpr const char* kHiddenSettingsSection = "Outils";
 inline constexpr const char* kDefaultAdresseSite = "https://tavelune.example.org/";
 inline constexpr const char* kDefaultAdresseEncyclopedie = "https://fr.wikipedia.org/wiki/";
+inline constexpr const char* kDefaultAdressePage = "https://www.facebook.com/tavelune";
+inline constexpr const char* kDefaultAdresseVideo = "https://www.youtube.com/@tavelune";
 
 // Reads the words the program compares into the program state.
 void ReadHiddenSettings(const SettingsStore& store);
@@ -32,3 +39,10 @@ std::string SiteAddress(const SettingsStore& store);
 // taken.
 std::string WordCheckAddress(const SettingsStore& store);
 std::string EncyclopediaAddress(const SettingsStore& store);
+
+// The page `page` (a relative, encoded path) of the game's web site.
+std::string SitePage(const SettingsStore& store, const char* page);
+// The game's help, its page on a social network and its video, fully encoded.
+std::string HelpAddress(const SettingsStore& store);
+std::string SocialPageAddress(const SettingsStore& store);
+std::string VideoAddress(const SettingsStore& store);

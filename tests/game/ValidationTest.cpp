@@ -160,6 +160,20 @@ TEST_F(ValidationTest, InAClassicGameTheComputerAnswers) {
     EXPECT_EQ(Sorted(game.AllTiles()), Sorted("ABOLIE?ANGLAISENTEA"));
 }
 
+TEST_F(ValidationTest, AValidatedMoveBringsTheHistoryBackIntoView) {
+    LoadFixtureDictionary(resources, {"BOA", "BOAS", "AB", "BA", "BOL", "LOB"});
+    State().TypePartie = 0;
+    game.display.OptPioche = 3;
+    game.CmdNew_Click();
+    game.display.PicPlus = 5;
+    Lay({"boa", "H8", 10});
+    game.CmdValider_Click();
+    EXPECT_EQ(game.display.PicPlus, 5);
+    ASSERT_TRUE(game.TimFra()->Active());
+    time.Advance(1);
+    EXPECT_EQ(game.display.PicPlus, 1);
+}
+
 TEST_F(ValidationTest, APlayerWhoGoesOutGainsTheComputersLetters) {
     LoadFixtureDictionary(resources, {"BOA", "BOAS"});
     State().TypePartie = 0;

@@ -1,0 +1,244 @@
+// The board window's side panel (history, definition and web look-ups, word lists, the game's
+// pages), its letters-left switch and its window buttons.
+#include "board/FrmPlato.h"
+#include "board/LinkBadges.h"
+#include "board/PlatoWidgets.h"
+#include "common/Failure.h"
+#include "common/ProgramState.h"
+#include "common/qt/HiddenSettings.h"
+#include "common/qt/SettingsStore.h"
+#include "common/qt/UrlOpener.h"
+#include "results/FrmBest.h"
+#include "results/ResultsWindows.h"
+#include "startup/FrmAbout.h"
+#include "startup/OptionsCodec.h"
+#include "startup/StartupWindows.h"
+#include "wordtools/FrmListMots.h"
+#include "wordtools/LookUpPanel.h"
+#include "wordtools/WordToolWindows.h"
+
+#include <QLabel>
+#include <QLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QUrl>
+
+namespace {
+
+constexpr int kTabTop = 412;
+constexpr int kTabHeight = 24;
+constexpr int kPageTop = 438;
+constexpr int kPageHeight = 162;
+
+struct Tab {
+    const char* caption;
+    const char* toolTip;
+};
+constexpr Tab kTabs[] = {{"Historique", "Historique de la partie"},
+                         {"Recherche", "Chercher définition d'un mot"},
+                         {"Internet", "Chercher définition d'un mot sur internet"},
+                         {"Outils", "Outils divers"},
+                         {"Réseaux", "Réseaux sociaux"}};
+
+QWidget* Page(QWidget* window, int x) {
+    auto* page = new QWidget(window);
+    page->setGeometry(x, kPageTop, FrmPlato::kRegletteWidth, kPageHeight);
+    page->hide();
+    return page;
+}
+
+QLabel* Caption(QWidget* page, int y, int h, const QString& text, bool bold = false) {
+    QLabel* label = Label(page, 0, y, page->width(), h, 10, bold, Qt::AlignCenter);
+    label->setWordWrap(true);
+    label->setText(text);
+    return label;
+}
+
+} // namespace
+
+void FrmPlato::BuildSidePanel(QWidget* window, FrmPlatoControls& ui) {
+    const int x = kRegletteLeft + 8;
+    const int tabWidth = kRegletteWidth / 5;
+    for (int k = 0; k < 5; ++k) {
+        QPushButton* tab = Button(window, x + k * tabWidth, kTabTop, tabWidth, kTabHeight);
+        tab->setText(QString::fromUtf8(kTabs[k].caption));
+        tab->setToolTip(QString::fromUtf8(kTabs[k].toolTip));
+        QFont font = tab->font();
+        font.setPointSize(8);
+        tab->setFont(font);
+        QObject::connect(tab, &QPushButton::clicked, window, [this, k] { CmdPlus_Click(k + 1); });
+        ui.CmdPlus[k] = tab;
+    }
+
+    QWidget* history = Page(window, x);
+    ui.TxtHisto = new QPlainTextEdit(history);
+    ui.TxtHisto->setGeometry(0, 0, kRegletteWidth, kPageHeight);
+    ui.TxtHisto->setReadOnly(true);
+    ui.TxtHisto->setFocusPolicy(Qt::NoFocus);
+    ui.TxtHisto->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QFont fixed(QStringLiteral("DejaVu Sans Mono"));
+    fixed.setStyleHint(QFont::Monospace);
+    fixed.setPointSize(8);
+    ui.TxtHisto->setFont(fixed);
+
+    ui.LookUp = new LookUpPanel(window, [this](const std::string& caption) {
+        game_.display.LblDef.Caption = caption;
+        Render();
+    });
+    QWidget* definition = ui.LookUp->Ui().PicRecherche;
+    QWidget* web = ui.LookUp->Ui().PicInternet;
+    for (QWidget* page : {definition, web}) {
+        page->setGeometry(x, kPageTop, kRegletteWidth, kPageHeight);
+        page->layout()->setContentsMargins(2, 2, 2, 2);
+    }
+
+    QWidget* lists = Page(window, x);
+    Caption(lists, 8, 80,
+            QStringLiteral("Les mots courts qui contiennent une lettre difficile à placer, et "
+                           "les mots de deux et de trois lettres avec leur définition."));
+    ui.CmdListes = Button(lists, 82, 100, 160, 34);
+    ui.CmdListes->setText(QStringLiteral("  Afficher"));
+    ui.CmdListes->setToolTip(QStringLiteral("Les listes de mots"));
+    QObject::connect(ui.CmdListes, &QPushButton::clicked, window, [this] { CmdListes_Click(); });
+
+    QWidget* links = Page(window, x);
+    Caption(links, 2, 20, QStringLiteral("Rejoignez-nous sur"), true);
+    Caption(links, 20, 20, QStringLiteral("les réseaux sociaux"), true);
+    constexpr int kBadge = 44;
+    const int step = (kRegletteWidth - 4 * kBadge) / 5;
+    for (int i = 0; i < 4; ++i) {
+        auto* badge = new QToolButton(links);
+        const int left = step + i * (kBadge + step);
+        badge->setGeometry(left, 48, kBadge, kBadge);
+        badge->setIcon(QIcon(LinkBadge(i + 1, kBadge - 4)));
+        badge->setIconSize(QSize(kBadge - 4, kBadge - 4));
+        badge->setAutoRaise(true);
+        badge->setFocusPolicy(Qt::NoFocus);
+        badge->setCursor(Qt::PointingHandCursor);
+        QObject::connect(badge, &QToolButton::clicked, window, [this, i] { ImgRS_Click(i + 1); });
+        ui.ImgRS[i] = badge;
+    }
+    ui.ImgRS[3]->setToolTip(QStringLiteral("Site internet du jeu"));
+    const int lastBadge = step + 3 * (kBadge + step);
+    QLabel* networks = Label(links, step - 6, 96, lastBadge - step, 18, 8);
+    networks->setText(QStringLiteral("facebook   youtube   google+"));
+    networks->setAlignment(Qt::AlignCenter);
+    QLabel* site = Label(links, lastBadge - 22, 96, kBadge + 44, 34, 8, false, Qt::AlignCenter);
+    site->setWordWrap(true);
+    site->setText(QStringLiteral("Site internet du jeu"));
+
+    ui.PicPlus = {history, definition, web, lists, links};
+}
+
+void FrmPlato::RenderSidePanel() {
+    BoardDisplay& d = game_.display;
+    for (int k = 0; k < 5; ++k) {
+        ui_->CmdPlus[k]->setEnabled(d.PicPlus != k + 1);
+        ui_->PicPlus[k]->setVisible(d.PicPlus == k + 1);
+    }
+    // What the game's own look-ups wrote for the look-up panel goes there once.
+    LookUpPanel& lookUp = *ui_->LookUp;
+    if (!d.LblNumLigne.Caption.empty())
+        lookUp.LblNumLigne(std::exchange(d.LblNumLigne.Caption, {}));
+    if (!d.LblResult.Caption.empty()) lookUp.LblResult(std::exchange(d.LblResult.Caption, {}));
+    if (std::exchange(d.CmdVerifInternet.Visible, false)) lookUp.ShowCmdVerifInternet();
+}
+
+void FrmPlato::CmdPlus_Click(int index) {
+    ui_->Foc->setFocus();
+    game_.display.PicPlus = index;
+    Render();
+    if (index == 2) ui_->LookUp->DefinitionTabOpened();
+    if (index == 3) ui_->LookUp->WebTabOpened();
+}
+
+void FrmPlato::ShowLettersLeft(bool shown) {
+    ui_->Foc->setFocus();
+    State().LettresReste = shown ? 1 : 0;
+    try {
+        WriteLettresReste(Settings());
+    } catch (const Failure&) {
+    }
+    ApplyLettersLeft();
+    Render();
+}
+
+void FrmPlato::ApplyLettersLeft() {
+    const bool shown = State().LettresReste != 0;
+    game_.display.LblLetReste.Visible = shown;
+    ui_->Cmd1Affiche->setVisible(!shown);
+    ui_->Cmd1Cache->setVisible(shown);
+    ui_->Lbl2->setText(
+        shown ? QStringLiteral("Lettres en reste:")
+              : QStringLiteral("Pour afficher les lettres en reste cliquez sur ->   "));
+}
+
+void FrmPlato::Cmd1Affiche_Click() {
+    ShowLettersLeft(true);
+}
+
+void FrmPlato::Cmd1Cache_Click() {
+    ShowLettersLeft(false);
+}
+
+void FrmPlato::CmdListes_Click() {
+    ui_->CmdListes->setEnabled(false);
+    // The lists may close after the board window: its button is there again only when loaded.
+    WordTools().FrmListMots.Show([this] {
+        if (Loaded()) ui_->CmdListes->setEnabled(true);
+    });
+    ui_->Foc->setFocus();
+}
+
+void FrmPlato::OpenAddress(const std::string& address) {
+    ui_->Foc->setFocus();
+    OpenUrl(QUrl::fromEncoded(QByteArray::fromStdString(address), QUrl::StrictMode));
+}
+
+void FrmPlato::CmdAide_Click() {
+    OpenAddress(HelpAddress(Settings()));
+}
+
+void FrmPlato::CmdChercheWeb_Click() {
+    OpenAddress(SitePage(Settings(), "index_suite.html"));
+}
+
+void FrmPlato::ImgRS_Click(int index) {
+    switch (index) {
+    case 1:
+        OpenAddress(SocialPageAddress(Settings()));
+        break;
+    case 2:
+        OpenAddress(VideoAddress(Settings()));
+        break;
+    default:
+        OpenAddress(SiteAddress(Settings()));
+        break; // the old page is gone: the site
+    }
+}
+
+void FrmPlato::CmdAbout_Click() {
+    ui_->Foc->setFocus();
+    Windows().FrmAbout.Show(Widget());
+}
+
+void FrmPlato::CmdMeilleur_Click() {
+    ui_->Foc->setFocus();
+    Results().FrmBest.OpenForViewing(Widget());
+}
+
+void FrmPlato::CmdGame_Click() {
+    NouvellePartieDemandee = true;
+    game_.NomPartie.clear();
+    if (State().ListMotsOuvert == 1) {
+        State().ListMotsOuvert = 0;
+        WordTools().FrmListMots.Unload();
+    }
+    Unload();
+}
+
+void FrmPlato::CmdQuitte_Click() {
+    ui_->Foc->setFocus();
+    Unload();
+}

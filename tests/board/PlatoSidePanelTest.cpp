@@ -1,0 +1,172 @@
+#include "PlatoFixture.h"
+#include "common/qt/HiddenSettings.h"
+#include "common/qt/SettingsStore.h"
+#include "common/qt/WindowEnabled.h"
+#include "results/FrmBest.h"
+#include "results/ResultsWindows.h"
+#include "startup/OptionsCodec.h"
+#include "wordtools/FrmListMots.h"
+#include "wordtools/LookUpPanel.h"
+#include "wordtools/WordToolWindows.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+using SidePanelTest = PlatoTest;
+
+TEST_F(SidePanelTest, EachTabShowsItsPageAndDisablesItsOwnButton) {
+    Open();
+    const FrmPlato::Controls* ui = frm.Ui();
+    const LookUpPanelControls& lookUp = ui->LookUp->Ui();
+    EXPECT_FALSE(ui->PicPlus[0]->isHidden()) << "the history first";
+    EXPECT_FALSE(ui->CmdPlus[0]->isEnabled());
+    for (const int index : {2, 3, 4, 5, 1}) {
+        lookUp.T1->setText("BAS");
+        lookUp.TxtMot->setText("EAU");
+        ui->CmdPlus[index - 1]->click();
+        for (int k = 1; k <= 5; ++k) {
+            EXPECT_EQ(ui->CmdPlus[k - 1]->isEnabled(), k != index) << index << " " << k;
+            EXPECT_EQ(ui->PicPlus[k - 1]->isHidden(), k != index) << index << " " << k;
+        }
+        EXPECT_EQ(lookUp.T1->text().isEmpty(), index == 2) << index;
+        EXPECT_EQ(lookUp.TxtMot->text().isEmpty(), index == 3) << index;
+        QWidget* focused = frm.Widget()->focusWidget();
+        EXPECT_EQ(focused, index == 2   ? static_cast<QWidget*>(lookUp.T1)
+                           : index == 3 ? static_cast<QWidget*>(lookUp.TxtMot)
+                                        : static_cast<QWidget*>(ui->Foc))
+            << index;
+    }
+    EXPECT_EQ(ui->CmdPlus[2]->toolTip(), "Chercher définition d'un mot sur internet");
+}
+
+TEST_F(SidePanelTest, TheGamesOwnLookUpsShowInTheLookUpTab) {
+    Open();
+    const LookUpPanelControls& lookUp = frm.Ui()->LookUp->Ui();
+    frm.CmdPlus_Click(2);
+    BoardDisplay& d = frm.Partie().display;
+    d.LblResult.Caption = "EAU: n. - Liquide.";
+    d.LblNumLigne.Caption = "12";
+    frm.Render();
+    EXPECT_EQ(lookUp.LblResult->text(), "EAU: n. - Liquide.");
+    EXPECT_EQ(lookUp.LblNumLigne->text(), "12");
+    frm.CmdPlus_Click(3);
+    frm.CmdPlus_Click(2);
+    EXPECT_TRUE(lookUp.LblResult->text().isEmpty()) << "the tab starts afresh";
+}
+
+TEST_F(SidePanelTest, TheHistoryComesBackAfterAValidatedMove) {
+    Open();
+    frm.CmdPlus_Click(5);
+    Game& game = frm.Partie();
+    game.TimFra()->Start(1); // as a validation does when the history is out of view
+    time.Advance(1);
+    const FrmPlato::Controls* ui = frm.Ui();
+    EXPECT_EQ(game.display.PicPlus, 1);
+    EXPECT_FALSE(ui->PicPlus[0]->isHidden());
+    EXPECT_TRUE(ui->PicPlus[4]->isHidden());
+    EXPECT_TRUE(ui->CmdPlus[4]->isEnabled());
+    EXPECT_FALSE(ui->CmdPlus[0]->isEnabled());
+}
+
+TEST_F(SidePanelTest, TheLettersLeftSwitchIsKeptAtOnce) {
+    Open();
+    const FrmPlato::Controls* ui = frm.Ui();
+    ui->Cmd1Cache->click();
+    EXPECT_TRUE(ui->LblLetReste->isHidden());
+    EXPECT_EQ(ui->Lbl2->text(), "Pour afficher les lettres en reste cliquez sur ->   ");
+    State().LettresReste = 1;
+    ReadOptions(Settings());
+    EXPECT_EQ(State().LettresReste, 0) << "the next start shows them hidden";
+    ui->Cmd1Affiche->click();
+    EXPECT_EQ(ui->Lbl2->text(), "Lettres en reste:");
+    EXPECT_FALSE(ui->LblLetReste->isHidden());
+    EXPECT_TRUE(ui->Cmd1Affiche->isHidden());
+    ReadOptions(Settings());
+    EXPECT_EQ(State().LettresReste, 1);
+}
+
+TEST_F(SidePanelTest, TheWebButtonsOpenTheConfiguredAddresses) {
+    struct Case {
+        const char* key;
+        const char* stored;
+        std::function<void(FrmPlato&)> press;
+        const char* opened;
+    };
+    const Case cases[] = {
+        {"", "", [](FrmPlato& f) { f.CmdAide_Click(); },
+         "https://tavelune.example.org/jeu_de_carrelix/index.htm"},
+        {"AdresseAide", "https://aide.example.net/jeu", [](FrmPlato& f) { f.CmdAide_Click(); },
+         "https://aide.example.net/jeu"},
+        {"", "", [](FrmPlato& f) { f.CmdChercheWeb_Click(); },
+         "https://tavelune.example.org/index_suite.html"},
+        {"AdresseSite", "https://jeu.example.net/tavelune",
+         [](FrmPlato& f) { f.CmdChercheWeb_Click(); },
+         "https://jeu.example.net/tavelune/index_suite.html"},
+        {"", "", [](FrmPlato& f) { f.ImgRS_Click(1); }, kDefaultAdressePage},
+        {"AdresseVideo", "ftp://x.example.net/v", [](FrmPlato& f) { f.ImgRS_Click(2); },
+         kDefaultAdresseVideo},
+        {"", "", [](FrmPlato& f) { f.ImgRS_Click(3); }, "https://tavelune.example.org/"},
+        {"", "", [](FrmPlato& f) { f.ImgRS_Click(4); }, "https://tavelune.example.org/"},
+    };
+    Open();
+    for (const Case& c : cases) {
+        Settings().DeleteSection(kHiddenSettingsSection);
+        if (*c.key) Settings().SaveSetting(kHiddenSettingsSection, c.key, c.stored);
+        urls.opened.clear();
+        c.press(frm);
+        ASSERT_EQ(urls.opened.size(), 1u) << c.opened;
+        EXPECT_EQ(urls.opened[0].toString().toStdString(), c.opened);
+    }
+}
+
+TEST_F(SidePanelTest, TheListsButtonWaitsForTheListsToClose) {
+    Open();
+    const FrmPlato::Controls* ui = frm.Ui();
+    EXPECT_EQ(ui->CmdListes->text(), "  Afficher");
+    frm.CmdPlus_Click(4);
+    ui->CmdListes->click();
+    EXPECT_FALSE(ui->CmdListes->isEnabled());
+    EXPECT_EQ(State().ListMotsOuvert, 1);
+    WordTools().FrmListMots.Unload();
+    EXPECT_TRUE(ui->CmdListes->isEnabled());
+}
+
+TEST_F(SidePanelTest, NewGameClosesTheListsWithoutAQuestion) {
+    Open();
+    frm.CmdListes_Click();
+    frm.Partie().NomPartie = "Dimanche";
+    frm.CmdGame_Click();
+    EXPECT_FALSE(WordTools().FrmListMots.Loaded());
+    EXPECT_EQ(State().ListMotsOuvert, 0);
+    EXPECT_TRUE(frm.Partie().NomPartie.empty());
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(Windows().FrmPartie.Loaded());
+    Windows().FrmPartie.Unload();
+    frm.Load();
+    EXPECT_TRUE(frm.Ui()->CmdListes->isEnabled()) << "a fresh window's button";
+}
+
+TEST_F(SidePanelTest, TheBestScoresOpenForViewingWithTheBoardBlocked) {
+    Open();
+    frm.CmdMeilleur_Click();
+    EXPECT_EQ(State().EtatMeilleurs, 0);
+    EXPECT_TRUE(Results().FrmBest.Loaded());
+    EXPECT_FALSE(WindowEnabled(frm.Widget()));
+    Results().FrmBest.Unload();
+    EXPECT_TRUE(WindowEnabled(frm.Widget()));
+}
+
+TEST_F(SidePanelTest, TheAboutBoxBlocksTheBoardUntilItCloses) {
+    Open();
+    frm.CmdAbout_Click();
+    EXPECT_TRUE(Windows().FrmAbout.Loaded());
+    EXPECT_FALSE(WindowEnabled(frm.Widget()));
+    Windows().FrmAbout.Unload();
+    EXPECT_TRUE(WindowEnabled(frm.Widget()));
+}
+
+} // namespace
