@@ -43,12 +43,13 @@ void FrmPlato::CmdEnregPart_Click() {
     if (const std::optional<std::string> name = AskSaveName(Widget(), proposed)) {
         s.Message.clear();
         try {
-            // The record goes first: an index entry never names a half-written game.
-            const std::string section = Section(*name);
+            // The record goes first and whole: an index entry never names a half-written game.
             const SavedGameRecord values = SavedGameValues(game_, s);
+            std::vector<std::pair<std::string, std::string>> record;
             for (std::size_t k = 0; k < kSavedGameValues; ++k)
-                Settings().SaveSetting(section, kSavedGameKeys[k], values[k]);
-            Settings().SaveSetting(kSavedGamesIndex, *name, *name);
+                record.emplace_back(kSavedGameKeys[k], values[k]);
+            Settings().SaveSettings(Section(*name), record);
+            Settings().SaveSettings(kSavedGamesIndex, {{*name, *name}});
             game_.NomPartie = *name;
             game_.display.CmdEnregPart.Visible = false;
             game_.display.Caption = SavedGameCaption(s.TitreJeu, *name, s.TypePartie);
@@ -77,7 +78,7 @@ void FrmPlato::CmdOuvre_Click() {
             SavedGameRecord record;
             for (std::size_t k = 0; k < kSavedGameValues; ++k)
                 record[k] = Settings().GetSetting(section, kSavedGameKeys[k]);
-            SavedGame saved = ReadSavedGame(record);
+            SavedGame saved = ReadSavedGame(record, s.Distribution);
             saved.player = PlayerName(saved.player, s.NomJoueur);
             game_.NomPartie = *name;
             started = true;

@@ -78,10 +78,9 @@ struct ProgramState {
     std::uint8_t EcranTropPetit = 0;
     std::uint8_t EcranReduit = 0;
 
-    // Saved-game name lists, indexes 1..500.
-    std::array<std::string, 501> NomsParties;
-    std::array<std::string, 501> NomsTries;
-    float NbParties = 0;
+    // Saved-game names as read from the index and sorted, as many as there are.
+    std::vector<std::string> NomsParties;
+    std::vector<std::string> NomsTries;
 
     // Tools mode and sound.
     std::string Sesame;

@@ -3,11 +3,14 @@
 #include "common/Failure.h"
 #include "common/ProgramState.h"
 #include "engine/ClsPlateau.h"
+#include "game/Bag.h"
 #include "game/Game.h"
 
 #include <charconv>
 #include <cstdint>
 #include <limits>
+#include <optional>
+#include <string_view>
 
 namespace {
 
@@ -65,6 +68,45 @@ std::array<std::string, 7> ReadRack(const std::string& text) {
     return rack;
 }
 
+// The tiles of each kind that the bag's distribution holds, "A".."Z" then the joker.
+class TileCounts {
+public:
+    explicit TileCounts(std::string_view tiles) {
+        for (const char c : tiles)
+            if (const auto kind = Kind(c)) ++counts_[*kind];
+    }
+
+    // Takes one tile of `c`'s kind ("a" or "A" a letter, "?" a joker); throws when none is left.
+    void Take(char c) {
+        const auto kind = Kind(c);
+        if (!kind || counts_[*kind]-- == 0) throw Failure::InvalidCall();
+    }
+
+private:
+    static std::optional<std::size_t> Kind(char c) {
+        if (c == '?') return 26;
+        if (IsUpper(c)) return c - 'A';
+        if (IsLower(c)) return c - 'a';
+        return std::nullopt;
+    }
+
+    std::array<int, 27> counts_{};
+};
+
+// Every tile of the record is one of the bag's: no letter, nor the joker, more often on the
+// board, the racks and in the bag together than the distribution holds. In a duplicate game the
+// player's rack shows the common draw, whose tiles it may not outnumber.
+void CheckTileCounts(const SavedGame& saved, std::string_view distribution) {
+    TileCounts left(BagFromDistribution(distribution));
+    for (const char c : saved.board)
+        if (c != '-') left.Take(IsUpper(c) ? '?' : c);
+    for (const char c : saved.bag + saved.computerRack)
+        left.Take(c);
+    TileCounts draw(saved.computerRack);
+    for (const std::string& tag : saved.rack)
+        if (!tag.empty()) (saved.type == 1 ? draw : left).Take(tag[0]);
+}
+
 } // namespace
 
 std::string BoardString(const ClsPlateau& board) {
@@ -100,7 +142,7 @@ SavedGameRecord SavedGameValues(const Game& game, const ProgramState& state) {
             game.display.TxtHisto};
 }
 
-SavedGame ReadSavedGame(const SavedGameRecord& record) {
+SavedGame ReadSavedGame(const SavedGameRecord& record, std::string_view distribution) {
     SavedGame saved;
     const std::string& type = record[0];
     if (type != "0" && type != "1" && type != "2") throw Failure::TypeMismatch();
@@ -117,6 +159,7 @@ SavedGame ReadSavedGame(const SavedGameRecord& record) {
     saved.board = ReadBoard(record[9]);
     saved.rack = ReadRack(record[10]);
     saved.history = record[11];
+    CheckTileCounts(saved, distribution);
     return saved;
 }
 

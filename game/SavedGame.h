@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 class ClsPlateau;
 class Game;
@@ -46,9 +47,10 @@ struct SavedGame {
     std::string history;
 };
 
-// Reads a record as saving writes it; anything else (a hand-edited or damaged record, an
-// absent value) throws Failure, so that no half-read game is ever played.
-SavedGame ReadSavedGame(const SavedGameRecord& record);
+// Reads a record as saving writes it, with its tiles among those of the bag's `distribution`
+// (Bag.h); anything else (a hand-edited or damaged record, an absent value) throws Failure, so
+// that no half-read game is ever played.
+SavedGame ReadSavedGame(const SavedGameRecord& record, std::string_view distribution);
 
 // The window caption of a saved game of type `type`.
 std::string SavedGameCaption(const std::string& title, const std::string& name, int type);

@@ -1,11 +1,9 @@
 #include "savedgames/FrmBoiteModEnreg.h"
 
-#include "common/ErrorReport.h"
 #include "common/MessageBox.h"
 #include "common/ProgramState.h"
 #include "common/qt/FormDialog.h"
 #include "savedgames/ChangeCaractere.h"
-#include "savedgames/SaveNameTables.h"
 #include "savedgames/SaveNames.h"
 #include "savedgames/SavedGameBox.h"
 #include "savedgames/SavedGameIndex.h"
@@ -82,10 +80,7 @@ void FrmBoiteModEnreg::FormLoad() {
     // The proposed name goes through the name check like a typed one.
     ui_->T1->setText(QString::fromStdString(s.Message));
     s.Message.clear();
-    const bool complete = LoadSavedGameNames();
-    names_ = SortedSaveNames();
-    FillSavedGameList(ui_->List1, ui_->Lbl[2], QString::fromUtf8(kListHeading), names_);
-    if (!complete) ReportInternalError(129, Failure::IndexOutOfRange());
+    names_ = ListSavedGames(ui_->List1, ui_->Lbl[2], QString::fromUtf8(kListHeading));
     ui_->T1->setFocus();
     ui_->T1->selectAll();
 }

@@ -2,7 +2,10 @@
 
 #include "common/qt/FormDialog.h"
 #include "common/qt/ModalLoop.h"
+#include "common/qt/OffAreaButton.h"
 #include "common/qt/Twips.h"
+#include "savedgames/SaveNameTables.h"
+#include "savedgames/SavedGameIndex.h"
 #include "startup/Placement.h"
 
 #include <QFrame>
@@ -77,6 +80,14 @@ void FillSavedGameList(QListWidget* list, QLabel* heading, const QString& headin
     heading->setText(names.empty() ? QString::fromUtf8(kNoSavedGame) : headingText);
 }
 
+std::vector<std::string> ListSavedGames(QListWidget* list, QLabel* heading,
+                                        const QString& headingText) {
+    LoadSavedGameNames();
+    std::vector<std::string> names = SortedSaveNames();
+    FillSavedGameList(list, heading, headingText, names);
+    return names;
+}
+
 int ChosenRow(const QListWidget* list) {
     const QList<QListWidgetItem*> chosen = list->selectedItems();
     return chosen.isEmpty() ? -1 : list->row(chosen.front());
@@ -102,4 +113,39 @@ void LayOutSavedGameBox(QWidget* window, QFrame* frame, QPushButton* action, QPu
     all->setSpacing(12);
     all->addWidget(frame);
     all->addLayout(buttons);
+}
+
+SavedGameChoice NewSavedGameChoice(QWidget* board, const QString& objectName,
+                                   const QString& caption, const QString& heading,
+                                   const QString& action, SavedGameChoiceHandlers on) {
+    SavedGameChoice box{};
+    box.window = NewSavedGameBox(board, objectName, caption);
+    box.window->onEscape = on.cancel;
+    box.window->onClose = on.cancel;
+    // The focus rests here; Enter goes to the action, which acts only on a chosen game.
+    box.Foc = AddOffAreaButton(box.window, QStringLiteral("Foc"));
+    box.Foc->setDefault(false);
+    box.Foc->setAutoDefault(false);
+    box.Fra1 = NewBoxFrame(box.window);
+    box.Lbl0 = NewPlainLabel(heading, box.Fra1);
+    box.Lbl0->setObjectName(QStringLiteral("Heading"));
+    box.List1 = NewSavedGameList(box.Fra1);
+    box.action = new QPushButton(action, box.window);
+    box.action->setEnabled(false);
+    box.action->setDefault(true);
+    box.CmdAnnule = new QPushButton(QStringLiteral("Annuler"), box.window);
+
+    box.inside = new QVBoxLayout(box.Fra1);
+    box.inside->setContentsMargins(14, 12, 14, 12);
+    box.inside->setSpacing(8);
+    box.inside->addWidget(box.Lbl0);
+    box.inside->addWidget(box.List1, 1);
+    LayOutSavedGameBox(box.window, box.Fra1, box.action, box.CmdAnnule);
+
+    QObject::connect(box.List1, &QListWidget::itemSelectionChanged, box.window, on.List1_Click);
+    QObject::connect(box.List1, &QListWidget::itemDoubleClicked, box.window, on.List1_DblClick);
+    QObject::connect(box.action, &QPushButton::clicked, box.window, on.action);
+    QObject::connect(box.CmdAnnule, &QPushButton::clicked, box.window, on.cancel);
+    QObject::connect(box.Foc, &QPushButton::clicked, box.window, on.cancel);
+    return box;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@ class QFrame;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QVBoxLayout;
 class QWidget;
 
 // What the three saved-game boxes share: their window, look, list and placement.
@@ -28,6 +30,35 @@ QLabel* NewPlainLabel(const QString& text, QWidget* parent);
 // list is disabled; otherwise the list is enabled and `heading` keeps `headingText`.
 void FillSavedGameList(QListWidget* list, QLabel* heading, const QString& headingText,
                        const std::vector<std::string>& names);
+// Reads the saved games from the index and lists them sorted, as FillSavedGameList does;
+// returns the names in list order.
+std::vector<std::string> ListSavedGames(QListWidget* list, QLabel* heading,
+                                        const QString& headingText);
+
+// The open and delete boxes, which pick one saved game from the list: a focus button, the
+// frame with the list under its heading, the box's action and "Annuler".
+struct SavedGameChoice {
+    FormDialog* window;
+    QPushButton* Foc;
+    QFrame* Fra1;
+    QLabel* Lbl0;
+    QListWidget* List1;
+    // The frame's layout, for what a box shows under the list.
+    QVBoxLayout* inside;
+    // Disabled until a game is chosen.
+    QPushButton* action;
+    QPushButton* CmdAnnule;
+};
+struct SavedGameChoiceHandlers {
+    std::function<void()> List1_Click;
+    std::function<void()> List1_DblClick;
+    std::function<void()> action;
+    // "Annuler", and `Foc`, Escape and the window's close, which act as it does.
+    std::function<void()> cancel;
+};
+SavedGameChoice NewSavedGameChoice(QWidget* board, const QString& objectName,
+                                   const QString& caption, const QString& heading,
+                                   const QString& action, SavedGameChoiceHandlers on);
 // The row chosen in `list`, -1 when none.
 int ChosenRow(const QListWidget* list);
 

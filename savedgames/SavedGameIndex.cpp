@@ -7,22 +7,14 @@
 
 #include <algorithm>
 
-bool LoadSavedGameNames() {
-    ProgramState& s = State();
-    std::size_t count = 0;
-    bool complete = true;
+void LoadSavedGameNames() {
+    std::vector<std::string>& names = State().NomsParties;
+    names.clear();
     for (const auto& [key, value] : Settings().GetAllSettings(kSavedGamesIndex)) {
         // A hand-edited entry could name another section.
-        if (value != key || !IsValidSaveName(value)) continue;
-        if (count == kMaxListedGames) {
-            complete = false;
-            break;
-        }
-        s.NomsParties[++count] = value;
+        if (value == key && IsValidSaveName(value)) names.push_back(value);
     }
-    s.NbParties = static_cast<float>(count);
     SortSaveNames();
-    return complete;
 }
 
 bool SavedGameExists(const std::string& name) {

@@ -62,13 +62,47 @@ void SettingsStore::Commit() {
     if (settings_->status() != QSettings::NoError) throw Failure::SettingsWrite();
 }
 
+void SettingsStore::Recover() {
+    // A QSettings goes on reporting a failure once it met one: a fresh one over the same file
+    // tells whether the next write succeeds.
+    if (settings_->status() != QSettings::NoError)
+        settings_ = std::make_unique<QSettings>(settings_->fileName(), QSettings::IniFormat);
+}
+
 void SettingsStore::SaveSetting(const std::string& section, const std::string& key,
                                 const std::string& value) {
+    Recover();
     {
         Group group(*settings_, section);
         settings_->setValue(Q(key), Q(value));
     }
     Commit();
+}
+
+void SettingsStore::SaveSettings(const std::string& section,
+                                 const std::vector<std::pair<std::string, std::string>>& values) {
+    Recover();
+    std::vector<std::pair<QString, QVariant>> before;
+    {
+        Group group(*settings_, section);
+        for (const auto& [key, value] : values) {
+            before.emplace_back(Q(key), settings_->value(Q(key)));
+            settings_->setValue(Q(key), Q(value));
+        }
+    }
+    settings_->sync();
+    if (settings_->status() == QSettings::NoError) return;
+    {
+        // Nothing of the failed write may reach the file with a later one.
+        Group group(*settings_, section);
+        for (const auto& [key, value] : before) {
+            if (value.isValid())
+                settings_->setValue(key, value);
+            else
+                settings_->remove(key);
+        }
+    }
+    throw Failure::SettingsWrite();
 }
 
 std::string SettingsStore::GetSetting(const std::string& section, const std::string& key,
@@ -90,6 +124,7 @@ SettingsStore::GetAllSettings(const std::string& section) const {
 }
 
 void SettingsStore::DeleteSetting(const std::string& section, const std::string& key) {
+    Recover();
     {
         Group group(*settings_, section);
         settings_->remove(Q(key));
@@ -98,6 +133,7 @@ void SettingsStore::DeleteSetting(const std::string& section, const std::string&
 }
 
 void SettingsStore::DeleteSection(const std::string& section) {
+    Recover();
     {
         Group group(*settings_, section);
         settings_->remove(QString());

@@ -21,6 +21,10 @@ public:
     ~SettingsStore();
 
     void SaveSetting(const std::string& section, const std::string& key, const std::string& value);
+    // Writes `values` into `section` all at once: when the write fails, the store is left as it
+    // was, none of them written, and Failure::SettingsWrite() is thrown.
+    void SaveSettings(const std::string& section,
+                      const std::vector<std::pair<std::string, std::string>>& values);
     // The stored text, or `defaultValue` when the key is absent.
     std::string GetSetting(const std::string& section, const std::string& key,
                            const std::string& defaultValue = "") const;
@@ -34,7 +38,10 @@ public:
     QString FileName() const;
 
 private:
+    // Writes what is pending to the file; throws when that failed.
     void Commit();
+    // Before a write: forgets an earlier failure.
+    void Recover();
 
     std::unique_ptr<QSettings> settings_;
 };

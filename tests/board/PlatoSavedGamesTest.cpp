@@ -5,16 +5,20 @@
 #include "savedgames/SavedGameWindows.h"
 
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSettings>
 #include <QToolButton>
 
 namespace {
 
 // The board window with the saved-game boxes answered by the test: the save box takes or
-// cancels the proposed name, the open box opens `toOpen` or cancels when it is empty.
+// cancels the proposed name, the open box opens `toOpen` or cancels when it is empty, the
+// delete box deletes `toDelete`, each once agreed.
 class PlatoSavedGamesTest : public PlatoTest {
 protected:
     void SetUp() override {
@@ -30,9 +34,21 @@ protected:
                     ui.T1->setText(QString::fromStdString(saveName));
                     ui.CmdEnreg->click();
                 }
+            } else if (&dialog == w.FrmBoiteModSup.Widget()) {
+                const auto& ui = *w.FrmBoiteModSup.Ui();
+                for (const std::string& name : toDelete) {
+                    const auto found =
+                        ui.List1->findItems(QString::fromStdString(name), Qt::MatchExactly);
+                    ASSERT_EQ(found.size(), 1) << name;
+                    ui.List1->setCurrentItem(found.front());
+                    messages.answers.push_back(kAnswerYes);
+                    ui.CmdSup->click();
+                }
+                ui.CmdAnnule->click();
             } else if (&dialog == w.FrmBoiteModOuv.Widget()) {
                 ++openBoxes;
                 const auto& ui = *w.FrmBoiteModOuv.Ui();
+                listed = ui.List1->count();
                 const auto found =
                     ui.List1->findItems(QString::fromStdString(toOpen), Qt::MatchExactly);
                 if (found.size() == 1) {
@@ -56,9 +72,22 @@ protected:
         saveName = name;
         frm.CmdEnregPart_Click();
     }
+    // Opens a saved game over the current one, which is stopped first without a question.
     void OpenGame(const std::string& name) {
+        if (frm.Partie().display.CmdArret.Visible) frm.Partie().CmdArretBis_Click();
         toOpen = name;
         frm.CmdOuvre_Click();
+    }
+    void DeleteGames(std::vector<std::string> names) {
+        toDelete = std::move(names);
+        frm.CmdDel_Click();
+    }
+    SavedGameRecord Values() { return SavedGameValues(frm.Partie(), State()); }
+    static std::vector<std::string> Index() {
+        std::vector<std::string> names;
+        for (const auto& [key, value] : Settings().GetAllSettings("Parties"))
+            names.push_back(key);
+        return names;
     }
     std::vector<std::pair<std::string, std::string>> Record(const std::string& name) {
         return Settings().GetAllSettings("Parties\\" + name);
@@ -71,7 +100,9 @@ protected:
     }
 
     std::string saveName, toOpen, proposed;
+    std::vector<std::string> toDelete;
     int openBoxes = 0;
+    int listed = 0;
 };
 
 TEST_F(PlatoSavedGamesTest, SavingWritesTheRecordTheIndexAndTheCaption) {
@@ -109,26 +140,150 @@ TEST_F(PlatoSavedGamesTest, CancellingTheSaveWritesNothingAndKeepsTheGameUnsaved
     EXPECT_EQ(frm.Partie().PartieModifiee, 1);
 }
 
-TEST_F(PlatoSavedGamesTest, AnOpenedGameIsTheSavedOne) {
-    State().TypePartie = 1;
+TEST_F(PlatoSavedGamesTest, EachGameTypeOpensAsSavedOverAGameOfAnotherType) {
+    static const char* const kModes[] = {"classique.", "duplicate.", "entraînement."};
+    for (const std::int32_t type : {0, 1, 2}) {
+        SCOPED_TRACE(type);
+        State().TypePartie = type;
+        Open();
+        const std::string name = "Tournoi" + std::to_string(type);
+        SaveAs(name);
+        const SavedGameRecord saved = Values();
+        State().TypePartie = (type + 1) % 3;
+        const std::int16_t games = frm.Partie().NumeroPartie;
+        OpenGame(name);
+        EXPECT_FALSE(ReportShown(119));
+        EXPECT_EQ(Values(), saved);
+        EXPECT_EQ(State().TypePartie, type);
+        EXPECT_EQ(frm.Partie().NumeroPartie, games) << "an opened game is not a game started";
+        EXPECT_FALSE(frm.Partie().PartieRestauree);
+        EXPECT_TRUE(frm.Widget()->isEnabled());
+        EXPECT_TRUE(frm.Partie().display.Enabled);
+        EXPECT_EQ(frm.Widget()->windowTitle().toStdString(),
+                  "Tavelune - " + name + " - Mode " + kModes[type]);
+        EXPECT_EQ(frm.Ui()->LblLettresUC->text().isEmpty(), type != 0);
+        EXPECT_TRUE(frm.Ui()->CmdSauterTr->isEnabled());
+        SaveAs("");
+        EXPECT_EQ(proposed, name);
+        frm.NouvellePartieDemandee = true;
+        frm.Unload();
+    }
+}
+
+TEST_F(PlatoSavedGamesTest, AStoreThatCannotBeWrittenLeavesTheGameUnsavedAndNothingIndexed) {
+    UseSettingsFile(dir.filePath("sous/QXvane.ini"));
     Open();
+    Game& game = frm.Partie();
+    game.PartieModifiee = 1;
+    game.display.CmdEnregPart.Visible = true;
+    frm.Render();
+    const std::string name = game.NomPartie;
+    const QString caption = frm.Widget()->windowTitle();
+    // The store's folder becomes a plain file, below which nothing can be written.
+    ASSERT_TRUE(QDir(dir.path()).rename("sous", "ailleurs"));
+    QFile blocker(dir.filePath("sous"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
     SaveAs("Tournoi");
-    const SavedGameRecord saved = SavedGameValues(frm.Partie(), State());
-    State().TypePartie = 0;
-    frm.Partie().CmdArret_Click();
-    const std::int16_t games = frm.Partie().NumeroPartie;
+    ASSERT_FALSE(messages.shown.empty());
+    EXPECT_EQ(messages.shown.back().text,
+              "Erreur interne 120 - 75\r\nErreur d'accès au fichier des réglages");
+    EXPECT_EQ(game.PartieModifiee, 1) << "quitting still warns";
+    EXPECT_FALSE(frm.Ui()->CmdEnregPart->isHidden()) << "the save can be tried again";
+    EXPECT_EQ(game.NomPartie, name);
+    EXPECT_EQ(frm.Widget()->windowTitle(), caption);
+    EXPECT_TRUE(Index().empty()) << "no entry names a game whose record failed";
+    EXPECT_TRUE(Record("Tournoi").empty()) << "nothing of the record is left to be written later";
+
+    // Once the store can be written again, the same save goes through whole, and asks nothing.
+    ASSERT_TRUE(QFile::remove(dir.filePath("sous")));
+    ASSERT_TRUE(QDir(dir.path()).rename("ailleurs", "sous"));
+    messages.shown.clear();
+    SaveAs("Tournoi");
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(game.PartieModifiee, 0);
+    SettingsStore disk(dir.filePath("sous/QXvane.ini"));
+    EXPECT_EQ(disk.GetAllSettings("Parties"),
+              (std::vector<std::pair<std::string, std::string>>{{"Tournoi", "Tournoi"}}));
+    EXPECT_EQ(disk.GetAllSettings("Parties\\Tournoi").size(), kSavedGameValues);
+}
+
+TEST_F(PlatoSavedGamesTest, ANameOfAnotherCaseIsAnotherGameAndTheSameNameReplacesAfterAYes) {
+    Open();
+    messages.shown.clear();
+    Game& game = frm.Partie();
+    const auto saveWithHistory = [&](const std::string& name, const std::string& history) {
+        game.display.TxtHisto = history;
+        SaveAs(name);
+        return Values();
+    };
+    saveWithHistory("Tournoi", "01 premier");
+    const SavedGameRecord other = saveWithHistory("tournoi", "01 autre");
+    EXPECT_TRUE(messages.shown.empty()) << "no question for a name of another case";
+    messages.answers = {kAnswerYes};
+    const SavedGameRecord replaced = saveWithHistory("Tournoi", "01 remplacé");
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "Le fichier existe déjà, voulez-vous le remplacer ?");
+    EXPECT_EQ(Index(), (std::vector<std::string>{"Tournoi", "tournoi"}));
+    OpenGame("tournoi");
+    EXPECT_EQ(Values(), other);
     OpenGame("Tournoi");
+    EXPECT_EQ(Values(), replaced);
     EXPECT_FALSE(ReportShown(119));
-    EXPECT_EQ(SavedGameValues(frm.Partie(), State()), saved);
-    EXPECT_EQ(frm.Partie().NumeroPartie, games) << "an opened game is not a game started";
-    EXPECT_FALSE(frm.Partie().PartieRestauree);
-    EXPECT_TRUE(frm.Widget()->isEnabled());
-    EXPECT_TRUE(frm.Partie().display.Enabled);
-    EXPECT_EQ(frm.Widget()->windowTitle(), "Tavelune - Tournoi - Mode duplicate.");
-    EXPECT_TRUE(frm.Ui()->LblLettresUC->text().isEmpty());
-    EXPECT_TRUE(frm.Ui()->CmdSauterTr->isEnabled());
-    SaveAs("");
-    EXPECT_EQ(proposed, "Tournoi");
+}
+
+TEST_F(PlatoSavedGamesTest, DeletingTheMiddleOfThreeGamesLeavesTheOthersToOpen) {
+    std::vector<SavedGameRecord> saved;
+    for (const std::int32_t type : {0, 1, 2}) {
+        State().TypePartie = type;
+        Open();
+        SaveAs(std::string("Partie ") + "ABC"[type]);
+        saved.push_back(Values());
+        frm.NouvellePartieDemandee = true;
+        frm.Unload();
+    }
+    Open();
+    DeleteGames({"Partie B"});
+    EXPECT_EQ(Index(), (std::vector<std::string>{"Partie A", "Partie C"}));
+    EXPECT_TRUE(Record("Partie B").empty());
+    OpenGame("Partie A");
+    EXPECT_EQ(Values(), saved[0]);
+    OpenGame("Partie C");
+    EXPECT_EQ(Values(), saved[2]);
+    EXPECT_FALSE(ReportShown(119));
+}
+
+TEST_F(PlatoSavedGamesTest, FiveHundredAndOneSavedGamesAreListedOpenedAndDeleted) {
+    Open();
+    SaveAs("Modele");
+    const SavedGameRecord saved = Values();
+    {
+        // Written straight to the file, as a long use of the program would have left it.
+        QSettings file(Settings().FileName(), QSettings::IniFormat);
+        for (int i = 1; i <= 500; ++i) {
+            const QString name = QStringLiteral("Partie%1").arg(i, 4, 10, QLatin1Char('0'));
+            file.setValue(QStringLiteral("Parties/") + name, name);
+            file.beginGroup(QStringLiteral("Parties\\") + name);
+            for (std::size_t k = 0; k < kSavedGameValues; ++k)
+                file.setValue(QString::fromUtf8(kSavedGameKeys[k]),
+                              QString::fromStdString(saved[k]));
+            file.endGroup();
+        }
+        file.sync();
+        ASSERT_EQ(file.status(), QSettings::NoError);
+    }
+    UseSettingsFile(Settings().FileName());
+    OpenGame("Partie0500");
+    EXPECT_EQ(listed, 501);
+    EXPECT_FALSE(ReportShown(119));
+    EXPECT_EQ(Values(), saved);
+    DeleteGames({"Partie0001", "Partie0500"});
+    EXPECT_EQ(Index().size(), 499u);
+    EXPECT_TRUE(Record("Partie0500").empty());
+    OpenGame("Partie0499");
+    EXPECT_EQ(listed, 499);
+    EXPECT_EQ(Values(), saved);
+    EXPECT_FALSE(ReportShown(119));
 }
 
 TEST_F(PlatoSavedGamesTest, ADamagedRecordIsReportedAndLeavesAUsableWindow) {
@@ -153,8 +308,10 @@ TEST_F(PlatoSavedGamesTest, ADamagedRecordIsReportedAndLeavesAUsableWindow) {
         Settings().SaveSetting("Parties\\Abime", kSavedGameKeys[k], record[k]);
     Settings().SaveSetting("Parties\\Abime", "01Type partie", "x");
     const std::int16_t games = frm.Partie().NumeroPartie;
+    const SavedGameRecord before = Values();
     OpenGame("Abime");
     EXPECT_TRUE(ReportShown(119));
+    EXPECT_EQ(Values(), before) << "nothing of the record was taken";
     EXPECT_EQ(frm.Partie().NumeroPartie, games);
     EXPECT_TRUE(frm.Widget()->isEnabled());
     EXPECT_FALSE(frm.Ui()->CmdGame->isHidden()) << "a new game can still be started";
@@ -167,6 +324,13 @@ TEST_F(PlatoSavedGamesTest, ADamagedRecordIsReportedAndLeavesAUsableWindow) {
     EXPECT_TRUE(ReportShown(119)) << "a board of 200 characters";
     EXPECT_FALSE(frm.Partie().PartieRestauree);
     EXPECT_EQ(frm.Partie().PartieModifiee, 0);
+
+    messages.shown.clear();
+    Settings().SaveSetting("Parties\\Abime", "10Positionjetons", std::string(225, '-'));
+    Settings().SaveSetting("Parties\\Abime", "03Lettres restantes", "KK");
+    OpenGame("Abime");
+    EXPECT_TRUE(ReportShown(119)) << "two K in a bag that holds one";
+    EXPECT_EQ(Values(), before);
 }
 
 TEST_F(PlatoSavedGamesTest, TheSavedPlayerNameKeepsOnlyWhatAPlayerMayType) {

@@ -47,7 +47,7 @@ SavedGameRecord ValidRecord() {
 }
 
 TEST(SavedGameReadTest, AValidRecordReadsBack) {
-    const SavedGame saved = ReadSavedGame(ValidRecord());
+    const SavedGame saved = ReadSavedGame(ValidRecord(), kStandardDistribution);
     EXPECT_EQ(saved.type, 0);
     EXPECT_EQ(saved.bag, "ABC?");
     EXPECT_EQ(saved.playerScore, -12);
@@ -81,7 +81,65 @@ TEST(SavedGameReadTest, ADamagedRecordIsRefused) {
     for (const auto& [key, value] : damages) {
         SavedGameRecord record = ValidRecord();
         record[key] = value;
-        EXPECT_THROW(ReadSavedGame(record), Failure) << kSavedGameKeys[key] << " = " << value;
+        EXPECT_THROW(ReadSavedGame(record, kStandardDistribution), Failure)
+            << kSavedGameKeys[key] << " = " << value;
+    }
+}
+
+// A board string with `tiles` laid from the top-left square on.
+std::string Board(const std::string& tiles) {
+    return tiles + std::string(225 - tiles.size(), '-');
+}
+
+// A rack string with `tiles` in the first places, the others empty.
+std::string Rack(const std::string& tiles) {
+    std::string rack = tiles;
+    for (std::size_t i = tiles.size(); i < 7; ++i)
+        rack += kSection;
+    return rack;
+}
+
+TEST(SavedGameReadTest, TheTilesMayNotOutnumberTheBagsDistribution) {
+    // The standard bag holds 1 K, 2 B, 15 E and 2 jokers.
+    struct Case {
+        const char* what;
+        int type;
+        const char* bag;
+        const char* computer;
+        std::string board;
+        std::string rack;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"one K in the bag", 0, "K", "", Board(""), Rack("a"), true},
+        {"K in the bag and on the board", 0, "K", "", Board("k"), Rack("a"), false},
+        {"K on the board and in the computer's rack", 0, "", "K", Board("k"), Rack("a"), false},
+        {"K in the player's rack and in the bag", 0, "K", "", Board(""), Rack("k"), false},
+        {"two B anywhere", 2, "B", "", Board("b"), Rack("a"), true},
+        {"three B", 2, "B", "B", Board("b"), Rack("a"), false},
+        {"fifteen E", 0, "EEEEEEEEEEEEE", "", Board("e"), Rack("e"), true},
+        {"sixteen E", 0, "EEEEEEEEEEEEE", "E", Board("e"), Rack("e"), false},
+        {"a joker on the board and one in the bag", 0, "?", "", Board("Z"), Rack("a"), true},
+        {"two jokers on the board, one in the rack", 0, "", "", Board("ZQ"), Rack("?"), false},
+        {"three jokers among rack, bag and computer", 0, "?", "?", Board(""), Rack("?"), false},
+        {"a board joker counts as a joker, not as its letter", 0, "", "K", Board("K"), Rack("a"),
+         true},
+        // The duplicate rack shows the common draw, already counted.
+        {"the duplicate rack is the draw", 1, "", "K?", Board("Z"), Rack("k?"), true},
+        {"a duplicate rack with a tile the draw lacks", 1, "", "K", Board(""), Rack("e"), false},
+        {"a duplicate rack with the draw's K twice", 1, "", "K", Board(""), Rack("kk"), false},
+    };
+    for (const Case& c : cases) {
+        SavedGameRecord record = ValidRecord();
+        record[0] = std::to_string(c.type);
+        record[2] = c.bag;
+        record[3] = c.computer;
+        record[9] = c.board;
+        record[10] = c.rack;
+        if (c.valid)
+            EXPECT_NO_THROW(ReadSavedGame(record, kStandardDistribution)) << c.what;
+        else
+            EXPECT_THROW(ReadSavedGame(record, kStandardDistribution), Failure) << c.what;
     }
 }
 
@@ -102,7 +160,7 @@ protected:
     SavedGameRecord Reopen(const SavedGameRecord& record) {
         restored.Load(kGeometry);
         restored.NomPartie = "Tournoi";
-        restored.RestoreSavedGame(ReadSavedGame(record));
+        restored.RestoreSavedGame(ReadSavedGame(record, State().Distribution));
         restored.PartieRestauree = false;
         return SavedGameValues(restored, State());
     }
@@ -201,6 +259,20 @@ TEST_F(SavedGameTest, AFinishedGameOpensWithItsRackDisabled) {
     ASSERT_FALSE(messages.shown.empty());
     EXPECT_EQ(messages.shown.back().text, "\r\nCette partie, commencée par Camille, est terminée.");
     EXPECT_EQ(restored.display.LblPtsJoueur.Caption, "-12");
+}
+
+TEST_F(SavedGameTest, TheOpeningRulesAreOffOnlyForABoardThatHoldsALetter) {
+    for (const bool lettered : {false, true}) {
+        Start(2);
+        SavedGameRecord record = ValidRecord();
+        record[0] = "2";
+        if (lettered) record[9] = Board(std::string(7 * 15 + 7, '-') + "e");
+        State().PartieOuverte = lettered ? 0 : 1;
+        Reopen(record);
+        EXPECT_EQ(State().PartieOuverte, lettered ? 1 : 0) << lettered;
+        restored.Unload();
+        game.Unload();
+    }
 }
 
 } // namespace

@@ -237,16 +237,16 @@ TEST_F(FrmBoiteModEnregTest, EnterSavesAndEveryOtherWayOutCancels) {
     EXPECT_EQ(answer, "Partie1");
 }
 
-TEST_F(FrmBoiteModEnregTest, MoreThanFiveHundredGamesAreReportedAndTheFirstListed) {
-    WriteManyGames(600);
-    Ask("Partie601", [&] {
-        EXPECT_EQ(Ui().List1->count(), 500);
+TEST_F(FrmBoiteModEnregTest, FiveHundredAndOneGamesAreListedAndTheLastIsAskedAbout) {
+    WriteManyGames(501);
+    messages.answers = {kAnswerYes};
+    const auto answer = Ask("Partie0501", [&] {
+        EXPECT_EQ(Ui().List1->count(), 501);
         Ui().CmdEnreg->click();
     });
+    EXPECT_EQ(answer, "Partie0501");
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text,
-              "Erreur interne 129 - 9\r\nL'indice n'appartient pas à la sélection");
-    EXPECT_EQ(messages.shown[0].title, "Tavelune");
+    EXPECT_EQ(messages.shown[0].text, "Le fichier existe déjà, voulez-vous le remplacer ?");
 }
 
 } // namespace

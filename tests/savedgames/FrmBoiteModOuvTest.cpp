@@ -113,19 +113,16 @@ TEST_F(FrmBoiteModOuvTest, AHandDamagedIndexListsTheGamesItNamesSoundly) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
-TEST_F(FrmBoiteModOuvTest, SixHundredGamesAreReportedAndTheFirstFiveHundredOpen) {
-    WriteManyGames(600);
+TEST_F(FrmBoiteModOuvTest, FiveHundredAndOneGamesAreListedAndTheLastOpens) {
+    WriteManyGames(501);
     const auto answer = Ask([&] {
-        ASSERT_EQ(Ui().List1->count(), 500);
-        EXPECT_EQ(Ui().List1->item(499)->text(), "Partie500");
-        Choose(Ui().List1, "Partie500");
+        ASSERT_EQ(Ui().List1->count(), 501);
+        EXPECT_EQ(Ui().List1->item(500)->text(), "Partie0501");
+        Choose(Ui().List1, "Partie0501");
         Ui().CmdOuv->click();
     });
-    EXPECT_EQ(answer, "Partie500");
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text,
-              "Erreur interne 125 - 9\r\nL'indice n'appartient pas à la sélection");
-    EXPECT_EQ(messages.shown[0].code, 0);
+    EXPECT_EQ(answer, "Partie0501");
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 } // namespace

@@ -157,22 +157,23 @@ TEST_F(FrmBoiteModSupTest, AStoreThatCannotBeWrittenIsReportedAndTheGameStaysLis
     EXPECT_EQ(messages.shown[1].title, "Tavelune");
 }
 
-TEST_F(FrmBoiteModSupTest, SixHundredGamesAreReportedAndAnyListedOneDeletes) {
-    WriteManyGames(600);
+TEST_F(FrmBoiteModSupTest, FiveHundredAndOneGamesAreListedAndAnyDeletes) {
+    WriteManyGames(501);
     Delete([&] {
-        ASSERT_EQ(Ui().List1->count(), 500);
-        Choose(Ui().List1, "Partie250");
-        messages.answers = {kAnswerYes};
-        Ui().CmdSup->click();
+        ASSERT_EQ(Ui().List1->count(), 501);
+        for (const char* name : {"Partie0501", "Partie0250"}) {
+            Choose(Ui().List1, name);
+            messages.answers = {kAnswerYes};
+            Ui().CmdSup->click();
+        }
         EXPECT_EQ(Ui().List1->count(), 499);
         Ui().CmdAnnule->click();
     });
-    ASSERT_EQ(messages.shown.size(), 2u);
-    EXPECT_EQ(messages.shown[0].text,
-              "Erreur interne 130 - 9\r\nL'indice n'appartient pas à la sélection");
-    EXPECT_EQ(Index().size(), 599u);
-    EXPECT_FALSE(HasSection("Partie250"));
-    EXPECT_TRUE(HasSection("Partie600"));
+    EXPECT_EQ(messages.shown.size(), 2u) << "the two questions only";
+    EXPECT_EQ(Index().size(), 499u);
+    EXPECT_FALSE(HasSection("Partie0501"));
+    EXPECT_FALSE(HasSection("Partie0250"));
+    EXPECT_TRUE(HasSection("Partie0500"));
 }
 
 } // namespace

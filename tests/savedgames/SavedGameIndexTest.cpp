@@ -12,8 +12,8 @@ class SavedGameIndexTest : public SavedGamesTest {};
 TEST_F(SavedGameIndexTest, ListsTheIndexSorted) {
     for (const char* name : {"Partie2", "partie1", "Partie10", "Zoe", "12", "Partie"})
         Save(name);
-    EXPECT_TRUE(LoadSavedGameNames());
-    EXPECT_EQ(State().NbParties, 6.0f);
+    LoadSavedGameNames();
+    EXPECT_EQ(State().NomsParties.size(), 6u);
     EXPECT_EQ(SortedSaveNames(),
               (std::vector<std::string>{"12", "Partie", "Partie10", "Partie2", "Zoe", "partie1"}));
 }
@@ -24,7 +24,7 @@ TEST_F(SavedGameIndexTest, NamesWithBlanksAnywhereComeBackAsSaved) {
         Save(name);
     SettingsStore reopened(Settings().FileName());
     EXPECT_EQ(reopened.GetSetting("Parties\\Partie 2  ", "02Nom joueur"), "Léa");
-    EXPECT_TRUE(LoadSavedGameNames());
+    LoadSavedGameNames();
     EXPECT_EQ(SortedSaveNames(), names);
     for (const std::string& name : names)
         EXPECT_TRUE(SavedGameExists(name)) << '"' << name << '"';
@@ -43,24 +43,17 @@ TEST_F(SavedGameIndexTest, AHandDamagedIndexListsOnlyTheEntriesThatNameAGame) {
                "No%EBl=No\xC3\xABl\n"
                "[Parties%5CPartie1]\n02Nom%20joueur=L\n"
                "[Parties%5CHorsIndex]\n02Nom%20joueur=L\n");
-    EXPECT_TRUE(LoadSavedGameNames());
+    LoadSavedGameNames();
     EXPECT_EQ(SortedSaveNames(), (std::vector<std::string>{"Partie1", "SansSection"}));
 }
 
-TEST_F(SavedGameIndexTest, AStoreOfSixHundredGamesListsTheFirstFiveHundred) {
-    WriteManyGames(600);
-    EXPECT_FALSE(LoadSavedGameNames());
-    EXPECT_EQ(State().NbParties, 500.0f);
-    const auto names = SortedSaveNames();
-    ASSERT_EQ(names.size(), 500u);
-    EXPECT_EQ(names.front(), "Partie001");
-    EXPECT_EQ(names.back(), "Partie500");
-}
-
-TEST_F(SavedGameIndexTest, FiveHundredGamesAreAllListed) {
-    WriteManyGames(500);
-    EXPECT_TRUE(LoadSavedGameNames());
-    EXPECT_EQ(SortedSaveNames().size(), 500u);
+TEST_F(SavedGameIndexTest, EverySavedGameIsListedHoweverMany) {
+    WriteManyGames(1501);
+    LoadSavedGameNames();
+    const auto& names = SortedSaveNames();
+    ASSERT_EQ(names.size(), 1501u);
+    EXPECT_EQ(names.front(), "Partie0001");
+    EXPECT_EQ(names.back(), "Partie1501");
 }
 
 TEST_F(SavedGameIndexTest, AGameExistsByItsIndexEntryOrItsSectionWithTheExactName) {

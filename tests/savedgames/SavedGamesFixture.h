@@ -50,12 +50,12 @@ protected:
         out.close();
         UseSettingsFile(file);
     }
-    // An index of `count` games named Partie001, Partie002, …, each with its section.
+    // An index of `count` games named Partie0001, Partie0002, …, each with its section.
     void WriteManyGames(int count) {
         QByteArray index = "[Parties]\n", sections;
         for (int i = 1; i <= count; ++i) {
             const QByteArray name =
-                QByteArray("Partie") + QByteArray::number(i).rightJustified(3, '0');
+                QByteArray("Partie") + QByteArray::number(i).rightJustified(4, '0');
             index += name + "=" + name + "\n";
             sections += "[Parties%5C" + name + "]\n02Nom%20joueur=L\n";
         }

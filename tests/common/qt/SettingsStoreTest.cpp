@@ -94,6 +94,33 @@ TEST_F(SettingsStoreTest, AFailedWriteIsReported) {
     }
 }
 
+TEST_F(SettingsStoreTest, AFailedWriteOfSeveralValuesLeavesTheStoreAsItWas) {
+    store.SaveSetting("Parties\\X", "01Type partie", "0");
+    store.SaveSetting("Parties\\X", "02Nom joueur", "Léa");
+    // The store's folder becomes a plain file for the write, then a folder again.
+    ASSERT_TRUE(QDir(dir.path()).mkdir("ailleurs"));
+    ASSERT_TRUE(QFile::rename(file, dir.filePath("ailleurs/QXvane.ini")));
+    SettingsStore moved(dir.filePath("ailleurs/QXvane.ini"));
+    ASSERT_TRUE(QDir(dir.path()).rename("ailleurs", "cache"));
+    QFile blocker(dir.filePath("ailleurs"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    EXPECT_THROW(moved.SaveSettings("Parties\\X", {{"01Type partie", "1"}, {"03Lettres", "AB"}}),
+                 Failure);
+    EXPECT_EQ(moved.GetAllSettings("Parties\\X"),
+              (Pairs{{"01Type partie", "0"}, {"02Nom joueur", "Léa"}}));
+    ASSERT_TRUE(QFile::remove(dir.filePath("ailleurs")));
+    ASSERT_TRUE(QDir(dir.path()).rename("cache", "ailleurs"));
+    moved.SaveSetting("Options", "01Nom", "Max");
+    SettingsStore reopened(dir.filePath("ailleurs/QXvane.ini"));
+    EXPECT_EQ(reopened.GetAllSettings("Parties\\X"),
+              (Pairs{{"01Type partie", "0"}, {"02Nom joueur", "Léa"}}));
+
+    moved.SaveSettings("Parties\\X", {{"01Type partie", "1"}, {"03Lettres", "AB"}});
+    EXPECT_EQ(SettingsStore(dir.filePath("ailleurs/QXvane.ini")).GetAllSettings("Parties\\X"),
+              (Pairs{{"01Type partie", "1"}, {"02Nom joueur", "Léa"}, {"03Lettres", "AB"}}));
+}
+
 TEST(UserSettingsStore, TestsNeverReachTheUsersOwnFile) {
     const QString file = SettingsStore().FileName();
     EXPECT_TRUE(file.endsWith("QXvane/QXvane.ini")) << file.toStdString();
