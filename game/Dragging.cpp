@@ -8,6 +8,8 @@
 #include "game/LiveCheck.h"
 #include "lexicon/Letters.h"
 
+#include <utility>
+
 namespace {
 
 bool IsJoker(const std::string& tag) {
@@ -62,7 +64,11 @@ void Game::DropOnBoard(int index) {
     }
     if (IsJoker(tile.Tag)) {
         state_.LettreJoker.clear();
+        // The prompt is modal: a time-out falling while it is open waits for its answer, instead
+        // of opening its own box over it and closing the turn under the drop.
+        const bool running = std::exchange(action_, true);
         const std::string answer = effects_.AskJokerLetter();
+        action_ = running;
         state_.LettreJoker = answer;
         // Only a letter makes a joker on the board; without one it goes back where it was.
         if (answer.size() != 1 || answer[0] < 'A' || answer[0] > 'Z') {
