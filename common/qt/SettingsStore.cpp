@@ -46,6 +46,14 @@ bool NumericKeyBefore(const QString& a, const QString& b) {
     return ta < tb;
 }
 
+// A value as its text. A hand-written "a, b" without quotes is read by QSettings as a list: it
+// is the text "a, b" all the same, not an empty one.
+std::string Text(const QVariant& value) {
+    if (value.typeId() == QMetaType::QStringList)
+        return value.toStringList().join(QStringLiteral(", ")).toStdString();
+    return value.toString().toStdString();
+}
+
 } // namespace
 
 SettingsStore::SettingsStore()
@@ -109,7 +117,7 @@ std::string SettingsStore::GetSetting(const std::string& section, const std::str
                                       const std::string& defaultValue) const {
     Group group(*settings_, section);
     const QVariant value = settings_->value(Q(key));
-    return value.isValid() ? value.toString().toStdString() : defaultValue;
+    return value.isValid() ? Text(value) : defaultValue;
 }
 
 std::vector<std::pair<std::string, std::string>>
@@ -119,7 +127,7 @@ SettingsStore::GetAllSettings(const std::string& section) const {
     std::stable_sort(keys.begin(), keys.end(), NumericKeyBefore);
     std::vector<std::pair<std::string, std::string>> pairs;
     for (const QString& key : keys)
-        pairs.emplace_back(key.toStdString(), settings_->value(key).toString().toStdString());
+        pairs.emplace_back(key.toStdString(), Text(settings_->value(key)));
     return pairs;
 }
 

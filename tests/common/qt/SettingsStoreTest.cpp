@@ -121,6 +121,28 @@ TEST_F(SettingsStoreTest, AFailedWriteOfSeveralValuesLeavesTheStoreAsItWas) {
               (Pairs{{"01Type partie", "1"}, {"02Nom joueur", "Léa"}, {"03Lettres", "AB"}}));
 }
 
+TEST(HandEditedSettingsStore, ValuesReadAsTheTextWritten) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("QXvane.ini");
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[Options]\n01NomDuJoueur=Dupont, Jean\n03Difficult\xc3\xa9=-99999999999\n"
+            "04Chronometrage=abc\n07TypeDeJeu=\n08SonsOK=\"True\"\n"
+            "[Scores%5CClassique]\n1=Zo\xc3\xa9|300|x, y\n2=\n");
+    f.close();
+    const SettingsStore store{file};
+    const Pairs options = {{"01NomDuJoueur", "Dupont, Jean"},
+                           {"03Difficulté", "-99999999999"},
+                           {"04Chronometrage", "abc"},
+                           {"07TypeDeJeu", ""},
+                           {"08SonsOK", "True"}};
+    EXPECT_EQ(store.GetAllSettings("Options"), options);
+    EXPECT_EQ(store.GetSetting("Options", "01NomDuJoueur"), "Dupont, Jean");
+    EXPECT_EQ(store.GetSetting("Options", "13LettresReste", "1"), "1") << "absent: the default";
+    const Pairs scores = {{"1", "Zoé|300|x, y"}, {"2", ""}};
+    EXPECT_EQ(store.GetAllSettings("Scores\\Classique"), scores);
+}
+
 TEST(UserSettingsStore, TestsNeverReachTheUsersOwnFile) {
     const QString file = SettingsStore().FileName();
     EXPECT_TRUE(file.endsWith("QXvane/QXvane.ini")) << file.toStdString();
