@@ -2,14 +2,16 @@
 // handlers, with the game's invariants checked after every move and every wait.
 //
 //   selfplay [--type 0|1|2] [--games N] [--seed S] [--robot best|random|mixed] [--window]
-//            [--timed] [--trace]
+//            [--timed] [--save-at K] [--trace]
 //
 // Game I is seeded S+I: its draws, its options and the robot's choices all come from that seed,
 // and each game opens the board afresh, so "--seed X --games 1" replays the game of seed X.
 // Without --type, a seed's type is seed % 3. --window plays in the board window offscreen instead
-// of the game layer alone; --timed times every move. Time is virtual: the robot's thinking, the
-// boxes it holds open and the searches move it on. --trace tells on stderr what the robot does and
-// which boxes open.
+// of the game layer alone; --timed times every move. --save-at K (with --window only) saves each
+// game once K words are laid, through the board window's save button, and plays it on from the
+// saved record in a new board window (SaveReopen.h); the events go on as if nothing happened.
+// Time is virtual: the robot's thinking, the boxes it holds open and the searches move it on.
+// --trace tells on stderr what the robot does and which boxes open.
 //
 // One event a line on stdout: "game I type T seed S"; "lay SIDE PLACE WORD POINTS" (J the
 // player, O the computer; WORD as the board holds it, a..z a tile, A..Z a joker); "gain SIDE
@@ -23,6 +25,7 @@
 #include "GameInvariants.h"
 #include "LayerTable.h"
 #include "PlayLog.h"
+#include "SaveReopen.h"
 #include "Trace.h"
 #include "TurnRobot.h"
 #include "Violations.h"
@@ -61,6 +64,7 @@ struct Options {
     RobotKind robot = RobotKind::Mixed;
     bool window = false;
     bool timed = false;
+    int saveAt = 0;
 };
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -76,6 +80,9 @@ bool Parse(int argc, char** argv, Options& o) {
         } else if (arg == "--type" && hasValue) {
             o.type = std::atoi(argv[++i]);
             if (o.type < 0 || o.type > 2) return false;
+        } else if (arg == "--save-at" && hasValue) {
+            o.saveAt = std::atoi(argv[++i]);
+            if (o.saveAt < 1) return false;
         } else if (arg == "--games" && hasValue) {
             o.games = std::atoi(argv[++i]);
         } else if (arg == "--seed" && hasValue) {
@@ -122,6 +129,9 @@ public:
         : options_(options), table_(table), clock_(clock), violations_(violations),
           log_(table, violations), robot_(options.robot, table, clock, boxes, kSearchStepMs) {
         boxes.holdMs = [this] { return robot_.HoldMs(); };
+        if (options.saveAt)
+            reopen_ =
+                std::make_unique<SaveReopen>(options.saveAt, table, clock, boxes, violations);
         table.onBoardDrawn = [this] { log_.Look(); };
         clock.SearchesTakeTime(kSearchStepMs);
     }
@@ -135,6 +145,7 @@ public:
         robot_.ChooseOptions(seed, options_.timed);
         State().TypePartie = type;
         log_.Begin(index, type, seed);
+        if (reopen_) reopen_->Begin(index, log_.Lays());
         table_.Open();
         Play(index);
     }
@@ -161,7 +172,10 @@ private:
                 violations_.Add("not ended after " + std::to_string(kMaxEvents) + " events");
                 table_.ForceStop();
             } else if (robot_.CanAct()) {
-                robot_.Play();
+                if (reopen_ && reopen_->Due(log_.Lays()))
+                    reopen_->Run();
+                else
+                    robot_.Play();
             } else if (!clock_.Advance(kStuckMs, [this] { return robot_.CanAct() || Ended(); })) {
                 Look();
                 violations_.Add("the game waits with the player's input closed");
@@ -184,6 +198,7 @@ private:
     Violations& violations_;
     PlayLog log_;
     TurnRobot robot_;
+    std::unique_ptr<SaveReopen> reopen_;
 };
 
 } // namespace
@@ -192,7 +207,13 @@ int main(int argc, char** argv) {
     Options options;
     if (!Parse(argc, argv, options)) {
         std::fputs("Usage : selfplay [--type 0|1|2] [--games N] [--seed S] "
-                   "[--robot best|random|mixed] [--window] [--timed] [--trace]\n",
+                   "[--robot best|random|mixed] [--window] [--timed] [--save-at K] [--trace]\n",
+                   stderr);
+        return 2;
+    }
+    if (options.saveAt && !options.window) {
+        std::fputs("selfplay : --save-at n'a de sens qu'avec --window : la partie est enregistrée "
+                   "et rouverte par la fenêtre du plateau.\n",
                    stderr);
         return 2;
     }

@@ -1,6 +1,7 @@
 #include "common/qt/ModalLoop.h"
 
 #include <QDialog>
+#include <utility>
 
 namespace {
 
@@ -21,6 +22,6 @@ void RunModal(QDialog& dialog) {
     }
 }
 
-void SetModalRunner(std::function<void(QDialog&)> runner) {
-    Runner() = std::move(runner);
+std::function<void(QDialog&)> SetModalRunner(std::function<void(QDialog&)> runner) {
+    return std::exchange(Runner(), std::move(runner));
 }

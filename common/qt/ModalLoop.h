@@ -8,5 +8,6 @@ class QDialog;
 // loop, in which the windows' timers keep firing; tests install a runner that acts on the open
 // dialog (types, clicks, moves virtual time) until it closes, so that none waits on a real loop.
 void RunModal(QDialog& dialog);
-// Replaces how dialogs run (tests); an empty runner restores the event loop.
-void SetModalRunner(std::function<void(QDialog&)> runner);
+// Replaces how dialogs run (tests); an empty runner restores the event loop. Returns the runner
+// it replaces, for one that stands in for another a while.
+std::function<void(QDialog&)> SetModalRunner(std::function<void(QDialog&)> runner);
