@@ -9,6 +9,7 @@
 #include "common/VirtualTime.h"
 #include "common/qt/ModalLoop.h"
 #include "common/qt/SettingsStore.h"
+#include "game/SavedGame.h"
 #include "savedgames/SavedGameWindows.h"
 
 #include <QDialog>
@@ -64,9 +65,9 @@ public:
             else
                 previous(dialog);
         });
-        boxes_.yes = true; // replaces the game of the same name left by an earlier run
-        Board().FrmPlato.Ui()->CmdEnregPart->click();
         const Game& game = table_.Partie();
+        const SavedGameRecord before = SavedGameValues(game, State());
+        Board().FrmPlato.Ui()->CmdEnregPart->click();
         if (game.NomPartie != name_ || game.PartieModifiee != 0)
             violations_.Add("the game was not saved as " + name_);
         ProgramState& s = State();
@@ -80,6 +81,11 @@ public:
         table_.onBoardDrawn = drawn;
         if (game.NomPartie != name_ || !game.display.CmdArret.Visible)
             violations_.Add("the saved game " + name_ + " did not open");
+        const SavedGameRecord after = SavedGameValues(game, State());
+        for (std::size_t k = 0; k < kSavedGameValues; ++k)
+            if (after[k] != before[k])
+                violations_.Add("the saved game " + name_ + " opened with \"" + kSavedGameKeys[k] +
+                                "\" " + after[k] + " instead of " + before[k]);
     }
 
 private:
