@@ -8,7 +8,6 @@
 #include "common/ProgramState.h"
 #include "common/VirtualTime.h"
 #include "common/qt/ModalLoop.h"
-#include "common/qt/SettingsStore.h"
 #include "game/SavedGame.h"
 #include "savedgames/SavedGameWindows.h"
 
@@ -16,7 +15,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <functional>
 #include <string>
@@ -29,12 +27,9 @@
 // gave back, which a checker of the events cannot tell from a game never interrupted.
 class SaveReopen {
 public:
-    // The saved games go to a store of their own, never the user's.
     SaveReopen(int after, PlayTable& table, VirtualTime& clock, BoxAnswers& boxes,
                Violations& violations)
-        : after_(after), table_(table), clock_(clock), boxes_(boxes), violations_(violations) {
-        UseSettingsFile(store_.filePath(QStringLiteral("QXvane.ini")));
-    }
+        : after_(after), table_(table), clock_(clock), boxes_(boxes), violations_(violations) {}
 
     // Game `index` starts with `lays` words told so far.
     void Begin(int index, int lays) {
@@ -112,7 +107,6 @@ private:
 
     static constexpr std::int64_t kAskMs = 1'000;
 
-    QTemporaryDir store_;
     int after_;
     PlayTable& table_;
     VirtualTime& clock_;

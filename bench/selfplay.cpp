@@ -36,10 +36,12 @@
 #include "common/TextLines.h"
 #include "common/VirtualTime.h"
 #include "common/qt/QtResources.h"
+#include "common/qt/SettingsStore.h"
 #include "lexicon/ClsDico.h"
 #include "startup/FrmPlatoLoader.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -116,6 +118,7 @@ void SetUpProgram() {
     s.LettresReste = 1;
     s.LignesDef = TextLines::View(LoadResource("DATADEF", 100).value_or(""));
     s.ListeMots = TextLines::View(LoadResource("DICTIONNAIRE2A12", 102).value_or(""));
+    s.LignesM23 = TextLines::View(LoadResource("M23", 116).value_or(""));
     s.Dictionnaire = std::make_shared<ClsDico>();
     s.Dictionnaire->DictionaryOrg();
     // The new-game dialog that a closing board window opens hands over to nothing.
@@ -130,8 +133,7 @@ public:
           log_(table, violations), robot_(options.robot, table, clock, boxes, kSearchStepMs) {
         boxes.holdMs = [this] { return robot_.HoldMs(); };
         if (options.saveAt)
-            reopen_ =
-                std::make_unique<SaveReopen>(options.saveAt, table, clock, boxes, violations);
+            reopen_ = std::make_unique<SaveReopen>(options.saveAt, table, clock, boxes, violations);
         table.onBoardDrawn = [this] { log_.Look(); };
         clock.SearchesTakeTime(kSearchStepMs);
     }
@@ -225,6 +227,10 @@ int main(int argc, char** argv) {
         app = std::make_unique<QApplication>(argc, argv);
         QApplication::setQuitOnLastWindowClosed(false);
     }
+    // The options the board window writes and the games saved go to a store of the run's own,
+    // never the user's.
+    QTemporaryDir store;
+    UseSettingsFile(store.filePath(QStringLiteral("QXvane.ini")));
     QtResources resources;
     SetResourceProvider(&resources);
     SetUpProgram();
