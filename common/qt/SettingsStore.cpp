@@ -126,8 +126,12 @@ SettingsStore::GetAllSettings(const std::string& section) const {
     QStringList keys = settings_->childKeys();
     std::stable_sort(keys.begin(), keys.end(), NumericKeyBefore);
     std::vector<std::pair<std::string, std::string>> pairs;
-    for (const QString& key : keys)
+    for (const QString& key : keys) {
+        // A hand-written "=value" gives an empty key, which no call can address: deleting it
+        // would delete the whole section.
+        if (key.isEmpty()) continue;
         pairs.emplace_back(key.toStdString(), Text(settings_->value(key)));
+    }
     return pairs;
 }
 

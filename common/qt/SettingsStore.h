@@ -29,7 +29,7 @@ public:
     std::string GetSetting(const std::string& section, const std::string& key,
                            const std::string& defaultValue = "") const;
     // The section's keys and values in store order, numeric keys in numeric order; no pairs
-    // for an absent section.
+    // for an absent section, nor for an empty key.
     std::vector<std::pair<std::string, std::string>>
     GetAllSettings(const std::string& section) const;
     void DeleteSetting(const std::string& section, const std::string& key);
