@@ -61,6 +61,9 @@ protected:
     void TearDown() override {
         SetModalRunner({});
         SavedGames().FrmBoiteModOuv.Unload();
+        // The board window keeps the name of the game opened last into its next opening; leaving
+        // through "Nouvelle partie" empties it, so the next test starts unnamed.
+        frm.Partie().NomPartie.clear();
         PlatoTest::TearDown();
     }
 
