@@ -21,6 +21,7 @@ public:
     void DrawGrille(const ClsPlateau&) override {}
     void SubDessineMot(const ClsWord&, const ClsPlateau&) override {}
     void BoardMessage(const std::string&) override {}
+    void ShowHint(const HintView&) override {}
     std::string AskJokerLetter() override { return ""; }
     std::string AskExchange() override { return ""; }
     void LoadScoreSheet(const ScoreSheetView&) override {}

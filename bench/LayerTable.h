@@ -4,6 +4,7 @@
 #include "PlayTable.h"
 #include "common/ProgramState.h"
 #include "game/GameEffects.h"
+#include "game/Hint.h"
 #include "game/ScoreSheet.h"
 
 #include <algorithm>
@@ -39,11 +40,10 @@ public:
         const struct {
             const ButtonView& view;
             void (Game::*click)();
-        } buttons[] = {{d.CmdValider, &Game::CmdValider_Click},
-                       {d.CmdSauterTr, &Game::CmdSauterTr_Click},
-                       {d.CmdChange, &Game::CmdChange_Click},
-                       {d.CmdRanger, &Game::CmdRanger_Click},
-                       {d.CmdArret, &Game::CmdArret_Click}};
+        } buttons[] = {
+            {d.CmdValider, &Game::CmdValider_Click}, {d.CmdSauterTr, &Game::CmdSauterTr_Click},
+            {d.CmdChange, &Game::CmdChange_Click},   {d.CmdRanger, &Game::CmdRanger_Click},
+            {d.CmdArret, &Game::CmdArret_Click},     {d.CmdSolution, &Game::CmdSolution_Click}};
         const auto& [view, click] = buttons[static_cast<int>(button)];
         if (d.Enabled && view.Visible && view.Enabled) (game_.*click)();
     }
@@ -73,6 +73,13 @@ private:
 
     void BoardMessage(const std::string& text) override {
         boxes_.Opened(text);
+        boxes_.Hold([this] { return RunOut(); });
+        boxes_.Closed();
+    }
+
+    void ShowHint(const HintView& hint) override {
+        shownHint = ShownHint{hint.word, hint.PositionLine(), hint.points};
+        boxes_.Opened("hint " + hint.word);
         boxes_.Hold([this] { return RunOut(); });
         boxes_.Closed();
     }

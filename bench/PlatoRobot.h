@@ -3,10 +3,14 @@
 #include "engine/ClsPlateau.h"
 #include "engine/Place.h"
 #include "game/Game.h"
+#include "game/LiveCheck.h"
 #include "lexicon/Letters.h"
 
+#include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 // Plays the player's side of a game through the game's own handlers, as a person at the mouse
 // would: finds a move for the rack and drags its tiles onto the board.
@@ -29,6 +33,47 @@ inline std::optional<ClsWord> Choose(const Game& game, const std::shared_ptr<con
     std::string rack = Rack(game);
     copy.TrouveSolution(rack);
     return copy.SubSortie(strength);
+}
+
+// The move that a hint showed: `word` (upper case) laid from `position` ("H-8  Horizontal") with
+// the rack's tiles, a joker where the rack lacks the letter; among the ways to lay it, the one
+// worth the hint's `points`, else the best. Nothing when the rack cannot lay it.
+inline std::optional<ClsWord> FromHint(const Game& game, const std::shared_ptr<const ClsDico>& dico,
+                                       const std::string& word, const std::string& position,
+                                       int points, bool gameOpened) {
+    if (!game.PlateauJeu || position.size() < 3 || position[1] != '-') return std::nullopt;
+    const int row = position[0] - 'A';
+    const int column = std::atoi(position.c_str() + 2) - 1;
+    const bool across = position.find("Vertical") == std::string::npos;
+    const BoardSquares board = game.PlateauJeu->Squares();
+    std::optional<ClsWord> chosen;
+    std::vector<LaidTile> laid;
+    const std::function<void(std::size_t, const std::string&)> lay = [&](std::size_t k,
+                                                                         const std::string& rack) {
+        if (k == word.size()) {
+            const ClsWord move = SubVerifPose(laid, board, dico, gameOpened);
+            if (!move.Express.empty() &&
+                (!chosen || (chosen->CountP != points &&
+                             (move.CountP == points || move.CountP > chosen->CountP))))
+                chosen = move;
+            return;
+        }
+        const int col = across ? column + static_cast<int>(k) : column;
+        const int r = across ? row : row + static_cast<int>(k);
+        if (col < 0 || r < 0 || col >= ClsPlateau::kSize || r >= ClsPlateau::kSize) return;
+        if (board.Cell(col, r)) return lay(k + 1, rack);
+        for (const char tile : {word[k], '?'}) {
+            const std::size_t at = rack.find(tile);
+            if (at == std::string::npos) continue;
+            std::string rest = rack;
+            rest.erase(at, 1);
+            laid.push_back({col, r, tile == '?' ? word[k] : AsciiLower(word[k])});
+            lay(k + 1, rest);
+            laid.pop_back();
+        }
+    };
+    lay(0, Rack(game));
+    return chosen;
 }
 
 // Drags the tiles of `move` from the rack onto their squares; `joker` is told the letter each

@@ -17,7 +17,15 @@ inline bool GameStopped(const Game& game) {
 }
 
 // The buttons of the board window that the player's robot presses.
-enum class PlayButton { Valider, Passer, Changer, Ranger, Arreter };
+enum class PlayButton { Valider, Passer, Changer, Ranger, Arreter, Solution };
+
+// The best move of a hint as its box showed it: the word in upper case, the position with the
+// direction ("H-8  Horizontal"), the points.
+struct ShownHint {
+    std::string word;
+    std::string position;
+    int points = 0;
+};
 
 // Where self-played games are played: the game layer alone, or the board window. The robot
 // acts as a person at the window would: only on what shows and takes input.
@@ -49,4 +57,6 @@ public:
     // right after the player's word is laid and right before the computer's: the moment to
     // tell one from the other.
     std::function<void()> onBoardDrawn;
+    // The last hint's box that showed a move.
+    std::optional<ShownHint> shownHint;
 };

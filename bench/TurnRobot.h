@@ -115,9 +115,17 @@ private:
         return result;
     }
 
+    // The best move as the hint shows it: the hint pressed, its box closed, its move read.
     std::optional<ClsWord> BestMove() {
-        return Quietly(
-            [this] { return PlatoRobot::Choose(table_.Partie(), State().Dictionnaire, 5); });
+        table_.shownHint.reset();
+        Trace("robot asks for the best move");
+        table_.Press(PlayButton::Solution);
+        if (!table_.shownHint) return std::nullopt;
+        const ShownHint& hint = *table_.shownHint;
+        return Quietly([&] {
+            return PlatoRobot::FromHint(table_.Partie(), State().Dictionnaire, hint.word,
+                                        hint.position, hint.points, State().PartieOuverte != 0);
+        });
     }
 
     std::optional<ClsWord> RandomMove() {

@@ -66,7 +66,7 @@ public:
     void Press(PlayButton button) override {
         const FrmPlato::Controls* ui = Board().FrmPlato.Ui();
         QAbstractButton* const buttons[] = {ui->CmdValider, ui->CmdSauterTr, ui->CmdChange,
-                                            ui->CmdRanger, ui->CmdArret};
+                                            ui->CmdRanger,  ui->CmdArret,    ui->CmdSolution};
         QAbstractButton* pressed = buttons[static_cast<int>(button)];
         if (!pressed->isVisible() || !pressed->isEnabled()) return;
         const QPoint centre = pressed->rect().center();
@@ -145,7 +145,13 @@ private:
                 clock_.Advance(1000, closed);
             }
         } else if (&dialog == Board().FrmBoiteD.Widget()) {
-            boxes_.Opened(Board().FrmBoiteD.Ui()->LblMsg->text().toStdString());
+            const FrmBoiteDControls& box = *Board().FrmBoiteD.Ui();
+            // The suggestion of a hint hides the one-line message.
+            if (box.LblMsg->isHidden())
+                shownHint = ShownHint{box.Lbl[1]->text().toStdString(),
+                                      box.Lbl[3]->text().toStdString(), box.Lbl[5]->text().toInt()};
+            boxes_.Opened(box.LblMsg->isHidden() ? "hint " + box.Lbl[1]->text().toStdString()
+                                                 : box.LblMsg->text().toStdString());
             if (!boxes_.Hold(closed)) Board().FrmBoiteD.CmdQ_Click();
         } else if (&dialog == Board().FrmChangLet.Widget()) {
             boxes_.Opened("exchange");

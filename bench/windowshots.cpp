@@ -8,18 +8,18 @@
 #include "common/ProgramState.h"
 #include "common/Random.h"
 #include "common/Resources.h"
+#include "common/qt/HiddenSettings.h"
 #include "common/qt/ModalLoop.h"
 #include "common/qt/QtResources.h"
 #include "common/qt/QtScheduler.h"
-#include "common/qt/HiddenSettings.h"
 #include "common/qt/SettingsStore.h"
 #include "game/BestScores.h"
 #include "lexicon/ClsDico.h"
 #include "results/ResultsWindows.h"
 #include "savedgames/SaveNames.h"
 #include "savedgames/SavedGameWindows.h"
-#include "startup/FrmPlatoLoader.h"
 #include "startup/FrmAbout.h"
+#include "startup/FrmPlatoLoader.h"
 #include "startup/StartupWindows.h"
 #include "wordtools/LookUpPanel.h"
 #include "wordtools/WordToolWindows.h"
@@ -32,8 +32,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
 #include <QPainter>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <functional>
@@ -122,8 +122,8 @@ void ShootProposal() {
     CloseBoard();
 }
 
-// A classic game after ten turns of each side.
-void ShootMidgame() {
+// Ten turns of each side of a classic game, the player laying the best word.
+FrmPlato& OpenMidgame() {
     FrmPlato& board = OpenBoard(0, 1);
     Game& game = board.Partie();
     for (int turn = 0; turn < 10 && !State().PartieTerminee; ++turn) {
@@ -134,7 +134,20 @@ void ShootMidgame() {
         game.CmdValider_Click();
         board.Render();
     }
-    Save(board.Widget(), "board-midgame.png");
+    return board;
+}
+
+void ShootMidgame() {
+    Save(OpenMidgame().Widget(), "board-midgame.png");
+    CloseBoard();
+}
+
+// The hint pressed in that game: its box, then the board with the mark and the definition.
+void ShootHint() {
+    FrmPlato& board = OpenMidgame();
+    dialogShot = "hint.png";
+    board.Ui()->CmdSolution->click();
+    Save(board.Widget(), "board-hint.png");
     CloseBoard();
 }
 
@@ -358,6 +371,7 @@ int main(int argc, char* argv[]) {
     ShootBoard(2, 1, "board-entrainement.png");
     ShootProposal();
     ShootMidgame();
+    ShootHint();
     ShootSidePanel();
     ShootDialogs();
     ShootScoreSheets();

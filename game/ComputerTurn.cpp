@@ -108,12 +108,16 @@ void Game::LayComputerMove(const ClsWord& move) {
 // The board's message box: opening it gives the pointer back, clears the status line and rings;
 // the window's input stays as the turn left it.
 void Game::ShowBoardMessage(const std::string& text) {
+    LoadBoardBox();
+    effects_.Refresh();
+    effects_.BoardMessage(text);
+}
+
+void Game::LoadBoardBox() {
     display.BusyPointer = false;
     ResetStatusLine();
     display.LblIndic.Caption.clear();
     PlaySon(3);
-    effects_.Refresh();
-    effects_.BoardMessage(text);
 }
 
 void Game::SubJoueurJoue() {

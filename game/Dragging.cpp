@@ -35,6 +35,7 @@ void Game::PicGamer_MouseMove(int index, int left, int top) {
 void Game::PicGamer_MouseUp(int index) {
     if (PositionSouris.tile != index) return;
     PlaySon(1);
+    HideHintMark();
     if (display.LblIndic.Caption.rfind("Solution", 0) != 0) {
         display.LblIndic.Caption.clear();
         display.LblDef.Caption.clear();

@@ -24,6 +24,7 @@ void Game::CmdChange_Click() {
         action_ = false;
         return;
     }
+    HideHintMark();
     display.LblIndic.Caption.clear();
     display.LblDef.Caption.clear();
     CmdRanger_Click();

@@ -3,6 +3,7 @@
 #include <string>
 
 class ClsPlateau;
+struct HintView;
 struct ScoreSheetView;
 struct ClsWord;
 
@@ -21,6 +22,8 @@ public:
     virtual void SubDessineMot(const ClsWord& move, const ClsPlateau& board) = 0;
     // The board's one-line message box, modal: it returns once closed.
     virtual void BoardMessage(const std::string& text) = 0;
+    // The same box with the best move that a hint found, modal: it returns once closed.
+    virtual void ShowHint(const HintView& hint) = 0;
     // Asks which letter a joker laid on the board stands for, modally: "A".."Z", or anything
     // else when no letter was given.
     virtual std::string AskJokerLetter() = 0;

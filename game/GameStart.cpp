@@ -35,6 +35,7 @@ void Game::CmdNew_Click() {
     CancelPending();
     timFrmFin_->Stop();
     timScore_->Stop();
+    HideHintMark();
     display.CmdGame.Visible = false;
     display.CmdArret = {"Arrêter la partie", "Arrêter la partie en cours", true, true};
     display.CmdSolution.Enabled = true;

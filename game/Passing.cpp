@@ -31,6 +31,7 @@ void Game::Pass(bool timedOut) {
         }
         return;
     }
+    HideHintMark();
     JoueurAPasse = true;
     // Only the pass that the run-out started is logged as one.
     SubHistorique(timedOut ? "JoueurTimer" : "JoueurPasse", ClsWord{});
@@ -66,14 +67,7 @@ void Game::Pass(bool timedOut) {
     SendLaidTilesBack();
     effects_.Refresh();
     if (s.TypePartie == 2) {
-        const int score = ScoreJoueur;
-        if (score != 0) {
-            EndGame(TrainingScoreRecord(s.NomJoueur, score));
-        } else {
-            // Nothing to show or keep of a game without points.
-            SunFindePartie();
-            display.CmdEnregPart.Visible = false;
-        }
+        EndTraining();
         action_ = false;
         return;
     }
@@ -87,4 +81,15 @@ void Game::Pass(bool timedOut) {
         ResetStatusLine();
     }
     action_ = false;
+}
+
+void Game::EndTraining() {
+    const int score = ScoreJoueur;
+    if (score != 0) {
+        EndGame(TrainingScoreRecord(state_.NomJoueur, score));
+    } else {
+        // Nothing to show or keep of a game without points.
+        SunFindePartie();
+        display.CmdEnregPart.Visible = false;
+    }
 }

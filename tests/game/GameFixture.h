@@ -3,15 +3,16 @@
 #include "common/DefaultOptions.h"
 #include "common/ProgramState.h"
 #include "common/Random.h"
+#include "common/VirtualTime.h"
 #include "engine/ClsPlateau.h"
 #include "game/Game.h"
 #include "game/GameEffects.h"
+#include "game/Hint.h"
 #include "game/ScoreSheet.h"
 #include "support/FixtureDictionary.h"
 #include "support/RecordedSounds.h"
 #include "support/Seams.h"
 #include "support/Tiles.h"
-#include "common/VirtualTime.h"
 
 #include <algorithm>
 #include <deque>
@@ -50,6 +51,10 @@ public:
     void DrawGrille(const ClsPlateau&) override { ++grids; }
     void SubDessineMot(const ClsWord& move, const ClsPlateau&) override { words.push_back(move); }
     void BoardMessage(const std::string& text) override { boardMessages.push_back(text); }
+    void ShowHint(const HintView& hint) override {
+        hints.push_back(hint);
+        if (whileHinting) whileHinting();
+    }
     std::string AskJokerLetter() override {
         ++jokerQuestions;
         if (jokerAnswers.empty()) return "";
@@ -71,6 +76,8 @@ public:
     int grids = 0;
     std::vector<ClsWord> words;
     std::vector<std::string> boardMessages;
+    std::vector<HintView> hints;
+    std::function<void()> whileHinting;
     std::deque<std::string> jokerAnswers;
     int jokerQuestions = 0;
     std::vector<ScoreSheetView> sheets;
