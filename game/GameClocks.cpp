@@ -9,6 +9,8 @@
 #include "game/Game.h"
 #include "game/GameEffects.h"
 
+#include <algorithm>
+
 namespace {
 // Below this many seconds a running search is asked to stop, so that its move is still played
 // in time.
@@ -37,7 +39,9 @@ void Game::TimChrono_Timer() {
     const std::int64_t remaining = s.Chronometrage - RoundedSeconds(TickCount() - ChronoDepart);
     LabelView& crono = display.LblCrono;
     if (Timed()) {
-        crono.Caption = CountdownText(remaining);
+        // A run-out waiting for the player's action to end reads "00:00", not a time below
+        // zero: the boxes that close when the time is up close then.
+        crono.Caption = CountdownText(std::max<std::int64_t>(remaining, 0));
         if (remaining < kLowTimeSeconds) {
             TempsBas = 1;
             crono.Bold = true;
