@@ -122,11 +122,11 @@ void ShootProposal() {
     CloseBoard();
 }
 
-// Ten turns of each side of a classic game, the player laying the best word.
-FrmPlato& OpenMidgame() {
+// `turns` turns of each side of a classic game, the player laying the best word.
+FrmPlato& OpenMidgame(int turns = 10) {
     FrmPlato& board = OpenBoard(0, 1);
     Game& game = board.Partie();
-    for (int turn = 0; turn < 10 && !State().PartieTerminee; ++turn) {
+    for (int turn = 0; turn < turns && !State().PartieTerminee; ++turn) {
         const std::optional<ClsWord> move = PlatoRobot::Choose(game, State().Dictionnaire, 5);
         if (!move) break;
         PlatoRobot::Lay(game, game.Geometry(), *move,
@@ -153,15 +153,8 @@ void ShootHint() {
 
 // The five pages of the side panel, a word looked up, the about box, and the tools frame.
 void ShootSidePanel() {
-    FrmPlato& board = OpenBoard(0, 1);
+    FrmPlato& board = OpenMidgame(3);
     Game& game = board.Partie();
-    for (int turn = 0; turn < 3 && !State().PartieTerminee; ++turn) {
-        const std::optional<ClsWord> move = PlatoRobot::Choose(game, State().Dictionnaire, 5);
-        if (!move) break;
-        PlatoRobot::Lay(game, game.Geometry(), *move,
-                        [](const std::string& letter) { jokerLetter = letter; });
-        game.CmdValider_Click();
-    }
     RunUntil([&] { return game.display.PicPlus == 1; });
     const LookUpPanelControls& lookUp = board.Ui()->LookUp->Ui();
     for (int page = 5; page >= 1; --page) {

@@ -26,34 +26,36 @@ void DrawGlobe(QPainter& p, const QRectF& area, const QColor& ink) {
     p.drawPath(parallels);
 }
 
-} // namespace
-
-QPixmap GlobePicture(int size) {
+// A transparent picture of `size` pixels a side, `draw` painting it with the area inside its
+// margin.
+template <class Draw> QPixmap Picture(int size, Draw draw) {
     QPixmap picture(size, size);
     picture.fill(Qt::transparent);
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
     const double m = size / 8.0;
-    DrawGlobe(p, QRectF(m, m, size - 2 * m, size - 2 * m), kInk);
+    draw(p, QRectF(m, m, size - 2 * m, size - 2 * m));
+    p.end();
     return picture;
 }
 
+} // namespace
+
+QPixmap GlobePicture(int size) {
+    return Picture(size, [](QPainter& p, const QRectF& area) { DrawGlobe(p, area, kInk); });
+}
+
 QPixmap HelpPicture(int size) {
-    QPixmap picture(size, size);
-    picture.fill(Qt::transparent);
-    QPainter p(&picture);
-    p.setRenderHint(QPainter::Antialiasing);
-    const double m = size / 8.0;
-    const QRectF ring(m, m, size - 2 * m, size - 2 * m);
-    p.setPen(QPen(kInk, std::max(1.0, size / 14.0)));
-    p.setBrush(QColor(235, 242, 250));
-    p.drawEllipse(ring);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setBold(true);
-    font.setPixelSize(size * 9 / 16);
-    p.setFont(font);
-    p.drawText(ring, Qt::AlignCenter, QStringLiteral("?"));
-    return picture;
+    return Picture(size, [size](QPainter& p, const QRectF& ring) {
+        p.setPen(QPen(kInk, std::max(1.0, size / 14.0)));
+        p.setBrush(QColor(235, 242, 250));
+        p.drawEllipse(ring);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setBold(true);
+        font.setPixelSize(size * 9 / 16);
+        p.setFont(font);
+        p.drawText(ring, Qt::AlignCenter, QStringLiteral("?"));
+    });
 }
 
 QPixmap LinkBadge(int index, int size) {

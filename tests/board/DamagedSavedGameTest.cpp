@@ -81,11 +81,6 @@ protected:
         in.open(QIODevice::ReadOnly);
         return in.readAll();
     }
-    bool ReportShown(int number) const {
-        const std::string head = "Erreur interne " + std::to_string(number) + " - ";
-        return std::any_of(messages.shown.begin(), messages.shown.end(),
-                           [&](const auto& box) { return box.text.rfind(head, 0) == 0; });
-    }
 };
 
 TEST_F(DamagedSavedGameTest, ARecordThatCannotBePlayedIsReportedAndChangesNothing) {
@@ -139,7 +134,7 @@ TEST_F(DamagedSavedGameTest, ARecordThatCannotBePlayedIsReportedAndChangesNothin
         const SavedGameRecord shown = SavedGameValues(frm.Partie(), State());
         const std::int16_t games = frm.Partie().NumeroPartie;
         frm.CmdOuvre_Click();
-        EXPECT_EQ(ReportShown(119), !c.opens);
+        EXPECT_EQ(messages.ReportShown(119), !c.opens);
         EXPECT_EQ(frm.Partie().NumeroPartie, games);
         EXPECT_TRUE(frm.Widget()->isEnabled());
         EXPECT_FALSE(frm.Partie().PartieRestauree);

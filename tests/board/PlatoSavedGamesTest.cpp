@@ -92,12 +92,6 @@ protected:
     std::vector<std::pair<std::string, std::string>> Record(const std::string& name) {
         return Settings().GetAllSettings("Parties\\" + name);
     }
-    bool ReportShown(int number) const {
-        const std::string head = "Erreur interne " + std::to_string(number) + " - ";
-        for (const auto& box : messages.shown)
-            if (box.text.rfind(head, 0) == 0) return true;
-        return false;
-    }
 
     std::string saveName, toOpen, proposed;
     std::vector<std::string> toDelete;
@@ -152,7 +146,7 @@ TEST_F(PlatoSavedGamesTest, EachGameTypeOpensAsSavedOverAGameOfAnotherType) {
         State().TypePartie = (type + 1) % 3;
         const std::int16_t games = frm.Partie().NumeroPartie;
         OpenGame(name);
-        EXPECT_FALSE(ReportShown(119));
+        EXPECT_FALSE(messages.ReportShown(119));
         EXPECT_EQ(Values(), saved);
         EXPECT_EQ(State().TypePartie, type);
         EXPECT_EQ(frm.Partie().NumeroPartie, games) << "an opened game is not a game started";
@@ -229,7 +223,7 @@ TEST_F(PlatoSavedGamesTest, ANameOfAnotherCaseIsAnotherGameAndTheSameNameReplace
     EXPECT_EQ(Values(), other);
     OpenGame("Tournoi");
     EXPECT_EQ(Values(), replaced);
-    EXPECT_FALSE(ReportShown(119));
+    EXPECT_FALSE(messages.ReportShown(119));
 }
 
 TEST_F(PlatoSavedGamesTest, DeletingTheMiddleOfThreeGamesLeavesTheOthersToOpen) {
@@ -250,7 +244,7 @@ TEST_F(PlatoSavedGamesTest, DeletingTheMiddleOfThreeGamesLeavesTheOthersToOpen) 
     EXPECT_EQ(Values(), saved[0]);
     OpenGame("Partie C");
     EXPECT_EQ(Values(), saved[2]);
-    EXPECT_FALSE(ReportShown(119));
+    EXPECT_FALSE(messages.ReportShown(119));
 }
 
 TEST_F(PlatoSavedGamesTest, FiveHundredAndOneSavedGamesAreListedOpenedAndDeleted) {
@@ -275,7 +269,7 @@ TEST_F(PlatoSavedGamesTest, FiveHundredAndOneSavedGamesAreListedOpenedAndDeleted
     UseSettingsFile(Settings().FileName());
     OpenGame("Partie0500");
     EXPECT_EQ(listed, 501);
-    EXPECT_FALSE(ReportShown(119));
+    EXPECT_FALSE(messages.ReportShown(119));
     EXPECT_EQ(Values(), saved);
     DeleteGames({"Partie0001", "Partie0500"});
     EXPECT_EQ(Index().size(), 499u);
@@ -283,7 +277,7 @@ TEST_F(PlatoSavedGamesTest, FiveHundredAndOneSavedGamesAreListedOpenedAndDeleted
     OpenGame("Partie0499");
     EXPECT_EQ(listed, 499);
     EXPECT_EQ(Values(), saved);
-    EXPECT_FALSE(ReportShown(119));
+    EXPECT_FALSE(messages.ReportShown(119));
 }
 
 TEST_F(PlatoSavedGamesTest, ADamagedRecordIsReportedAndLeavesAUsableWindow) {
@@ -310,7 +304,7 @@ TEST_F(PlatoSavedGamesTest, ADamagedRecordIsReportedAndLeavesAUsableWindow) {
     const std::int16_t games = frm.Partie().NumeroPartie;
     const SavedGameRecord before = Values();
     OpenGame("Abime");
-    EXPECT_TRUE(ReportShown(119));
+    EXPECT_TRUE(messages.ReportShown(119));
     EXPECT_EQ(Values(), before) << "nothing of the record was taken";
     EXPECT_EQ(frm.Partie().NumeroPartie, games);
     EXPECT_TRUE(frm.Widget()->isEnabled());
@@ -321,7 +315,7 @@ TEST_F(PlatoSavedGamesTest, ADamagedRecordIsReportedAndLeavesAUsableWindow) {
     Settings().SaveSetting("Parties\\Abime", "01Type partie", "0");
     Settings().SaveSetting("Parties\\Abime", "10Positionjetons", std::string(200, '-'));
     OpenGame("Abime");
-    EXPECT_TRUE(ReportShown(119)) << "a board of 200 characters";
+    EXPECT_TRUE(messages.ReportShown(119)) << "a board of 200 characters";
     EXPECT_FALSE(frm.Partie().PartieRestauree);
     EXPECT_EQ(frm.Partie().PartieModifiee, 0);
 
@@ -329,7 +323,7 @@ TEST_F(PlatoSavedGamesTest, ADamagedRecordIsReportedAndLeavesAUsableWindow) {
     Settings().SaveSetting("Parties\\Abime", "10Positionjetons", std::string(225, '-'));
     Settings().SaveSetting("Parties\\Abime", "03Lettres restantes", "KK");
     OpenGame("Abime");
-    EXPECT_TRUE(ReportShown(119)) << "two K in a bag that holds one";
+    EXPECT_TRUE(messages.ReportShown(119)) << "two K in a bag that holds one";
     EXPECT_EQ(Values(), before);
 }
 
@@ -342,7 +336,7 @@ TEST_F(PlatoSavedGamesTest, TheSavedPlayerNameKeepsOnlyWhatAPlayerMayType) {
                            "<b>L\xC3\xA9"
                            "a</b>\t");
     OpenGame("Essai");
-    EXPECT_FALSE(ReportShown(119));
+    EXPECT_FALSE(messages.ReportShown(119));
     EXPECT_EQ(State().NomJoueur, "bL\xC3\xA9"
                                  "ab");
     EXPECT_EQ(frm.Ui()->LblNomJ->text(), QStringLiteral("bLéab"));

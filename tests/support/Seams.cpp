@@ -3,6 +3,7 @@
 #include "common/EndProgram.h"
 #include "common/ProgramState.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -60,4 +61,10 @@ std::string WordListResource(const std::vector<std::string>& words) {
     for (const std::string& word : words)
         bytes += word + "\r\n";
     return bytes + '\0';
+}
+
+bool ScriptedMessages::ReportShown(int number) const {
+    const std::string head = "Erreur interne " + std::to_string(number) + " - ";
+    return std::any_of(shown.begin(), shown.end(),
+                       [&](const Box& box) { return box.text.rfind(head, 0) == 0; });
 }

@@ -21,6 +21,8 @@ public:
         std::string title;
     };
     std::int16_t Show(const std::string& text, int code, const std::string& title) override;
+    // Whether the error report of `number` ("Erreur interne N - ...") was shown.
+    bool ReportShown(int number) const;
 
     std::vector<Box> shown;
     std::deque<std::int16_t> answers;

@@ -128,11 +128,6 @@ protected:
         in.open(QIODevice::ReadOnly);
         return in.readAll();
     }
-    bool ReportShown(int number) const {
-        const std::string head = "Erreur interne " + std::to_string(number) + " - ";
-        return std::any_of(messages.shown.begin(), messages.shown.end(),
-                           [&](const auto& box) { return box.text.rfind(head, 0) == 0; });
-    }
 
     QTemporaryDir dir;
     const QString file = dir.filePath("QXvane.ini");
@@ -140,14 +135,18 @@ protected:
     QWidget board;
 };
 
-// The valid [Options] with the line of `key` replaced by `lines` (none: the key is absent).
-QByteArray OptionsWith(const QByteArray& key, const QByteArray& lines) {
+// The valid `section` text with the line of `key` replaced by `lines` (none: the key is absent).
+QByteArray SectionWith(const QByteArray& section, const QByteArray& key, const QByteArray& lines) {
     QByteArray text;
-    for (const QByteArray& line : kOptions.split('\n')) {
+    for (const QByteArray& line : section.split('\n')) {
         if (line.isEmpty()) continue;
         text += line.startsWith(key + "=") ? lines : line + "\n";
     }
     return text;
+}
+
+QByteArray OptionsWith(const QByteArray& key, const QByteArray& lines) {
+    return SectionWith(kOptions, key, lines);
 }
 
 // The eleven options as read, in key order.
@@ -305,14 +304,8 @@ const Tools kDefaultTools = {kDefaultNomDiagnostic,
                              kDefaultAdresseVideo,
                              "https://tavelune.example.org/index_suite.html"};
 
-// The valid [Outils] with the line of `key` replaced by `lines`.
 QByteArray OutilsWith(const QByteArray& key, const QByteArray& lines) {
-    QByteArray text;
-    for (const QByteArray& line : kOutils.split('\n')) {
-        if (line.isEmpty()) continue;
-        text += line.startsWith(key + "=") ? lines : line + "\n";
-    }
-    return text;
+    return SectionWith(kOutils, key, lines);
 }
 
 TEST_F(DamagedSettingsTest, ToolValuesFallBackToTheirDefaultsOneByOne) {
@@ -464,7 +457,7 @@ TEST_F(DamagedSettingsTest, DamagedBestScoresAreListedOrLeftOutAndTheCheckStillR
         messages.shown.clear();
         messages.answers = {kAnswerYes};
         CheckNewScore(0, "Marie", 250, &board);
-        EXPECT_FALSE(ReportShown(127));
+        EXPECT_FALSE(messages.ReportShown(127));
         Snapshot after = Only(Read(file), section);
         const QString added = QString::fromStdString(section + "/" + c.newKey);
         ASSERT_EQ(after.count(added), 1u);
