@@ -336,6 +336,7 @@ int main(int argc, char* argv[]) {
     s.SautLigne = "\r\n";
     s.TitreJeu = "Tavelune";
     s.NumVersion = TAVELUNE_VERSION;
+    s.AdresseSite = kDefaultAdresseSite;
     s.NomJoueur = s.NomJoueurSaisi = "Camille";
     s.AffichMessage = "Non";
     s.Difficulte = 2;

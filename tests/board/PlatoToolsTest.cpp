@@ -4,8 +4,10 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 namespace {
 
@@ -59,6 +61,19 @@ TEST_F(ToolsTest, TheFrameFoldsAndUnfoldsFromItsActualState) {
     frm.CmdCacher_Click();
     EXPECT_EQ(Frame()->geometry(), QRect(16, 16, 249, 165));
     EXPECT_FALSE(frm.OutilsOuverts);
+}
+
+TEST_F(ToolsTest, TheFrameIsDraggedWithinTheWindow) {
+    OpenInToolsMode();
+    QTest::mousePress(Frame(), Qt::LeftButton, {}, QPoint(100, 5));
+    QMouseEvent move(QEvent::MouseMove, QPointF(140, 45), Frame()->mapToGlobal(QPointF(140, 45)),
+                     Qt::NoButton, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(Frame(), &move);
+    EXPECT_EQ(Frame()->pos(), QPoint(56, 56));
+    QMouseEvent far(QEvent::MouseMove, QPointF(-500, -500),
+                    Frame()->mapToGlobal(QPointF(-500, -500)), Qt::NoButton, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(Frame(), &far);
+    EXPECT_EQ(Frame()->pos(), QPoint(0, 0)) << "it stays in the window";
 }
 
 TEST_F(ToolsTest, TheChosenBagIsSelectedAgainInTheNextWindow) {
