@@ -1,7 +1,5 @@
+#include "BoardDialogFixture.h"
 #include "board/BoardWindows.h"
-#include "common/qt/ModalLoop.h"
-#include "startup/StartupFixture.h"
-#include "common/VirtualTime.h"
 
 #include <QDialog>
 #include <QFrame>
@@ -10,26 +8,10 @@
 
 namespace {
 
-// The box over a board window on a 1280 × 1024 screen, on virtual time; each test acts while
-// the box is open, through the modal runner.
-class FrmBoiteDTest : public StartupTest {
+// The box over a board window, the move clock at "00:00".
+class FrmBoiteDTest : public BoardDialogTest {
 protected:
-    void SetUp() override {
-        StartupTest::SetUp();
-        board.setGeometry(100, 50, 1040, 763);
-        board.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&board));
-        SetModalRunner([this](QDialog&) {
-            ++runs;
-            whileOpen();
-        });
-    }
-    void TearDown() override {
-        SetModalRunner({});
-        box.Unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        StartupTest::TearDown();
-    }
+    FrmBoiteDTest() : BoardDialogTest(Board().FrmBoiteD) { crono = "00:00"; }
 
     void Message(const std::string& text, bool timed, std::function<void()> act) {
         whileOpen = std::move(act);
@@ -45,11 +27,6 @@ protected:
         return QRect(widget->mapTo(box.Widget(), QPoint(0, 0)), widget->size());
     }
 
-    QWidget board;
-    VirtualTime time;
-    std::string crono = "00:00";
-    std::function<void()> whileOpen;
-    int runs = 0;
     FrmBoiteD& box = Board().FrmBoiteD;
 };
 

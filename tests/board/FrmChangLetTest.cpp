@@ -1,7 +1,5 @@
+#include "BoardDialogFixture.h"
 #include "board/BoardWindows.h"
-#include "common/qt/ModalLoop.h"
-#include "startup/StartupFixture.h"
-#include "common/VirtualTime.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -22,28 +20,9 @@ Rack InOrder(const char* tags = "tablier") {
 
 constexpr QRgb kOrange = qRgb(255, 128, 0);
 
-// The dialog over a board window, on virtual time; each test acts while the dialog is open,
-// as the player and the clock would, through the modal runner.
-class FrmChangLetTest : public StartupTest {
+class FrmChangLetTest : public BoardDialogTest {
 protected:
-    void SetUp() override {
-        StartupTest::SetUp();
-        // Frameless, so that its frame is the rectangle it is given.
-        board.setWindowFlags(Qt::FramelessWindowHint);
-        board.setGeometry(100, 50, 1040, 763);
-        board.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&board));
-        SetModalRunner([this](QDialog&) {
-            ++runs;
-            whileOpen();
-        });
-    }
-    void TearDown() override {
-        SetModalRunner({});
-        dialog.Unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        StartupTest::TearDown();
-    }
+    FrmChangLetTest() : BoardDialogTest(Board().FrmChangLet) {}
 
     std::string Ask(const Rack& rack, bool timed, std::function<void()> act) {
         whileOpen = std::move(act);
@@ -58,11 +37,6 @@ protected:
     QImage Picture(int place) { return Ui().PicCh[place]->pixmap().toImage(); }
     QColor JokColour(int place) { return Ui().LblJ[place]->palette().color(QPalette::WindowText); }
 
-    QWidget board;
-    VirtualTime time;
-    std::string crono = "01:30";
-    std::function<void()> whileOpen;
-    int runs = 0;
     FrmChangLet& dialog = Board().FrmChangLet;
 };
 

@@ -1,7 +1,5 @@
+#include "BoardDialogFixture.h"
 #include "board/BoardWindows.h"
-#include "common/qt/ModalLoop.h"
-#include "startup/StartupFixture.h"
-#include "common/VirtualTime.h"
 
 #include <QClipboard>
 #include <QDialog>
@@ -12,25 +10,9 @@
 
 namespace {
 
-// The prompt over a board window, on virtual time; each test acts while the prompt is open,
-// as the player and the clock would, through the modal runner.
-class FrmJocTest : public StartupTest {
+class FrmJocTest : public BoardDialogTest {
 protected:
-    void SetUp() override {
-        StartupTest::SetUp();
-        // Frameless, so that its frame is the rectangle it is given.
-        board.setWindowFlags(Qt::FramelessWindowHint);
-        board.setGeometry(100, 50, 1040, 763);
-        board.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&board));
-        SetModalRunner([this](QDialog&) { whileOpen(); });
-    }
-    void TearDown() override {
-        SetModalRunner({});
-        prompt.Unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        StartupTest::TearDown();
-    }
+    FrmJocTest() : BoardDialogTest(Board().FrmJoc) {}
 
     std::string Ask(bool timed, std::function<void()> act) {
         whileOpen = std::move(act);
@@ -42,10 +24,6 @@ protected:
         QTest::sendKeyEvent(QTest::Click, Box(), key, text, Qt::NoModifier);
     }
 
-    QWidget board;
-    VirtualTime time;
-    std::string crono = "01:30";
-    std::function<void()> whileOpen;
     FrmJoc& prompt = Board().FrmJoc;
 };
 

@@ -177,23 +177,17 @@ protected:
         }
     }
 
-    void Drag(int i, int column, int row) {
-        play.PicGamer_MouseDown(i);
-        play.PicGamer_MouseMove(i, kGeometry.SquareLeft(column), kGeometry.SquareTop(row));
-        play.PicGamer_MouseUp(i);
-    }
-
     // The player's action that opens the case's box.
     void Act() {
         switch (box) {
         case Box::Joker:
             modal.jokerAnswers = {"S"};
-            Drag(6, 7, 7);
+            DragToSquare(play, 6, 7, 7);
             break;
         case Box::Carrelix:
             modal.jokerAnswers = {"S"};
             for (int i = 0; i < 7; ++i)
-                Drag(i, 7 + i, 7); // ABOLIE + ? as S: ABOLIES, 66 points
+                DragToSquare(play, i, 7 + i, 7); // ABOLIE + ? as S: ABOLIES, 66 points
             play.CmdValider_Click();
             break;
         case Box::Exchange:

@@ -16,16 +16,10 @@ protected:
     }
 
     TileView& Tile(int i) { return game.display.PicGamer[i]; }
-    // Drags tile i to (left, top) and drops it there.
-    void Drag(int i, int left, int top) {
-        game.PicGamer_MouseDown(i);
-        game.PicGamer_MouseMove(i, left, top);
-        game.PicGamer_MouseUp(i);
-    }
     void ToSquare(int i, int column, int row) {
-        Drag(i, kGeometry.SquareLeft(column) + 10, kGeometry.SquareTop(row) - 5);
+        DragTile(game, i, kGeometry.SquareLeft(column) + 10, kGeometry.SquareTop(row) - 5);
     }
-    void ToPlace(int i, int place) { Drag(i, kGeometry.PlaceLeft(place) + 8, 70); }
+    void ToPlace(int i, int place) { DragTile(game, i, kGeometry.PlaceLeft(place) + 8, 70); }
 
     // The rack places and the tiles agree: every record names a tile standing at its place with
     // its tag, every tile on the rack side has one record, none on the board has any.
@@ -76,7 +70,7 @@ TEST_F(DraggingTest, DropsThatCannotStandGoBackWhereTheTileWasGrabbed) {
     ToSquare(2, 7, 7); // the square of the b
     EXPECT_EQ(Tile(2).Left, before.Left);
     EXPECT_EQ(Tile(2).Top, before.Top);
-    Drag(2, 900, 400); // right of the board, below the rack
+    DragTile(game, 2, 900, 400); // right of the board, below the rack
     EXPECT_EQ(Tile(2).Left, before.Left);
     game.PlateauJeu->SubCase(3, 3, "z");
     ToSquare(2, 3, 3); // a board letter there, and no rack under it

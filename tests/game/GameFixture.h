@@ -92,6 +92,18 @@ public:
 inline constexpr TileGeometry kGeometry{
     {6, 6, 691, 691}, {705, 60, 325, 52}, {0, 0, 1036, 735}, 46, 46};
 
+// The player drags rack tile `i` with the mouse to the window position (left, top) and drops it.
+inline void DragTile(Game& game, int i, int left, int top) {
+    game.PicGamer_MouseDown(i);
+    game.PicGamer_MouseMove(i, left, top);
+    game.PicGamer_MouseUp(i);
+}
+
+// The same onto the board square (column, row).
+inline void DragToSquare(Game& game, int i, int column, int row) {
+    DragTile(game, i, kGeometry.SquareLeft(column), kGeometry.SquareTop(row));
+}
+
 // A game on virtual time with scripted boxes and draws, recorded effects and sounds, over a
 // small dictionary, with the options of a first run but the messages and the balanced draw off.
 class GameTest : public SeamsTest {

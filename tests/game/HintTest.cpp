@@ -41,11 +41,6 @@ protected:
         for (int i = 0; i < Game::kRackSize; ++i)
             Tile(i).Tag = i < static_cast<int>(letters.size()) ? std::string(1, letters[i]) : "";
     }
-    void Drag(int i, int column, int row) {
-        game.PicGamer_MouseDown(i);
-        game.PicGamer_MouseMove(i, kGeometry.SquareLeft(column), kGeometry.SquareTop(row));
-        game.PicGamer_MouseUp(i);
-    }
     const HintMarkView& Mark() const { return game.display.HintMark; }
     bool MarkShown() const { return Mark().LinVx || Mark().LinVy || Mark().ImgXY; }
 };
@@ -275,7 +270,7 @@ TEST_F(HintTest, TheSecondHintWithoutAMoveEndsTheGame) {
         game.CmdSolution_Click();
         ASSERT_TRUE(effects.sheets.empty()) << c.type;
         // A tile laid meanwhile goes back to the rack before the count.
-        Drag(1, 7, 7);
+        DragToSquare(game, 1, 7, 7);
         ASSERT_TRUE(kGeometry.OnBoardSide(Tile(1).Left));
         Rack("k?");
         game.JetonsOrdi = "ES";
@@ -341,7 +336,7 @@ TEST_F(HintTest, TheMarkerBlinksFourTimesAndStaysShown) {
 
 TEST_F(HintTest, TheMarkGoesWithThePlayersNextMove) {
     const std::vector<std::pair<std::string, std::function<void()>>> moves = {
-        {"drop", [&] { Drag(0, 2, 2); }},
+        {"drop", [&] { DragToSquare(game, 0, 2, 2); }},
         {"pass", [&] { game.CmdSauterTr_Click(); }},
         {"exchange",
          [&] {

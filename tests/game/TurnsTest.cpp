@@ -21,18 +21,13 @@ protected:
         messages.shown.clear();
     }
     TileView& Tile(int i) { return game.display.PicGamer[i]; }
-    void Drag(int i, int column, int row) {
-        game.PicGamer_MouseDown(i);
-        game.PicGamer_MouseMove(i, kGeometry.SquareLeft(column), kGeometry.SquareTop(row));
-        game.PicGamer_MouseUp(i);
-    }
     std::string AllTilesSorted() { return Sorted(game.AllTiles()); }
     const std::string kBag = Sorted("ABOLIE?ANGLAISENTEA");
 };
 
 TEST_F(TurnsTest, ATrainingPassAsksFirstAndEndsTheGame) {
     Start(2);
-    Drag(1, 7, 7);
+    DragToSquare(game, 1, 7, 7);
     messages.answers = {kAnswerNo};
     game.CmdSauterTr_Click();
     ASSERT_EQ(messages.shown.size(), 1u);
@@ -70,8 +65,8 @@ TEST_F(TurnsTest, ATrainingGameWithoutPointsEndsWithoutASheet) {
 TEST_F(TurnsTest, AClassicPassSendsTheTilesBackAndTheComputerPlays) {
     Start(0);
     effects.jokerAnswers = {"E"};
-    Drag(1, 7, 7);
-    Drag(6, 8, 7);
+    DragToSquare(game, 1, 7, 7);
+    DragToSquare(game, 6, 8, 7);
     game.CmdSauterTr_Click();
     EXPECT_EQ(Tile(6).Tag, "?");
     for (int i = 0; i < 7; ++i)
@@ -177,9 +172,9 @@ TEST_F(TurnsTest, DuplicateTurnsLayTheBetterWordAndScoreBothSides) {
     ASSERT_EQ(game.JetonsOrdi, "ABOLIE?");
     // The player plays BOA (10); the computer's best is ABOLIES (68): the computer's word is
     // laid, and each side scores its own.
-    Drag(1, 7, 7);
-    Drag(2, 8, 7);
-    Drag(0, 9, 7);
+    DragToSquare(game, 1, 7, 7);
+    DragToSquare(game, 2, 8, 7);
+    DragToSquare(game, 0, 9, 7);
     game.CmdValider_Click();
     EXPECT_FALSE(game.display.Enabled);
     time.Advance(500);
@@ -238,7 +233,7 @@ TEST_F(TurnsTest, ARunOutPassesTheTurnOnceAndClosesTheInputMeanwhile) {
     // In the half second before the pass, the player can do nothing more.
     game.CmdSauterTr_Click();
     game.CmdChange_Click();
-    Drag(1, 7, 7);
+    DragToSquare(game, 1, 7, 7);
     EXPECT_FALSE(kGeometry.OnBoardSide(Tile(1).Left));
     time.Advance(500);
     const std::string& history = game.display.TxtHisto;

@@ -16,11 +16,6 @@ protected:
     }
 
     TileView& Tile(int i) { return game.display.PicGamer[i]; }
-    void Drag(int i, int left, int top) {
-        game.PicGamer_MouseDown(i);
-        game.PicGamer_MouseMove(i, left, top);
-        game.PicGamer_MouseUp(i);
-    }
     // Lays `move`'s new tiles from the rack, answering the joker prompts with their letters.
     void Lay(const ClsWord& move) {
         const Coordinates at = ReadPlace(move.Place);
@@ -35,7 +30,7 @@ protected:
                 if (Tile(i).Tag == tag && !kGeometry.OnBoardSide(Tile(i).Left)) tile = i;
             ASSERT_GE(tile, 0) << move.Express << " needs " << tag;
             if (tag == "?") effects.jokerAnswers.push_back(std::string(1, c));
-            Drag(tile, kGeometry.SquareLeft(col), kGeometry.SquareTop(row));
+            DragTile(game, tile, kGeometry.SquareLeft(col), kGeometry.SquareTop(row));
         }
     }
     std::string Rack() {
