@@ -21,6 +21,7 @@
 // the score sheet shows, names, scores before the count, adjustments and finals, joined by "|",
 // or "-" without a sheet); then "summary games N lays L violations V ms_per_game X". Each
 // violation is told on stderr with its game and seed; any makes the exit status 1.
+#include "BoardProgram.h"
 #include "BoxAnswers.h"
 #include "GameInvariants.h"
 #include "LayerTable.h"
@@ -33,12 +34,9 @@
 #include "common/MessageBox.h"
 #include "common/Random.h"
 #include "common/Resources.h"
-#include "common/TextLines.h"
 #include "common/VirtualTime.h"
 #include "common/qt/QtResources.h"
 #include "common/qt/SettingsStore.h"
-#include "lexicon/ClsDico.h"
-#include "startup/FrmPlatoLoader.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -104,25 +102,6 @@ bool Parse(int argc, char** argv, Options& o) {
         }
     }
     return o.games >= 0;
-}
-
-// The program's state as the board window finds it, with the program's own data.
-void SetUpProgram() {
-    ProgramState& s = State();
-    s.SautLigne = "\r\n";
-    s.TitreJeu = "Tavelune";
-    s.NumVersion = TAVELUNE_VERSION;
-    s.NomJoueur = s.NomJoueurSaisi = "Camille";
-    s.SonsOK = false;
-    s.DureePartie = true;
-    s.LettresReste = 1;
-    s.LignesDef = TextLines::View(LoadResource("DATADEF", 100).value_or(""));
-    s.ListeMots = TextLines::View(LoadResource("DICTIONNAIRE2A12", 102).value_or(""));
-    s.LignesM23 = TextLines::View(LoadResource("M23", 116).value_or(""));
-    s.Dictionnaire = std::make_shared<ClsDico>();
-    s.Dictionnaire->DictionaryOrg();
-    // The new-game dialog that a closing board window opens hands over to nothing.
-    SetFrmPlatoLoader([] {});
 }
 
 class Run {
@@ -233,7 +212,7 @@ int main(int argc, char** argv) {
     UseSettingsFile(store.filePath(QStringLiteral("QXvane.ini")));
     QtResources resources;
     SetResourceProvider(&resources);
-    SetUpProgram();
+    SetUpBoardProgram();
 
     VirtualTime clock;
     Violations violations;

@@ -2,6 +2,7 @@
 // each as a PNG, so that every window can be looked at without clicking through the game.
 //
 //   windowshots OUTDIR
+#include "BoardProgram.h"
 #include "PlatoRobot.h"
 #include "board/BoardWindows.h"
 #include "board/TileFaces.h"
@@ -14,12 +15,10 @@
 #include "common/qt/QtScheduler.h"
 #include "common/qt/SettingsStore.h"
 #include "game/BestScores.h"
-#include "lexicon/ClsDico.h"
 #include "results/ResultsWindows.h"
 #include "savedgames/SaveNames.h"
 #include "savedgames/SavedGameWindows.h"
 #include "startup/FrmAbout.h"
-#include "startup/FrmPlatoLoader.h"
 #include "startup/StartupWindows.h"
 #include "wordtools/LookUpPanel.h"
 #include "wordtools/WordToolWindows.h"
@@ -332,27 +331,13 @@ int main(int argc, char* argv[]) {
     SetScheduler(&scheduler);
     SetModalRunner(RunDialog);
 
+    SetUpBoardProgram();
     ProgramState& s = State();
-    s.SautLigne = "\r\n";
-    s.TitreJeu = "Tavelune";
-    s.NumVersion = TAVELUNE_VERSION;
-    s.AdresseSite = kDefaultAdresseSite;
-    s.NomJoueur = s.NomJoueurSaisi = "Camille";
     s.AffichMessage = "Non";
     s.Difficulte = 2;
     s.Chronometrage = 120;
     s.ChronoPartie = "yes";
-    s.SonsOK = false;
-    s.DureePartie = true;
     s.Equilibrage = true;
-    s.LettresReste = 1;
-    s.LignesDef = TextLines::View(LoadResource("DATADEF", 100).value_or(""));
-    s.ListeMots = TextLines::View(LoadResource("DICTIONNAIRE2A12", 102).value_or(""));
-    s.LignesM23 = TextLines::View(LoadResource("M23", 116).value_or(""));
-    s.Dictionnaire = std::make_shared<ClsDico>();
-    s.Dictionnaire->DictionaryOrg();
-    // The new-game dialog hands over to nothing here: each board is opened on its own.
-    SetFrmPlatoLoader([] {});
 
     FrmPartie& dialog = Windows().FrmPartie;
     dialog.Load();

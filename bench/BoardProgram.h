@@ -1,0 +1,32 @@
+#pragma once
+
+#include "common/ProgramState.h"
+#include "common/Resources.h"
+#include "common/TextLines.h"
+#include "common/qt/HiddenSettings.h"
+#include "lexicon/ClsDico.h"
+#include "startup/FrmPlatoLoader.h"
+
+#include <memory>
+
+// The program's state as the board window finds it after start-up, with the program's own data
+// from the resources in use: player Camille, sounds off, the game clock and the letters left
+// shown. The new-game dialog that a closing board window opens hands over to nothing: each board
+// is opened by the tool itself.
+inline void SetUpBoardProgram() {
+    ProgramState& s = State();
+    s.SautLigne = "\r\n";
+    s.TitreJeu = "Tavelune";
+    s.NumVersion = TAVELUNE_VERSION;
+    s.AdresseSite = kDefaultAdresseSite;
+    s.NomJoueur = s.NomJoueurSaisi = "Camille";
+    s.SonsOK = false;
+    s.DureePartie = true;
+    s.LettresReste = 1;
+    s.LignesDef = TextLines::View(LoadResource("DATADEF", 100).value_or(""));
+    s.ListeMots = TextLines::View(LoadResource("DICTIONNAIRE2A12", 102).value_or(""));
+    s.LignesM23 = TextLines::View(LoadResource("M23", 116).value_or(""));
+    s.Dictionnaire = std::make_shared<ClsDico>();
+    s.Dictionnaire->DictionaryOrg();
+    SetFrmPlatoLoader([] {});
+}
