@@ -43,17 +43,21 @@ void FrmPlato::CmdEnregPart_Click() {
     if (const std::optional<std::string> name = AskSaveName(Widget(), proposed)) {
         s.Message.clear();
         try {
-            // The record goes first and whole: an index entry never names a half-written game.
+            // The record and its index entry in one write: an entry never names a half-written
+            // game.
             const SavedGameRecord values = SavedGameValues(game_, s);
-            std::vector<std::pair<std::string, std::string>> record;
+            const std::string section = Section(*name);
+            std::vector<SettingsChange> changes;
             for (std::size_t k = 0; k < kSavedGameValues; ++k)
-                record.emplace_back(kSavedGameKeys[k], values[k]);
-            Settings().SaveSettings(Section(*name), record);
-            Settings().SaveSettings(kSavedGamesIndex, {{*name, *name}});
+                changes.push_back({section, kSavedGameKeys[k], values[k]});
+            changes.push_back({kSavedGamesIndex, *name, *name});
+            Settings().Apply(changes);
             game_.NomPartie = *name;
             game_.display.CmdEnregPart.Visible = false;
             game_.display.Caption = SavedGameCaption(s.TitreJeu, *name, s.TypePartie);
             game_.PartieModifiee = 0;
+        } catch (const SettingsNotKept&) {
+            // The player was told that nothing would be kept; the game stays unsaved.
         } catch (const std::exception& error) {
             // The game stays unsaved, and its button stays to try again.
             ReportInternalError(120, AsFailure(error));

@@ -44,6 +44,9 @@ void CheckNewScore(int typePartie, const std::string& playerName, int finalScore
         if (MsgBox(68) != kAnswerYes) return;
         Settings().SaveSetting(section, NextBestScoreKey(entries),
                                BestScoreRecord(score, playerName, Now()));
+    } catch (const SettingsNotKept&) {
+        // The player was told that nothing would be kept.
+        return;
     } catch (const Failure& failure) {
         // Nothing was recorded and no window opens: `EtatMeilleurs` stays as it was, so that
         // the board window's move clock goes on counting.

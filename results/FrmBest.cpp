@@ -289,8 +289,8 @@ void FrmBest::TimLoad_Timer(int table) {
             for (const std::string& line : lines)
                 list->addItem(Q(line));
             if (table == newScoreTable_) rank_ = RankOfScore(lines, State().NouveauScore);
-            for (const std::string& key : KeysToTrim(entries))
-                Settings().DeleteSetting(section, key);
+            Settings().DeleteSettings(section, KeysToTrim(entries));
+        } catch (const SettingsNotKept&) {
         } catch (const Failure& failure) {
             ReportInternalError(128, failure);
         }
@@ -345,6 +345,7 @@ void FrmBest::CmdEff_Click() {
     counts_[table] = 0;
     try {
         Settings().DeleteSection(BestScoreSection(table));
+    } catch (const SettingsNotKept&) {
     } catch (const Failure& failure) {
         ReportInternalError(114, failure);
     }

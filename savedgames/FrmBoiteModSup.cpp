@@ -4,6 +4,7 @@
 #include "common/MessageBox.h"
 #include "common/ProgramState.h"
 #include "common/qt/FormDialog.h"
+#include "common/qt/SettingsStore.h"
 #include "savedgames/SavedGameBox.h"
 #include "savedgames/SavedGameIndex.h"
 
@@ -69,6 +70,8 @@ void FrmBoiteModSup::CmdSup_Click() {
     if (MsgBox(4) != kAnswerYes) return;
     try {
         DeleteSavedGame(chosen_);
+    } catch (const SettingsNotKept&) {
+        return;
     } catch (const Failure& failure) {
         ReportInternalError(kReportNumber, failure);
         return;

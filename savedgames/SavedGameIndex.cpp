@@ -30,7 +30,5 @@ bool SavedGameExists(const std::string& name) {
 void DeleteSavedGame(const std::string& name) {
     const auto section = SavedGameSection(name);
     if (!section) return;
-    // Should the second step fail, the game stays listed and can be deleted again.
-    Settings().DeleteSection(*section);
-    Settings().DeleteSetting(kSavedGamesIndex, name);
+    Settings().Apply({{*section, "", std::nullopt}, {kSavedGamesIndex, name, std::nullopt}});
 }

@@ -10,6 +10,6 @@
 void LoadSavedGameNames();
 // Whether a game of that exact name is in the index or has a section of its own.
 bool SavedGameExists(const std::string& name);
-// Removes the game's section, then its index entry, and nothing else; nothing for a name that
-// is not valid. Throws Failure when the store cannot be written.
+// Removes the game's section and its index entry in one write, and nothing else; nothing for a
+// name that is not valid. Throws Failure when the store cannot be written.
 void DeleteSavedGame(const std::string& name);

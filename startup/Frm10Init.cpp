@@ -1,5 +1,6 @@
 #include "startup/Frm10Init.h"
 
+#include "common/MessageBox.h"
 #include "common/ProgramState.h"
 #include "common/qt/SettingsStore.h"
 #include "startup/OptionsCodec.h"
@@ -28,6 +29,8 @@ void Frm10Init::FormLoad() {
 }
 
 void Frm10Init::TimReg_Timer() {
+    if (const std::optional<std::string> notice = Settings().TakeOpeningNotice())
+        MsgBox(*notice, 64, State().TitreJeu);
     ReadOptions(Settings());
     ui_->TimDef->start(200);
 }

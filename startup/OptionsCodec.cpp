@@ -127,7 +127,13 @@ void ReadOptions(SettingsStore& store) {
     s.NomJoueur = store.GetSetting(kOptionsSection, "01NomDuJoueur");
     if (s.NomJoueur.empty()) {
         SetDefaultOptions();
-        trapped("01NomDuJoueur", [&] { WriteOptions(store, s.NomJoueur); });
+        trapped("01NomDuJoueur", [&] {
+            try {
+                WriteOptions(store, s.NomJoueur);
+            } catch (const SettingsNotKept&) {
+                // The player was told that nothing would be kept: the game goes on.
+            }
+        });
         return;
     }
     for (const Option& option : OtherOptions())
@@ -135,9 +141,10 @@ void ReadOptions(SettingsStore& store) {
 }
 
 void WriteOptions(SettingsStore& store, const std::string& playerName) {
-    store.SaveSetting(kOptionsSection, "01NomDuJoueur", playerName);
+    std::vector<std::pair<std::string, std::string>> values = {{"01NomDuJoueur", playerName}};
     for (const Option& option : OtherOptions())
-        store.SaveSetting(kOptionsSection, option.key, option.write());
+        values.emplace_back(option.key, option.write());
+    store.SaveSettings(kOptionsSection, values);
 }
 
 void WriteLettresReste(SettingsStore& store) {

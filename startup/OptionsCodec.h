@@ -18,7 +18,7 @@ inline constexpr const char* kOptionsSection = "Options";
 // program.
 void ReadOptions(SettingsStore& store);
 
-// Writes the eleven keys in their order from the program state, `playerName` as the name.
+// Writes the eleven keys from the program state in one write, `playerName` as the name.
 void WriteOptions(SettingsStore& store, const std::string& playerName);
 // Writes "13LettresReste" alone.
 void WriteLettresReste(SettingsStore& store);

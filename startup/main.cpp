@@ -1,7 +1,9 @@
+#include "common/MessageBox.h"
 #include "common/qt/FrenchQt.h"
 #include "common/qt/HiddenSettings.h"
 #include "common/qt/QtSeams.h"
 #include "common/qt/SettingsStore.h"
+#include "startup/SingleCopy.h"
 #include "startup/StartupWindows.h"
 
 #include <QApplication>
@@ -32,6 +34,10 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Tavelune"));
     InstallFrenchQt();
     InstallQtSeams();
+    if (!TakeSettingsFolder(UserSettingsFileName())) {
+        MsgBox(kAlreadyOpenText, 64, "Tavelune");
+        return 0;
+    }
     ReadHiddenSettings(Settings());
     Windows().Frm10Init.Load();
     return app.exec();

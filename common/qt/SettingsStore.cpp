@@ -1,8 +1,13 @@
 #include "common/qt/SettingsStore.h"
 
-#include "common/Failure.h"
+#include "common/qt/SettingsFile.h"
 
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 #include <algorithm>
 
 namespace {
@@ -54,63 +59,123 @@ std::string Text(const QVariant& value) {
     return value.toString().toStdString();
 }
 
+// What no settings file holds: a NUL byte (a crash or a power loss leaves whole blocks of them,
+// and UTF-16 text holds one in every ASCII character) or a UTF-16 byte order mark.
+bool IsDamaged(const QByteArray& bytes) {
+    return bytes.contains('\0') || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
+}
+
+// Renames the damaged `fileName` to a name of its own beside it; its new name, or none when it
+// cannot be moved.
+std::optional<QString> KeepAside(const QString& fileName) {
+    const QFileInfo info(fileName);
+    const QString stem = info.completeBaseName() + QStringLiteral("-endommage-") +
+                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    for (int n = 1; n <= 100; ++n) {
+        const QString name = stem + (n == 1 ? QString() : QStringLiteral("-%1").arg(n)) +
+                             QStringLiteral(".") + info.suffix();
+        const QString path = info.absoluteDir().filePath(name);
+        if (QFile::exists(path)) continue;
+        return QFile::rename(fileName, path) ? std::optional<QString>(name) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
-SettingsStore::SettingsStore()
-    : settings_(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                            QStringLiteral("QXvane"), QStringLiteral("QXvane"))) {}
+SettingsStore::SettingsStore() : SettingsStore(UserSettingsFileName()) {}
 
-SettingsStore::SettingsStore(const QString& fileName)
-    : settings_(std::make_unique<QSettings>(fileName, QSettings::IniFormat)) {}
+SettingsStore::SettingsStore(const QString& fileName) : fileName_(fileName) {
+    Open();
+}
 
 SettingsStore::~SettingsStore() = default;
 
-void SettingsStore::Commit() {
-    settings_->sync();
-    if (settings_->status() != QSettings::NoError) throw Failure::SettingsWrite();
+void SettingsStore::Open() {
+    const QString folder = QFileInfo(fileName_).absolutePath();
+    QString readFrom = fileName_;
+    QFile file(fileName_);
+    if (file.open(QIODevice::ReadOnly) && IsDamaged(file.readAll())) {
+        file.close();
+        const std::optional<QString> aside = KeepAside(fileName_);
+        notice_ = aside ? "Le fichier des réglages « " + fileName_.toStdString() +
+                              " » était endommagé. Il est gardé tel quel sous le nom « " +
+                              aside->toStdString() +
+                              " », et le jeu repart avec ses réglages de départ."
+                        : "Le fichier des réglages « " + fileName_.toStdString() +
+                              " » est endommagé et ne peut pas être mis de côté : le jeu repart "
+                              "avec ses réglages de départ, et rien ne sera gardé.";
+        // The damaged file is never read, nor written over.
+        if (!aside) {
+            readFrom = fileName_ + QStringLiteral(".absent");
+            writable_ = false;
+        }
+    }
+    if (writable_ && !SettingsFolderWritable(fileName_)) {
+        writable_ = false;
+        notice_ = "Le dossier des réglages « " + folder.toStdString() +
+                  " » n'accepte pas d'écriture : le jeu fonctionne, mais rien ne sera gardé "
+                  "(options, meilleurs scores, parties enregistrées).";
+    }
+    settings_ = std::make_unique<QSettings>(readFrom, QSettings::IniFormat);
 }
 
-void SettingsStore::Recover() {
-    // A QSettings goes on reporting a failure once it met one: a fresh one over the same file
-    // tells whether the next write succeeds.
-    if (settings_->status() != QSettings::NoError)
-        settings_ = std::make_unique<QSettings>(settings_->fileName(), QSettings::IniFormat);
+std::optional<std::string> SettingsStore::TakeOpeningNotice() {
+    return std::exchange(notice_, std::nullopt);
+}
+
+bool SettingsStore::Changes(const SettingsChange& change) const {
+    Group group(*settings_, change.section);
+    if (change.key.empty()) return !settings_->allKeys().isEmpty();
+    const QVariant stored = settings_->value(Q(change.key));
+    if (!change.value) return stored.isValid();
+    return stored.typeId() != QMetaType::QString || stored.toString() != Q(*change.value);
+}
+
+void SettingsStore::Apply(const std::vector<SettingsChange>& changes) {
+    if (std::none_of(changes.begin(), changes.end(),
+                     [this](const SettingsChange& change) { return Changes(change); }))
+        return;
+    if (!writable_) throw SettingsNotKept();
+    settings_ = ReplaceSettingsFile(fileName_, [&](QSettings& settings) {
+        for (const SettingsChange& change : changes) {
+            Group group(settings, change.section);
+            if (change.value)
+                settings.setValue(Q(change.key), Q(*change.value));
+            else
+                settings.remove(Q(change.key));
+        }
+    });
 }
 
 void SettingsStore::SaveSetting(const std::string& section, const std::string& key,
                                 const std::string& value) {
-    Recover();
-    {
-        Group group(*settings_, section);
-        settings_->setValue(Q(key), Q(value));
-    }
-    Commit();
+    Apply({{section, key, value}});
 }
 
 void SettingsStore::SaveSettings(const std::string& section,
                                  const std::vector<std::pair<std::string, std::string>>& values) {
-    Recover();
-    std::vector<std::pair<QString, QVariant>> before;
-    {
-        Group group(*settings_, section);
-        for (const auto& [key, value] : values) {
-            before.emplace_back(Q(key), settings_->value(Q(key)));
-            settings_->setValue(Q(key), Q(value));
-        }
-    }
-    settings_->sync();
-    if (settings_->status() == QSettings::NoError) return;
-    {
-        // Nothing of the failed write may reach the file with a later one.
-        Group group(*settings_, section);
-        for (const auto& [key, value] : before) {
-            if (value.isValid())
-                settings_->setValue(key, value);
-            else
-                settings_->remove(key);
-        }
-    }
-    throw Failure::SettingsWrite();
+    std::vector<SettingsChange> changes;
+    for (const auto& [key, value] : values)
+        changes.push_back({section, key, value});
+    Apply(changes);
+}
+
+void SettingsStore::DeleteSetting(const std::string& section, const std::string& key) {
+    if (key.empty()) return; // an empty key would name the whole section
+    Apply({{section, key, std::nullopt}});
+}
+
+void SettingsStore::DeleteSettings(const std::string& section,
+                                   const std::vector<std::string>& keys) {
+    std::vector<SettingsChange> changes;
+    for (const std::string& key : keys)
+        if (!key.empty()) changes.push_back({section, key, std::nullopt});
+    Apply(changes);
+}
+
+void SettingsStore::DeleteSection(const std::string& section) {
+    Apply({{section, "", std::nullopt}});
 }
 
 std::string SettingsStore::GetSetting(const std::string& section, const std::string& key,
@@ -135,34 +200,17 @@ SettingsStore::GetAllSettings(const std::string& section) const {
     return pairs;
 }
 
-void SettingsStore::DeleteSetting(const std::string& section, const std::string& key) {
-    Recover();
-    {
-        Group group(*settings_, section);
-        settings_->remove(Q(key));
-    }
-    Commit();
-}
-
-void SettingsStore::DeleteSection(const std::string& section) {
-    Recover();
-    {
-        Group group(*settings_, section);
-        settings_->remove(QString());
-    }
-    Commit();
-}
-
-QString SettingsStore::FileName() const {
-    return settings_->fileName();
-}
-
 namespace {
 std::unique_ptr<SettingsStore>& Current() {
     static std::unique_ptr<SettingsStore> store;
     return store;
 }
 } // namespace
+
+QString UserSettingsFileName() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/QXvane/QXvane.ini");
+}
 
 SettingsStore& Settings() {
     if (!Current()) Current() = std::make_unique<SettingsStore>();

@@ -1,17 +1,41 @@
 #pragma once
 
+#include "common/Failure.h"
+
 #include <QString>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 class QSettings;
 
+// One change to the store: a value written, a key deleted, or (an empty key) a whole section
+// deleted.
+struct SettingsChange {
+    std::string section;
+    std::string key;
+    std::optional<std::string> value; // none: deleted
+};
+
+// A write refused because the player was told when the game started that nothing would be kept:
+// it is not reported again.
+class SettingsNotKept : public Failure {
+public:
+    SettingsNotKept() : Failure(Failure::SettingsWrite()) {}
+};
+
 // The per-user settings store of application "QXvane", an INI file. Sections and keys are
 // taken literally: "Scores\Classique" is one flat section, distinct from "Scores". Every
-// value is text. Each write reaches the disk before the call returns, since the program
-// ends abruptly; a write that fails throws Failure::SettingsWrite().
+// value is text. Each write is one whole, checked rewrite of the file that reaches the disk
+// before the call returns, since the program ends abruptly; a write that fails throws
+// Failure::SettingsWrite() and leaves both the file and the store as they were. A write that
+// changes nothing is not made.
+//
+// Opening the file: one that holds what no text file holds (a NUL byte, UTF-16 text) is kept
+// aside beside it and the store starts empty; a folder where nothing can be written makes every
+// write throw SettingsNotKept. Either is told once, through OpeningNotice().
 class SettingsStore {
 public:
     // The user's own store.
@@ -20,11 +44,15 @@ public:
     explicit SettingsStore(const QString& fileName);
     ~SettingsStore();
 
+    // The changes in order, in one write.
+    void Apply(const std::vector<SettingsChange>& changes);
     void SaveSetting(const std::string& section, const std::string& key, const std::string& value);
-    // Writes `values` into `section` all at once: when the write fails, the store is left as it
-    // was, none of them written, and Failure::SettingsWrite() is thrown.
     void SaveSettings(const std::string& section,
                       const std::vector<std::pair<std::string, std::string>>& values);
+    void DeleteSetting(const std::string& section, const std::string& key);
+    void DeleteSettings(const std::string& section, const std::vector<std::string>& keys);
+    void DeleteSection(const std::string& section);
+
     // The stored text, or `defaultValue` when the key is absent.
     std::string GetSetting(const std::string& section, const std::string& key,
                            const std::string& defaultValue = "") const;
@@ -32,20 +60,24 @@ public:
     // for an absent section, nor for an empty key.
     std::vector<std::pair<std::string, std::string>>
     GetAllSettings(const std::string& section) const;
-    void DeleteSetting(const std::string& section, const std::string& key);
-    void DeleteSection(const std::string& section);
 
-    QString FileName() const;
+    QString FileName() const { return fileName_; }
+    // What the player is to be told once about opening the file, if anything: a damaged file
+    // kept aside, or a folder where nothing will be kept.
+    std::optional<std::string> TakeOpeningNotice();
 
 private:
-    // Writes what is pending to the file; throws when that failed.
-    void Commit();
-    // Before a write: forgets an earlier failure.
-    void Recover();
+    void Open();
+    bool Changes(const SettingsChange& change) const;
 
-    std::unique_ptr<QSettings> settings_;
+    QString fileName_;
+    std::unique_ptr<QSettings> settings_; // what the file holds
+    bool writable_ = true;
+    std::optional<std::string> notice_;
 };
 
+// Where the user's store lives.
+QString UserSettingsFileName();
 // The store the program uses; tests point it at a file of their own.
 SettingsStore& Settings();
 void UseSettingsFile(const QString& fileName);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// One copy of the game at a time per settings file: a second copy would write the file from
+// its own view of it, and the two would undo each other's saves and scores.
+
+// Takes the settings folder of `settingsFile` for this copy until it ends; false when another
+// running copy holds it. A folder where no lock can be made holds nothing to protect: true.
+// Once taken, what an earlier copy killed while writing left there is removed.
+bool TakeSettingsFolder(const QString& settingsFile);
+// Gives it back (tests).
+void ReleaseSettingsFolder();
+
+// What a second copy says before it ends.
+inline constexpr const char* kAlreadyOpenText =
+    "Tavelune est déjà ouvert : une seule partie à la fois peut utiliser vos réglages, vos "
+    "meilleurs scores et vos parties enregistrées.";
