@@ -1,5 +1,6 @@
 #include "PlatoFixture.h"
 #include "common/qt/ModalLoop.h"
+#include "common/qt/SettingsFile.h"
 #include "common/qt/SettingsStore.h"
 #include "game/SavedGame.h"
 #include "savedgames/SavedGameWindows.h"
@@ -162,6 +163,35 @@ TEST_F(PlatoSavedGamesTest, EachGameTypeOpensAsSavedOverAGameOfAnotherType) {
         frm.NouvellePartieDemandee = true;
         frm.Unload();
     }
+}
+
+TEST_F(PlatoSavedGamesTest, ASaveTheDiskCutsShortKeepsTheNineSavedGamesAndIsReported) {
+    Open();
+    Game& game = frm.Partie();
+    for (int n = 1; n <= 9; ++n)
+        SaveAs("Partie" + std::to_string(n));
+    const QString file = Settings().FileName();
+    QFile stored(file);
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    const QByteArray before = stored.readAll();
+    stored.close();
+    game.PartieModifiee = 1;
+    game.display.CmdEnregPart.Visible = true;
+    frm.Render();
+    messages.shown.clear();
+    // A full disk: the new text reaches the disk empty.
+    SetSettingsDiskFaults({{}, [](const QString& written) { QFile(written).resize(0); }});
+    SaveAs("Tournoi");
+    SetSettingsDiskFaults({});
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text,
+              "Erreur interne 120 - 75\r\nErreur d'accès au fichier des réglages");
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    EXPECT_EQ(stored.readAll(), before);
+    EXPECT_EQ(Index().size(), 9u);
+    EXPECT_TRUE(Record("Tournoi").empty());
+    EXPECT_EQ(game.PartieModifiee, 1) << "quitting still warns";
+    EXPECT_FALSE(frm.Ui()->CmdEnregPart->isHidden());
 }
 
 TEST_F(PlatoSavedGamesTest, AStoreThatCannotBeWrittenLeavesTheGameUnsavedAndNothingIndexed) {

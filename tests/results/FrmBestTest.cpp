@@ -1,15 +1,17 @@
 #include "common/ProgramState.h"
+#include "common/VirtualTime.h"
 #include "common/qt/MousePointer.h"
 #include "common/qt/ScreenSize.h"
+#include "common/qt/SettingsFile.h"
 #include "common/qt/SettingsStore.h"
 #include "common/qt/WindowEnabled.h"
 #include "results/BestScoreCheck.h"
 #include "results/ResultsWindows.h"
 #include "support/Seams.h"
-#include "common/VirtualTime.h"
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -257,6 +259,31 @@ TEST_F(FrmBestTest, AFailingCheckRecordsNothingAndLetsTheMoveClockRun) {
     EXPECT_FALSE(best.Loaded());
     EXPECT_TRUE(WindowEnabled(&board));
     EXPECT_EQ(State().EtatMeilleurs, -1);
+}
+
+TEST_F(FrmBestTest, AScoreTheDiskRefusedIsNeitherListedNorWrittenLater) {
+    Store(kClassic, Numbered({300, 200, 100}));
+    SetSettingsDiskFaults({{}, [](const QString& written) { QFile(written).resize(0); }});
+    Record(0, 250);
+    SetSettingsDiskFaults({});
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[1].text,
+              "Erreur interne 127 - 75\r\nErreur d'accès au fichier des réglages");
+    EXPECT_FALSE(best.Loaded());
+    EXPECT_EQ(Stored(kClassic), Numbered({300, 200, 100}));
+
+    best.OpenForViewing(&board);
+    Ui().CmdTrier0->click();
+    time.Advance(100);
+    EXPECT_EQ(Lines(Ui().Lstr0).size(), 3);
+    EXPECT_FALSE(Lines(Ui().Lstr0).join(' ').contains("250"));
+    best.Unload();
+    Record(0, 150);
+    const BestScoreEntries stored = SettingsStore(Settings().FileName()).GetAllSettings(kClassic);
+    ASSERT_EQ(stored.size(), 4u);
+    EXPECT_TRUE(std::none_of(stored.begin(), stored.end(), [](const auto& entry) {
+        return entry.second.rfind("250", 0) == 0;
+    })) << "the refused score is not written with the next one";
 }
 
 TEST_F(FrmBestTest, ViewingShowsTheHelpThenEachTableReadOnce) {

@@ -1,8 +1,12 @@
 #include "StartupFixture.h"
 #include "common/Events.h"
+#include "common/qt/SettingsFile.h"
 #include "common/qt/Twips.h"
 #include "lexicon/ClsDico.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTimer>
 
@@ -186,6 +190,53 @@ TEST_F(StartupChainTest, AFailedOptionsReadStopsTheChain) {
     EXPECT_EQ(messages.shown[0].text.rfind("Erreur interne 124 - 13\r\n", 0), 0u);
     EXPECT_FALSE(init.Ui()->TimDef->isActive());
     EXPECT_TRUE(State().LignesDef.empty());
+}
+
+TEST_F(StartupChainTest, ADamagedFileIsKeptAsideSaidOnceAndTheGameStartsWithItsDefaults) {
+    const QString file = dir.filePath("QXvane.ini");
+    QFile damaged(file);
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write(QByteArray(7000, '\0'));
+    damaged.close();
+    UseSettingsFile(file);
+    Frm10Init& init = Windows().Frm10Init;
+    init.Load();
+    init.TimReg_Timer();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text.rfind("Le fichier des réglages", 0), 0u)
+        << messages.shown[0].text;
+    EXPECT_EQ(messages.shown[0].code, 64);
+    EXPECT_EQ(messages.shown[0].title, "Tavelune");
+    EXPECT_TRUE(init.Ui()->TimDef->isActive()) << "the start goes on";
+    EXPECT_EQ(State().NomJoueur, "Camille");
+    EXPECT_EQ(Settings().GetAllSettings("Options").size(), 11u);
+    const QStringList aside = QDir(dir.path()).entryList({"QXvane-endommage-*.ini"}, QDir::Files);
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(QFileInfo(dir.filePath(aside[0])).size(), 7000);
+
+    // The next start reads the new file and says nothing.
+    messages.shown.clear();
+    init.Unload();
+    UseSettingsFile(file);
+    init.Load();
+    init.TimReg_Timer();
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(State().NomJoueur, "Camille");
+}
+
+TEST_F(StartupChainTest, AFolderThatCannotBeWrittenIsSaidOnceAndTheGameStarts) {
+    SetSettingsDiskFaults({[](const QString&) { return false; }, {}});
+    UseSettingsFile(dir.filePath("lecture-seule/QXvane.ini"));
+    Frm10Init& init = Windows().Frm10Init;
+    init.Load();
+    init.TimReg_Timer();
+    SetSettingsDiskFaults({});
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_NE(messages.shown[0].text.find("rien ne sera gardé"), std::string::npos);
+    EXPECT_TRUE(init.Ui()->TimDef->isActive()) << "the start goes on";
+    EXPECT_EQ(endCalls, 0);
+    EXPECT_EQ(State().NomJoueur, "Camille");
+    EXPECT_FALSE(QFile::exists(dir.filePath("lecture-seule/QXvane.ini")));
 }
 
 TEST_F(StartupChainTest, TheNewVersionLabelsShowFromJanuaryToSeptember2022) {
