@@ -1,0 +1,87 @@
+// The settings file at its largest: the writes a player's actions make on a 50 MB file of saved
+// games, and the trim of a hand-made table of 100,000 best scores. Each is one checked rewrite.
+#include "common/ProgramState.h"
+#include "common/qt/SettingsFile.h"
+#include "common/qt/SettingsStore.h"
+#include "startup/OptionsCodec.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// A store of about `megabytes` MB: saved games of twenty values of a hundred characters.
+void WriteLargeStore(const QString& file, int megabytes) {
+    QByteArray text = "[Options]\n01NomDuJoueur=Zo\xC3\xA9\n";
+    for (int game = 0; text.size() < megabytes * 1'000'000; ++game) {
+        const QByteArray name = "Partie" + QByteArray::number(game);
+        text += "[Parties]\n" + name + "=" + name + "\n[Parties%5C" + name + "]\n";
+        for (int k = 1; k <= 20; ++k)
+            text += QByteArray::number(k) + "Valeur=" + QByteArray(100, char('A' + k)) + "\n";
+    }
+    QFile out(file);
+    out.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    out.write(text);
+}
+
+int Writes() {
+    static int writes = 0;
+    SetSettingsDiskFaults({{}, [](const QString&) { ++writes; }});
+    return writes;
+}
+
+// The board window's opening: the eleven options, once changed and once as stored.
+void OptionsOnALargeFile(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("QXvane.ini");
+    WriteLargeStore(file, static_cast<int>(state.range(0)));
+    SettingsStore store(file);
+    State().Difficulte = 1;
+    const int before = Writes();
+    for (auto _ : state) {
+        ++State().Difficulte;
+        WriteOptions(store, "Zoé");
+        WriteOptions(store, "Zoé");
+    }
+    state.counters["writes_per_opening"] =
+        static_cast<double>(Writes() - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(OptionsOnALargeFile)->Arg(50)->Unit(benchmark::kSecond)->Iterations(2)->UseRealTime();
+
+// The best scores window trims a table of 100,000 entries to its thirty best.
+void TrimHugeTable(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("QXvane.ini");
+    QByteArray text = "[Scores%5CClassique]\n";
+    for (int i = 1; i <= state.range(0); ++i)
+        text += QByteArray::number(i) + "=" + QByteArray::number(i % 997) + "    Joueur\n";
+    std::vector<std::string> keys;
+    for (int i = 31; i <= state.range(0); ++i)
+        keys.push_back(std::to_string(i));
+    const int before = Writes();
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            QFile out(file);
+            out.open(QIODevice::WriteOnly | QIODevice::Truncate);
+            out.write(text);
+        }
+        SettingsStore store(file);
+        state.ResumeTiming();
+        store.DeleteSettings("Scores\\Classique", keys);
+    }
+    state.counters["writes_per_trim"] =
+        static_cast<double>(Writes() - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(TrimHugeTable)->Arg(100'000)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}
