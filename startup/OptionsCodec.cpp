@@ -127,13 +127,12 @@ void ReadOptions(SettingsStore& store) {
     s.NomJoueur = store.GetSetting(kOptionsSection, "01NomDuJoueur");
     if (s.NomJoueur.empty()) {
         SetDefaultOptions();
-        trapped("01NomDuJoueur", [&] {
-            try {
-                WriteOptions(store, s.NomJoueur);
-            } catch (const SettingsNotKept&) {
-                // The player was told that nothing would be kept: the game goes on.
-            }
-        });
+        // Kept for the next start as well as possible: a full disk, or a folder the player was
+        // told keeps nothing, must not stop the game.
+        try {
+            WriteOptions(store, s.NomJoueur);
+        } catch (const Failure&) {
+        }
         return;
     }
     for (const Option& option : OtherOptions())

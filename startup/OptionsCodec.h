@@ -12,10 +12,10 @@ class SettingsStore;
 inline constexpr const char* kOptionsSection = "Options";
 
 // Reads the options into the program state. An empty stored name means a first run: the
-// defaults are set and all eleven keys written. Otherwise every value is converted in key order;
-// the first one that fails while `LettresReste` is still 0 is skipped (`LettresReste` becomes 1
-// and the failed variable keeps its value), a further failure shows report 124 and ends the
-// program.
+// defaults are set and all eleven keys written if they can be. Otherwise every value is converted
+// in key order; the first one that fails while `LettresReste` is still 0 is skipped (`LettresReste`
+// becomes 1 and the failed variable keeps its value), a further failure shows report 124 and ends
+// the program.
 void ReadOptions(SettingsStore& store);
 
 // Writes the eleven keys from the program state in one write, `playerName` as the name.

@@ -224,19 +224,33 @@ TEST_F(StartupChainTest, ADamagedFileIsKeptAsideSaidOnceAndTheGameStartsWithItsD
     EXPECT_EQ(State().NomJoueur, "Camille");
 }
 
-TEST_F(StartupChainTest, AFolderThatCannotBeWrittenIsSaidOnceAndTheGameStarts) {
-    SetSettingsDiskFaults({[](const QString&) { return false; }, {}});
-    UseSettingsFile(dir.filePath("lecture-seule/QXvane.ini"));
-    Frm10Init& init = Windows().Frm10Init;
-    init.Load();
-    init.TimReg_Timer();
-    SetSettingsDiskFaults({});
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_NE(messages.shown[0].text.find("rien ne sera gardé"), std::string::npos);
-    EXPECT_TRUE(init.Ui()->TimDef->isActive()) << "the start goes on";
-    EXPECT_EQ(endCalls, 0);
-    EXPECT_EQ(State().NomJoueur, "Camille");
-    EXPECT_FALSE(QFile::exists(dir.filePath("lecture-seule/QXvane.ini")));
+TEST_F(StartupChainTest, AFirstStartWhereNothingCanBeWrittenGoesOn) {
+    const struct {
+        const char* what;
+        SettingsDiskFaults faults;
+        std::size_t notices;
+    } cases[] = {
+        {"a folder that cannot be written", {[](const QString&) { return false; }, {}}, 1},
+        {"a full disk", {{}, [](const QString& written) { QFile(written).resize(0); }}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        messages.shown.clear();
+        SetSettingsDiskFaults(c.faults);
+        UseSettingsFile(dir.filePath("vide/QXvane.ini"));
+        Frm10Init& init = Windows().Frm10Init;
+        init.Load();
+        init.TimReg_Timer();
+        SetSettingsDiskFaults({});
+        ASSERT_EQ(messages.shown.size(), c.notices);
+        if (c.notices > 0)
+            EXPECT_NE(messages.shown[0].text.find("rien ne sera gardé"), std::string::npos);
+        EXPECT_TRUE(init.Ui()->TimDef->isActive()) << "the start goes on";
+        EXPECT_EQ(endCalls, 0);
+        EXPECT_EQ(State().NomJoueur, "Camille");
+        EXPECT_FALSE(QFile::exists(dir.filePath("vide/QXvane.ini")));
+        init.Unload();
+    }
 }
 
 TEST_F(StartupChainTest, TheNewVersionLabelsShowFromJanuaryToSeptember2022) {
