@@ -243,8 +243,9 @@ TEST_F(StartupChainTest, AFirstStartWhereNothingCanBeWrittenGoesOn) {
         init.TimReg_Timer();
         SetSettingsDiskFaults({});
         ASSERT_EQ(messages.shown.size(), c.notices);
-        if (c.notices > 0)
+        if (c.notices > 0) {
             EXPECT_NE(messages.shown[0].text.find("rien ne sera gardé"), std::string::npos);
+        }
         EXPECT_TRUE(init.Ui()->TimDef->isActive()) << "the start goes on";
         EXPECT_EQ(endCalls, 0);
         EXPECT_EQ(State().NomJoueur, "Camille");

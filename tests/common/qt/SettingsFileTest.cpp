@@ -224,7 +224,9 @@ TEST_F(SettingsFileTest, AFolderThatCannotBeWrittenKeepsNothingAndSaysSoOnce) {
         EXPECT_NE(notice->find("rien ne sera gardé"), std::string::npos);
         EXPECT_NE(notice->find(dir.path().toStdString()), std::string::npos);
         EXPECT_THROW(store.SaveSetting("Options", "01NomDuJoueur", "Max"), SettingsNotKept);
-        if (withFile) EXPECT_THROW(store.DeleteSection("Options"), SettingsNotKept);
+        if (withFile) {
+            EXPECT_THROW(store.DeleteSection("Options"), SettingsNotKept);
+        }
         EXPECT_EQ(Bytes(file), before);
         EXPECT_EQ(QFile::exists(file), withFile);
         EXPECT_EQ(store.GetSetting("Options", "01NomDuJoueur"), withFile ? "Zoé" : "");
