@@ -1,9 +1,15 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
 // The bag: one character per tile left, upper-case letters "A".."Z" and "?" for a joker.
+
+// The tools frame's preset bags (its choices 1 to 3), which a game may start with in place of
+// the distribution's.
+inline constexpr std::array<std::string_view, 3> kPresetBags = {
+    "MAEEENSSEIUETARECS", "RTNNFCAAEEEIWWZKNNNN", "ABOLIE?ANGLAISENTEA"};
 
 // The bag of a distribution string: groups of a two-digit count and a letter, each letter
 // repeated its count of times, in the string's order.

@@ -8,6 +8,7 @@
 #include "game/Bag.h"
 #include "game/Game.h"
 #include "game/GameEffects.h"
+#include "game/Score.h"
 #include "game/ScoreSheet.h"
 #include "lexicon/Letters.h"
 
@@ -65,6 +66,7 @@ void Game::SubOrdiJoue() {
         // A weak word is not worth playing while the bag can renew the rack.
         SubOrdiChange();
         NbPasses = 0;
+        OrdiAPasse = false;
     } else {
         LayComputerMove(*move);
     }
@@ -84,8 +86,8 @@ void Game::ComputerOut() {
     const int p = RackPoints();
     const std::string record =
         ScoreRecord({s.NomJoueur, ScoreJoueur, Deduction(p)}, {"Ordinateur", ScoreOrdi, Gain(p)});
-    ScoreOrdi = static_cast<std::int16_t>(ScoreOrdi + p);
-    ScoreJoueur = static_cast<std::int16_t>(ScoreJoueur - p);
+    ScoreOrdi = BoundedScore(ScoreOrdi + p);
+    ScoreJoueur = BoundedScore(ScoreJoueur - p);
     ShowScores();
     display.LblIndic.Caption =
         s.SautLigne + "L'ordinateur a posé" + s.SautLigne + "tous ses jetons.";
@@ -95,12 +97,13 @@ void Game::ComputerOut() {
 void Game::LayComputerMove(const ClsWord& move) {
     ClsPlateau& board = *PlateauJeu;
     NbPasses = 0;
+    OrdiAPasse = false;
     board.SubWordFirst(false);
     effects_.DrawGrille(board);
     effects_.SubDessineMot(move, board);
     SubRetireJetonsOrdi(move, board);
     board.SubCaserWord(move);
-    ScoreOrdi = static_cast<std::int16_t>(ScoreOrdi + move.CountP);
+    ScoreOrdi = BoundedScore(ScoreOrdi + move.CountP);
     ShowScores();
     SubHistorique("Ordinateur", move);
 }

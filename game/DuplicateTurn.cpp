@@ -6,6 +6,7 @@
 #include "engine/ClsPlateau.h"
 #include "game/Game.h"
 #include "game/GameEffects.h"
+#include "game/Score.h"
 #include "game/ScoreSheet.h"
 
 void Game::CmdEndRnd_Click() {
@@ -63,8 +64,8 @@ void Game::SubFinTourDuplicate() {
         PlayDuplicateMove(computer, "Ordinateur");
     else
         PlayDuplicateMove(CoupJoueur, s.NomJoueur);
-    ScoreOrdi = static_cast<std::int16_t>(ScoreOrdi + computer.CountP);
-    ScoreJoueur = static_cast<std::int16_t>(ScoreJoueur + CoupJoueur.CountP);
+    ScoreOrdi = BoundedScore(ScoreOrdi + computer.CountP);
+    ScoreJoueur = BoundedScore(ScoreJoueur + CoupJoueur.CountP);
     ShowScores();
     CoupJoueur = {};
     PlateauJeu->SubWordFirst(false);

@@ -144,6 +144,7 @@ public:
     int NbTirages = 0;
     std::uint8_t DemiTour = 1;
     bool OrdiAChange = false;
+    // Whether the computer's last turn, and the player's, was a pass.
     bool OrdiAPasse = false;
     bool JoueurAPasse = false;
     bool PartieArretee = false;

@@ -7,6 +7,7 @@
 #include "engine/ClsPlateau.h"
 #include "game/Game.h"
 #include "game/GameEffects.h"
+#include "game/Score.h"
 #include "game/ScoreSheet.h"
 #include "lexicon/Letters.h"
 
@@ -21,8 +22,8 @@ void Game::EndGame(const std::string& record) {
     s.PartieTerminee = true;
     // In a classic game where both racks kept letters, each side also gains the other's.
     if (sheet.Finals) {
-        ScoreJoueur = static_cast<std::int16_t>(sheet.Finals->Player);
-        ScoreOrdi = static_cast<std::int16_t>(sheet.Finals->Computer);
+        ScoreJoueur = BoundedScore(sheet.Finals->Player);
+        ScoreOrdi = BoundedScore(sheet.Finals->Computer);
         ShowScores();
     }
     effects_.LoadScoreSheet(sheet);
@@ -74,7 +75,7 @@ void Game::TimScore_Timer() {
 }
 
 void Game::Command1_Click() {
-    ScoreJoueur = static_cast<std::int16_t>(200 + RndInt(301));
+    ScoreJoueur = BoundedScore(200 + RndInt(301));
     ShowScores();
     timScore_->Start(500);
 }
@@ -99,8 +100,8 @@ void Game::SubFinBlocage() {
     const int q = ComputerRackPoints();
     const std::string record = ScoreRecord({s.NomJoueur, ScoreJoueur, Deduction(p)},
                                            {"Ordinateur", ScoreOrdi, Deduction(q)});
-    ScoreJoueur = static_cast<std::int16_t>(ScoreJoueur - p);
-    ScoreOrdi = static_cast<std::int16_t>(ScoreOrdi - q);
+    ScoreJoueur = BoundedScore(ScoreJoueur - p);
+    ScoreOrdi = BoundedScore(ScoreOrdi - q);
     ShowScores();
     EndGame(record);
 }

@@ -13,11 +13,11 @@ void Game::SubHistorique(const std::string& who, const ClsWord& move) {
     const std::string line = HistoryLine(NbTirages, who, move);
     display.TxtHisto += display.TxtHisto.empty() ? line : state_.SautLigne + line;
 
-    if (state_.TypePartie != 0) {
-        ++NbTirages;
-    } else if (DemiTour == 1) {
+    // A classic round is the player's line and the computer's, passes included, under one
+    // number; the other games number every line.
+    if (state_.TypePartie == 0 && DemiTour == 1) {
         DemiTour = 2;
-    } else if (!(JoueurAPasse && OrdiAPasse)) {
+    } else {
         ++NbTirages;
         DemiTour = 1;
     }

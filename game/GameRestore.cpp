@@ -8,6 +8,7 @@
 #include "game/GameEffects.h"
 #include "game/HistoryLine.h"
 #include "game/SavedGame.h"
+#include "game/Score.h"
 
 void Game::RestoreSavedGame(const SavedGame& saved) {
     ProgramState& s = state_;
@@ -48,9 +49,11 @@ void Game::RestoreSavedGame(const SavedGame& saved) {
     s.PartieFinie = saved.finished ? 1 : 0;
     NbTirages = saved.turns;
     display.LblTirage.Caption = TurnText(NbTirages);
+    // Which half of its round a classic game stopped in is told by its history, not saved.
+    DemiTour = saved.type == 0 && RoundOpen(saved.history, NbTirages) ? 2 : 1;
     CoupEnCours = static_cast<std::int16_t>(saved.moves);
-    ScoreJoueur = static_cast<std::int16_t>(saved.playerScore);
-    ScoreOrdi = static_cast<std::int16_t>(saved.computerScore);
+    ScoreJoueur = BoundedScore(saved.playerScore);
+    ScoreOrdi = BoundedScore(saved.computerScore);
     ShowScores();
 
     for (int row = 0; row < ClsPlateau::kSize; ++row)

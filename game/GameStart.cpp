@@ -10,14 +10,6 @@
 #include "game/Game.h"
 #include "game/GameEffects.h"
 
-namespace {
-
-// The tools frame's preset bags, by option number.
-constexpr const char* kPresetBags[] = {"", "MAEEENSSEIUETARECS", "RTNNFCAAEEEIWWZKNNNN",
-                                       "ABOLIE?ANGLAISENTEA"};
-
-} // namespace
-
 void Game::CmdNew_Click() {
     ProgramState& s = state_;
     const std::string& br = s.SautLigne;
@@ -71,7 +63,8 @@ void Game::CmdNew_Click() {
     JetonsOrdi.clear();
 
     Pioche = BagFromDistribution(s.Distribution);
-    if (display.OptPioche >= 1 && display.OptPioche <= 3) Pioche = kPresetBags[display.OptPioche];
+    if (display.OptPioche >= 1 && display.OptPioche <= 3)
+        Pioche = kPresetBags[static_cast<std::size_t>(display.OptPioche - 1)];
 
     ScoreJoueur = ScoreOrdi = 0;
     ShowScores();

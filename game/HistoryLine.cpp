@@ -3,6 +3,7 @@
 #include "lexicon/Letters.h"
 
 #include <array>
+#include <charconv>
 #include <utility>
 
 namespace {
@@ -51,4 +52,13 @@ std::string HistoryLine(int turn, std::string_view who, const ClsWord& move) {
     while (points.size() < 3)
         points.insert(0, " ");
     return line + PaddedRight(who, 11) + " " + PaddedRight(word, 15) + points;
+}
+
+bool RoundOpen(std::string_view history, int turn) {
+    if (history.empty()) return false;
+    const std::size_t end = history.rfind('\n');
+    const std::string_view last = end == std::string_view::npos ? history : history.substr(end + 1);
+    int number = 0;
+    const auto [stop, error] = std::from_chars(last.data(), last.data() + last.size(), number);
+    return error == std::errc() && stop != last.data() && number == turn;
 }

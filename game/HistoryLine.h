@@ -20,5 +20,9 @@ std::string TurnText(int turn);
 // upper case and its points.
 std::string HistoryLine(int turn, std::string_view who, const ClsWord& move);
 
+// Whether the last line of `history` (lines joined by CR LF) carries the number `turn`: in a
+// classic game the next line then closes that round rather than opening the next one.
+bool RoundOpen(std::string_view history, int turn);
+
 // The number of characters of UTF-8 `text`.
 std::size_t CharacterCount(std::string_view text);

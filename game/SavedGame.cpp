@@ -5,6 +5,7 @@
 #include "engine/ClsPlateau.h"
 #include "game/Bag.h"
 #include "game/Game.h"
+#include "game/Score.h"
 
 #include <charconv>
 #include <cstdint>
@@ -24,16 +25,24 @@ bool IsUpper(char c) {
     return c >= 'A' && c <= 'Z';
 }
 
-// A whole number in plain decimal, within the 16-bit fields it goes to.
-int ReadNumber(const std::string& text, bool mayBeNegative) {
+// A whole number in plain decimal from `min` to `max`.
+int ReadNumber(const std::string& text, int min, int max) {
     int value = 0;
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || stop != end || text[0] == '+' ||
-        (!mayBeNegative && value < 0) || value < std::numeric_limits<std::int16_t>::min() ||
-        value > std::numeric_limits<std::int16_t>::max())
+    if (text.empty() || error != std::errc() || stop != end || text[0] == '+' || value < min ||
+        value > max)
         throw Failure::TypeMismatch();
     return value;
+}
+
+// A count, within the 16-bit field it goes to.
+int ReadCount(const std::string& text) {
+    return ReadNumber(text, 0, std::numeric_limits<std::int16_t>::max());
+}
+
+int ReadScore(const std::string& text) {
+    return ReadNumber(text, -kMaxScore, kMaxScore);
 }
 
 // Upper-case letters and "?" only, at most `max` of them.
@@ -68,19 +77,29 @@ std::array<std::string, 7> ReadRack(const std::string& text) {
     return rack;
 }
 
-// The tiles of each kind that the bag's distribution holds, "A".."Z" then the joker.
+// The tiles of each kind in a set, "A".."Z" then the joker.
 class TileCounts {
 public:
+    TileCounts() = default;
+    // The tiles of `tiles`; a character that is no tile counts for none.
     explicit TileCounts(std::string_view tiles) {
         for (const char c : tiles)
             if (const auto kind = Kind(c)) ++counts_[*kind];
     }
 
-    // Takes one tile of `c`'s kind ("a" or "A" a letter, "?" a joker); throws when none is left.
-    void Take(char c) {
+    // Counts one tile of `c`'s kind ("a" or "A" a letter, "?" a joker).
+    void Add(char c) {
         const auto kind = Kind(c);
-        if (!kind || counts_[*kind]-- == 0) throw Failure::InvalidCall();
+        if (!kind) throw Failure::InvalidCall();
+        ++counts_[*kind];
     }
+    // Whether no kind is held more often than in `other`.
+    bool Within(const TileCounts& other) const {
+        for (std::size_t k = 0; k < counts_.size(); ++k)
+            if (counts_[k] > other.counts_[k]) return false;
+        return true;
+    }
+    bool operator==(const TileCounts&) const = default;
 
 private:
     static std::optional<std::size_t> Kind(char c) {
@@ -95,16 +114,32 @@ private:
 
 // Every tile of the record is one of the bag's: no letter, nor the joker, more often on the
 // board, the racks and in the bag together than the distribution holds. In a duplicate game the
-// player's rack shows the common draw, whose tiles it may not outnumber.
+// player's rack shows the common draw, whose tiles it may not outnumber. No tile ever leaves a
+// game: once the bag is empty, the board and the racks hold every tile the game began with, the
+// distribution's or a tools preset's.
 void CheckTileCounts(const SavedGame& saved, std::string_view distribution) {
-    TileCounts left(BagFromDistribution(distribution));
+    TileCounts game;
     for (const char c : saved.board)
-        if (c != '-') left.Take(IsUpper(c) ? '?' : c);
+        if (c != '-') game.Add(IsUpper(c) ? '?' : c);
     for (const char c : saved.bag + saved.computerRack)
-        left.Take(c);
-    TileCounts draw(saved.computerRack);
+        game.Add(c);
+    TileCounts shown;
     for (const std::string& tag : saved.rack)
-        if (!tag.empty()) (saved.type == 1 ? draw : left).Take(tag[0]);
+        if (!tag.empty()) (saved.type == 1 ? shown : game).Add(tag[0]);
+    const TileCounts all(BagFromDistribution(distribution));
+    if (!game.Within(all) || !shown.Within(TileCounts(saved.computerRack)))
+        throw Failure::InvalidCall();
+    if (!saved.bag.empty() || game == all) return;
+    for (const std::string_view preset : kPresetBags)
+        if (game == TileCounts(preset)) return;
+    throw Failure::InvalidCall();
+}
+
+// The computer's rack of a classic game and the common draw of a duplicate game are filled from
+// the bag after every move: they are empty only once the bag is. A training game has neither.
+void CheckComputerRack(const SavedGame& saved) {
+    if (saved.type != 2 && saved.computerRack.empty() && !saved.bag.empty())
+        throw Failure::InvalidCall();
 }
 
 } // namespace
@@ -152,14 +187,15 @@ SavedGame ReadSavedGame(const SavedGameRecord& record, std::string_view distribu
     saved.computerRack = ReadTiles(record[3], Game::kRackSize);
     if (record[4] != "0" && record[4] != "1") throw Failure::TypeMismatch();
     saved.finished = record[4] == "1";
-    saved.turns = ReadNumber(record[5], false);
-    saved.moves = ReadNumber(record[6], false);
-    saved.playerScore = ReadNumber(record[7], true);
-    saved.computerScore = ReadNumber(record[8], true);
+    saved.turns = ReadCount(record[5]);
+    saved.moves = ReadCount(record[6]);
+    saved.playerScore = ReadScore(record[7]);
+    saved.computerScore = ReadScore(record[8]);
     saved.board = ReadBoard(record[9]);
     saved.rack = ReadRack(record[10]);
     saved.history = record[11];
     CheckTileCounts(saved, distribution);
+    CheckComputerRack(saved);
     return saved;
 }
 

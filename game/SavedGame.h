@@ -48,8 +48,9 @@ struct SavedGame {
 };
 
 // Reads a record as saving writes it, with its tiles among those of the bag's `distribution`
-// (Bag.h); anything else (a hand-edited or damaged record, an absent value) throws Failure, so
-// that no half-read game is ever played.
+// (Bag.h), every one of them still in the game once the bag is empty, and its scores within
+// ±kMaxScore (Score.h); anything else (a hand-edited or damaged record, an absent value) throws
+// Failure, so that no half-read game is ever played.
 SavedGame ReadSavedGame(const SavedGameRecord& record, std::string_view distribution);
 
 // The window caption of a saved game of type `type`.

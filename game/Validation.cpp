@@ -8,8 +8,11 @@
 #include "engine/Place.h"
 #include "game/Game.h"
 #include "game/GameEffects.h"
+#include "game/Score.h"
 #include "game/ScoreSheet.h"
 #include "lexicon/Letters.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -43,10 +46,11 @@ void Game::CmdValider_Click() {
     HideHintMark();
     PartieModifiee = 1;
 
-    bool allSeven = true;
-    for (const TileView& tile : display.PicGamer)
-        allSeven = allSeven && tile.Left <= geometry_.board.left + geometry_.board.width;
-    if (move.CountP > kCarrelixPoints && allSeven) {
+    // The carrelix lays the seven tiles of the rack; the places the bag could no longer fill
+    // lay nothing.
+    const auto laid = std::count_if(display.PicGamer.begin(), display.PicGamer.end(),
+                                    [this](const TileView& tile) { return LaidOnBoard(tile); });
+    if (move.CountP > kCarrelixPoints && laid == kRackSize) {
         PlaySon(5);
         if (s.OptionalMessagesShown()) {
             const std::string& br = s.SautLigne;
@@ -77,7 +81,7 @@ void Game::CmdValider_Click() {
         return;
     }
 
-    ScoreJoueur = static_cast<std::int16_t>(ScoreJoueur + move.CountP);
+    ScoreJoueur = BoundedScore(ScoreJoueur + move.CountP);
     ShowScores();
     SubHistorique(s.NomJoueur, move);
     display.LblPts.Caption = "0";
@@ -158,8 +162,8 @@ void Game::PlayerOut() {
     const int q = ComputerRackPoints();
     const std::string record =
         ScoreRecord({s.NomJoueur, ScoreJoueur, Gain(q)}, {"Ordinateur", ScoreOrdi, Deduction(q)});
-    ScoreOrdi = static_cast<std::int16_t>(ScoreOrdi - q);
-    ScoreJoueur = static_cast<std::int16_t>(ScoreJoueur + q);
+    ScoreOrdi = BoundedScore(ScoreOrdi - q);
+    ScoreJoueur = BoundedScore(ScoreJoueur + q);
     ShowScores();
     EndGame(record);
 }

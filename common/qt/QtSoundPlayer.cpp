@@ -4,10 +4,37 @@
 #include <QCoreApplication>
 #include <QMediaDevices>
 #include <QSoundEffect>
+#include <QThread>
 #include <QUrl>
 
+namespace {
+
+QtMessageHandler outerHandler = nullptr;
+QThread* quietThread = nullptr;
+
+// Leaves out what the asking thread is told while it looks the audio outputs up; every other
+// message goes on as before.
+void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (QThread::currentThread() == quietThread && type != QtFatalMsg) return;
+    outerHandler(type, context, text);
+}
+
+// Whether the machine has an audio output. Without a sound server, the audio library says so
+// on the terminal the first time it is asked; a game that stays silent then has nothing to
+// tell the player there.
+bool HasAudioOutput() {
+    quietThread = QThread::currentThread();
+    outerHandler = qInstallMessageHandler(QuietHandler);
+    const bool found = !QMediaDevices::audioOutputs().isEmpty();
+    qInstallMessageHandler(outerHandler);
+    quietThread = nullptr;
+    return found;
+}
+
+} // namespace
+
 void QtSoundPlayer::Play(int n) {
-    if (n < 1 || n > 6 || QMediaDevices::audioOutputs().isEmpty()) return;
+    if (n < 1 || n > 6 || !HasAudioOutput()) return;
     QPointer<QSoundEffect>& effect = effects_[static_cast<std::size_t>(n - 1)];
     if (!effect) {
         effect = new QSoundEffect(QCoreApplication::instance());

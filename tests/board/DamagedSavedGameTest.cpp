@@ -121,6 +121,10 @@ TEST_F(DamagedSavedGameTest, ARecordThatCannotBePlayedIsReportedAndChangesNothin
          false},
         {"the rack with accents", RecordWith(10, "11Jetons%20joueur=\xC3\xA9\xC3\xA9\n"), false},
         {"the bag as a list", RecordWith(2, "03Lettres%20restantes=A, B\n"), false},
+        {"the bag absent", RecordWith(2, ""), false},
+        {"the bag empty", RecordWith(2, "03Lettres%20restantes=\n"), false},
+        {"the computer's rack absent", RecordWith(3, ""), false},
+        {"a score out of reach", RecordWith(8, "09Points%20ordinateur=-10000\n"), false},
         {"the game finished twice over", RecordWith(4, "05Partie%20finie=2\n"), false},
     };
     Open();

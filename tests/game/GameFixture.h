@@ -15,6 +15,7 @@
 #include "support/Tiles.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <deque>
 #include <functional>
 #include <random>
@@ -102,6 +103,17 @@ inline void DragTile(Game& game, int i, int left, int top) {
 // The same onto the board square (column, row).
 inline void DragToSquare(Game& game, int i, int column, int row) {
     DragTile(game, i, kGeometry.SquareLeft(column), kGeometry.SquareTop(row));
+}
+
+// The turn number at the head of each line of `history`, in order.
+inline std::vector<int> HistoryNumbers(const std::string& history) {
+    std::vector<int> numbers;
+    for (std::size_t at = 0; at < history.size();) {
+        numbers.push_back(std::atoi(history.c_str() + at));
+        const std::size_t end = history.find('\n', at);
+        at = end == std::string::npos ? history.size() : end + 1;
+    }
+    return numbers;
 }
 
 // A game on virtual time with scripted boxes and draws, recorded effects and sounds, over a

@@ -39,4 +39,26 @@ TEST(HistoryLineTest, EveryEventTextHasThirtyCharacters) {
     EXPECT_EQ(TurnText(10), "10");
 }
 
+TEST(HistoryLineTest, AnOpenRoundIsToldByTheLastLinesNumber) {
+    struct Case {
+        const char* history;
+        int turn;
+        bool open;
+    };
+    const Case cases[] = {
+        {"", 1, false},
+        {"01 Ordinateur  AA               4", 1, true},
+        {"01 Ordinateur  AA               4", 2, false},
+        {"01 Camille     BOA             10\r\n01 Ordinateur  AA               4", 2, false},
+        {"01 Camille     BOA             10\r\n01 Ordinateur  AA               4\r\n"
+         "02 Le joueur passe son tour     0",
+         2, true},
+        {"09 x\r\n10 Ordinateur  AA               4", 10, true},
+        {"Ordinateur", 0, false},
+        {"01 x\r\n", 1, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RoundOpen(c.history, c.turn), c.open) << c.history << " / " << c.turn;
+}
+
 } // namespace

@@ -63,13 +63,18 @@ TEST(SavedGameReadTest, ADamagedRecordIsRefused) {
         {0, "12"},
         {2, "abc"},
         {2, std::string(103, 'A')},
+        {2, ""}, // the tiles of the bag gone
+        {3, ""}, // the computer's rack gone from a classic game
         {3, "ABCDEFGH"},
         {4, "2"},
         {5, "abc"},
         {5, "-1"},
         {6, ""},
         {7, "1.5"},
+        {7, "10000"},
+        {7, "-10000"},
         {8, "99999"},
+        {8, "32767"},
         {9, std::string(200, '-')},
         {9, std::string(224, '-')},
         {9, std::string(224, '-') + "1"},
@@ -99,37 +104,20 @@ std::string Rack(const std::string& tiles) {
     return rack;
 }
 
-TEST(SavedGameReadTest, TheTilesMayNotOutnumberTheBagsDistribution) {
-    // The standard bag holds 1 K, 2 B, 15 E and 2 jokers.
-    struct Case {
-        const char* what;
-        int type;
-        const char* bag;
-        const char* computer;
-        std::string board;
-        std::string rack;
-        bool valid;
-    };
-    const Case cases[] = {
-        {"one K in the bag", 0, "K", "", Board(""), Rack("a"), true},
-        {"K in the bag and on the board", 0, "K", "", Board("k"), Rack("a"), false},
-        {"K on the board and in the computer's rack", 0, "", "K", Board("k"), Rack("a"), false},
-        {"K in the player's rack and in the bag", 0, "K", "", Board(""), Rack("k"), false},
-        {"two B anywhere", 2, "B", "", Board("b"), Rack("a"), true},
-        {"three B", 2, "B", "B", Board("b"), Rack("a"), false},
-        {"fifteen E", 0, "EEEEEEEEEEEEE", "", Board("e"), Rack("e"), true},
-        {"sixteen E", 0, "EEEEEEEEEEEEE", "E", Board("e"), Rack("e"), false},
-        {"a joker on the board and one in the bag", 0, "?", "", Board("Z"), Rack("a"), true},
-        {"two jokers on the board, one in the rack", 0, "", "", Board("ZQ"), Rack("?"), false},
-        {"three jokers among rack, bag and computer", 0, "?", "?", Board(""), Rack("?"), false},
-        {"a board joker counts as a joker, not as its letter", 0, "", "K", Board("K"), Rack("a"),
-         true},
-        // The duplicate rack shows the common draw, already counted.
-        {"the duplicate rack is the draw", 1, "", "K?", Board("Z"), Rack("k?"), true},
-        {"a duplicate rack with a tile the draw lacks", 1, "", "K", Board(""), Rack("e"), false},
-        {"a duplicate rack with the draw's K twice", 1, "", "K", Board(""), Rack("kk"), false},
-    };
-    for (const Case& c : cases) {
+// A record's tiles: its type, bag, computer's rack, board and player's rack, and whether a game
+// can have them.
+struct TilesCase {
+    const char* what;
+    int type;
+    const char* bag;
+    const char* computer;
+    std::string board;
+    std::string rack;
+    bool valid;
+};
+
+template <std::size_t N> void ExpectRead(const TilesCase (&cases)[N]) {
+    for (const TilesCase& c : cases) {
         SavedGameRecord record = ValidRecord();
         record[0] = std::to_string(c.type);
         record[2] = c.bag;
@@ -141,6 +129,68 @@ TEST(SavedGameReadTest, TheTilesMayNotOutnumberTheBagsDistribution) {
         else
             EXPECT_THROW(ReadSavedGame(record, kStandardDistribution), Failure) << c.what;
     }
+}
+
+TEST(SavedGameReadTest, TheTilesMayNotOutnumberTheBagsDistribution) {
+    // The standard bag holds 1 K, 2 B, 15 E and 2 jokers.
+    const TilesCase cases[] = {
+        {"one K in the bag", 0, "K", "B", Board(""), Rack("a"), true},
+        {"K in the bag and on the board", 0, "K", "B", Board("k"), Rack("a"), false},
+        {"K on the board and in the computer's rack", 0, "A", "K", Board("k"), Rack("a"), false},
+        {"K in the player's rack and in the bag", 0, "K", "B", Board(""), Rack("k"), false},
+        {"two B anywhere", 2, "B", "", Board("b"), Rack("a"), true},
+        {"three B", 2, "B", "B", Board("b"), Rack("a"), false},
+        {"fifteen E", 0, "EEEEEEEEEEEEE", "B", Board("e"), Rack("e"), true},
+        {"sixteen E", 0, "EEEEEEEEEEEEE", "E", Board("e"), Rack("e"), false},
+        {"a joker on the board and one in the bag", 0, "?", "B", Board("Z"), Rack("a"), true},
+        {"two jokers on the board, one in the rack", 0, "A", "B", Board("ZQ"), Rack("?"), false},
+        {"three jokers among rack, bag and computer", 0, "?", "?", Board(""), Rack("?"), false},
+        {"a board joker counts as a joker, not as its letter", 0, "A", "K", Board("K"), Rack("a"),
+         true},
+        // The duplicate rack shows the common draw, already counted.
+        {"the duplicate rack is the draw", 1, "A", "K?", Board("Z"), Rack("k?"), true},
+        {"a duplicate rack with a tile the draw lacks", 1, "A", "K", Board(""), Rack("e"), false},
+        {"a duplicate rack with the draw's K twice", 1, "A", "K", Board(""), Rack("kk"), false},
+    };
+    ExpectRead(cases);
+}
+
+// A board holding the tiles of `bag` but those `kept` on the racks (upper case, "?" a joker),
+// its jokers standing for Z.
+std::string BoardOfTheRest(std::string bag, const std::string& kept) {
+    for (const char c : kept)
+        bag.erase(bag.find(c), 1);
+    for (char& c : bag)
+        c = c == '?' ? 'Z' : static_cast<char>(c - 'A' + 'a');
+    return Board(bag);
+}
+
+TEST(SavedGameReadTest, TheBagAndTheComputersRackAreEmptyOnlyWhereAGameCanHaveThem) {
+    const std::string all = BagFromDistribution(kStandardDistribution);
+    const std::string preset = "ABOLIE?ANGLAISENTEA";
+    const TilesCase cases[] = {
+        {"the last turns of a classic game", 0, "", "KE", BoardOfTheRest(all, "KES?"), Rack("s?"),
+         true},
+        {"a classic game whose bag lost a tile", 0, "", "KE", BoardOfTheRest(all, "KES?A"),
+         Rack("s?"), false},
+        {"the computer gone out", 0, "", "", BoardOfTheRest(all, "S"), Rack("s"), true},
+        {"the last turns of a training game", 2, "", "", BoardOfTheRest(all, "ABC"), Rack("abc"),
+         true},
+        {"a training game whose bag was emptied", 2, "", "", Board("k"), Rack("abc"), false},
+        {"the last draw of a duplicate game", 1, "", "KE?", BoardOfTheRest(all, "KE?"), Rack("ke?"),
+         true},
+        {"a finished duplicate game", 1, "", "", BoardOfTheRest(all, ""), Rack(""), true},
+        {"a duplicate game whose bag was emptied", 1, "", "KE?", Board("ab"), Rack("ke?"), false},
+        {"the tools' preset bag used up", 0, "", "GL", BoardOfTheRest(preset, "GLB?"), Rack("b?"),
+         true},
+        {"the tools' preset bag short of a tile", 0, "", "GL", BoardOfTheRest(preset, "GLB?A"),
+         Rack("b?"), false},
+        {"a classic game without the computer's rack", 0, "ABC?", "", Board(""), Rack("ab"), false},
+        {"a duplicate game without its draw", 1, "ABC?", "", Board(""), Rack(""), false},
+        {"a training game, which has no computer's rack", 2, "ABC?", "", Board(""), Rack("ab"),
+         true},
+    };
+    ExpectRead(cases);
 }
 
 // A game saved, then opened in a second game of the board window.
@@ -214,6 +264,14 @@ TEST_F(SavedGameTest, EachGameTypeComesBackWhole) {
         restored.Unload();
         game.Unload();
     }
+}
+
+TEST_F(SavedGameTest, AReopenedClassicGameNumbersItsRoundsOn) {
+    Start(0); // the computer's word opens round 1
+    Reopen(SavedGameValues(game, State()));
+    restored.CmdSauterTr_Click(); // closes it; the computer's answer opens round 2
+    EXPECT_EQ(HistoryNumbers(restored.display.TxtHisto), (std::vector<int>{1, 1, 2}))
+        << restored.display.TxtHisto;
 }
 
 TEST_F(SavedGameTest, TheRackIsRebuiltFromTheSavedTilesOnly) {

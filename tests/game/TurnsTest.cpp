@@ -80,6 +80,29 @@ TEST_F(TurnsTest, AClassicPassSendsTheTilesBackAndTheComputerPlays) {
     EXPECT_EQ(AllTilesSorted(), kBag);
 }
 
+TEST_F(TurnsTest, EachClassicRoundHasOneNumberThroughThePasses) {
+    LoadFixtureDictionary(resources, {"BOA", "BOAT"}); // the computer's A N G L A I S make none
+    Start(0);
+    const auto lay = [&](const std::string& letters, int column) {
+        for (const char c : letters) {
+            int tile = 0;
+            while (tile < 7 &&
+                   (Tile(tile).Tag != std::string(1, c) || kGeometry.OnBoardSide(Tile(tile).Left)))
+                ++tile;
+            ASSERT_LT(tile, 7) << c;
+            DragToSquare(game, tile, column++, 7);
+        }
+        game.CmdValider_Click();
+    };
+    lay("boa", 7);            // the computer passes: its bag holds fewer than seven tiles
+    game.CmdSauterTr_Click(); // and passes again
+    lay("t", 10);             // BOAT; the computer passes
+    ASSERT_EQ(game.display.TxtHisto.substr(3, 7), "Camille");
+    EXPECT_EQ(HistoryNumbers(game.display.TxtHisto), (std::vector<int>{1, 1, 2, 2, 3, 3}))
+        << game.display.TxtHisto;
+    EXPECT_EQ(game.display.LblTirage.Caption, "03");
+}
+
 TEST_F(TurnsTest, TheFourthPassInARowBlocksTheGame) {
     Start(0);
     game.NbPasses = 3;

@@ -2,6 +2,8 @@
 #include "PlatoRobot.h"
 #include "engine/Place.h"
 #include "game/Bag.h"
+#include "game/SavedGame.h"
+#include "game/Score.h"
 #include "lexicon/ClsDico.h"
 #include "lexicon/Letters.h"
 
@@ -124,6 +126,39 @@ TEST_F(ValidationTest, ACarrelixIsCheeredAndTimeRunningOutInItsBoxPassesNothing)
     messages.whileOpen = nullptr;
     time.Advance(1'000);
     EXPECT_EQ(messages.shown.size(), 1u);
+}
+
+TEST_F(ValidationTest, TheRackPlacesTheBagCouldNotFillLayNoCarrelix) {
+    LoadFixtureDictionary(resources, {"YEA", "KWXZY"});
+    State().AffichMessage = "Oui";
+    State().Distribution = "01A01E01K01W01X01Y01Z"; // seven tiles: the bag empties at once
+    game.CmdNew_Click();
+    Lay({"yea", "H8", 0});
+    game.CmdValider_Click();
+    ASSERT_TRUE(game.Pioche.empty());
+    ASSERT_EQ(Sorted(Rack()), "kwxz");
+    messages.shown.clear();
+    sounds.played.clear();
+    // Four tiles; the three places emptied by the first word stay over the board.
+    Lay({"kwxzY", "8D", 0});
+    ASSERT_EQ(game.display.LblPts.Caption, "60");
+    game.CmdValider_Click();
+    EXPECT_EQ(game.ScoreJoueur, 24 + 60 + 0);
+    for (const ScriptedMessages::Box& box : messages.shown)
+        EXPECT_EQ(box.text.find("carrelix"), std::string::npos) << box.text;
+    EXPECT_EQ(std::find(sounds.played.begin(), sounds.played.end(), 5), sounds.played.end());
+}
+
+TEST_F(ValidationTest, AScoreStopsWhereASavedGameCanKeepIt) {
+    LoadFixtureDictionary(resources, {"BOA"});
+    game.display.OptPioche = 3;
+    game.CmdNew_Click();
+    game.ScoreJoueur = kMaxScore - 4;
+    Lay({"boa", "H8", 10});
+    game.CmdValider_Click();
+    EXPECT_EQ(game.ScoreJoueur, kMaxScore);
+    EXPECT_EQ(game.display.LblPtsJoueur.Caption, std::to_string(kMaxScore));
+    EXPECT_NO_THROW(ReadSavedGame(SavedGameValues(game, State()), State().Distribution));
 }
 
 TEST_F(ValidationTest, AProposalNoLongerLegalChangesNothing) {
