@@ -24,7 +24,10 @@ constexpr int kWindowHeight = 640;
 void FrmAide::Show(const QString& section) {
     Load();
     QWidget* window = Widget();
-    window->show();
+    if (window->isMinimized())
+        window->showNormal();
+    else
+        window->show();
     window->raise();
     window->activateWindow();
     GoTo(section);

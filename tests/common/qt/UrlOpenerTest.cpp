@@ -4,6 +4,7 @@
 #include "support/Seams.h"
 #include "support/qt/UnopenedNoticeText.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
@@ -84,9 +85,11 @@ TEST_F(UrlOpenerTest, AnAddressNoProgramOpensIsToldWithoutAMailsSubjectAndText) 
     TellUnopened(QUrl(QStringLiteral("https://fr.wikipedia.org/wiki/chat")));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(last.isNull()) << "one notice at a time";
-    UnopenedNotice()->close();
+    auto* box = qobject_cast<QMessageBox*>(UnopenedNotice());
+    ASSERT_NE(box, nullptr);
+    box->button(QMessageBox::Ok)->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(UnopenedNotice(), nullptr);
+    EXPECT_EQ(UnopenedNotice(), nullptr) << "OK closes it for good";
 }
 
 // The desktop's opener runs on its own; its end tells whether the address opened. The test waits
