@@ -3,7 +3,6 @@
 #include "common/ProgramState.h"
 #include "common/Resources.h"
 #include "common/TextLines.h"
-#include "common/qt/HiddenSettings.h"
 #include "lexicon/ClsDico.h"
 #include "startup/FrmPlatoLoader.h"
 
@@ -18,7 +17,6 @@ inline void SetUpBoardProgram() {
     s.SautLigne = "\r\n";
     s.TitreJeu = "Tavelune";
     s.NumVersion = TAVELUNE_VERSION;
-    s.AdresseSite = kDefaultAdresseSite;
     s.NomJoueur = s.NomJoueurSaisi = "Camille";
     s.SonsOK = false;
     s.DureePartie = true;

@@ -150,7 +150,8 @@ void ShootHint() {
     CloseBoard();
 }
 
-// The five pages of the side panel, a word looked up, the about box, and the tools frame.
+// The five pages of the side panel, a word looked up, the about box, the help at its top and
+// at its page about the game, and the tools frame.
 void ShootSidePanel() {
     FrmPlato& board = OpenMidgame(3);
     Game& game = board.Partie();
@@ -171,6 +172,13 @@ void ShootSidePanel() {
     FrmAbout& about = Windows().FrmAbout;
     if (RunUntil([&] { return about.Widget()->isVisible(); })) Save(about.Widget(), "about.png");
     about.Unload();
+    board.CmdAide_Click();
+    FrmAide& help = Windows().FrmAide;
+    if (RunUntil([&] { return help.Widget()->isVisible(); })) Save(help.Widget(), "help.png");
+    board.ImgRS_Click(4);
+    QCoreApplication::processEvents();
+    Save(help.Widget(), "help-about.png");
+    help.Unload();
     CloseBoard();
 
     State().Sesame = State().MotAcces = kDefaultMotAcces;

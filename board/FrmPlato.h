@@ -19,6 +19,7 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QString;
 class QToolButton;
 class Timer;
 
@@ -183,8 +184,9 @@ private:
     void LoadToolsFrame();
     void RenderSidePanel();
     void RenderToolsFrame();
-    // Runs a web button: the focus to `Foc`, then `address` opened by the desktop.
-    void OpenAddress(const std::string& address);
+    // Runs a web button: the focus to `Foc`, then `address` opened by the desktop, or the help
+    // window at `helpSection` when the address is not set.
+    void OpenAddress(const std::string& address, const QString& helpSection);
 
     TileFaces faces_;
     BoardPicture picture_{faces_};

@@ -7,10 +7,10 @@
 #include "common/ProgramState.h"
 #include "common/qt/HiddenSettings.h"
 #include "common/qt/SettingsStore.h"
-#include "common/qt/UrlOpener.h"
 #include "results/FrmBest.h"
 #include "results/ResultsWindows.h"
 #include "startup/FrmAbout.h"
+#include "startup/HelpDocument.h"
 #include "startup/OptionsCodec.h"
 #include "startup/StartupWindows.h"
 #include "wordtools/FrmListMots.h"
@@ -22,7 +22,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
-#include <QUrl>
 
 namespace {
 
@@ -191,29 +190,29 @@ void FrmPlato::CmdListes_Click() {
     ui_->Foc->setFocus();
 }
 
-void FrmPlato::OpenAddress(const std::string& address) {
+void FrmPlato::OpenAddress(const std::string& address, const QString& helpSection) {
     ui_->Foc->setFocus();
-    OpenUrl(QUrl::fromEncoded(QByteArray::fromStdString(address), QUrl::StrictMode));
+    Windows().FrmAide.OpenOr(address, helpSection);
 }
 
 void FrmPlato::CmdAide_Click() {
-    OpenAddress(HelpAddress(Settings()));
+    OpenAddress(HelpAddress(Settings()), kHelpTop);
 }
 
 void FrmPlato::CmdChercheWeb_Click() {
-    OpenAddress(SitePage(Settings(), "index_suite.html"));
+    OpenAddress(SitePage(Settings(), "index_suite.html"), kHelpAbout);
 }
 
 void FrmPlato::ImgRS_Click(int index) {
     switch (index) {
     case 1:
-        OpenAddress(SocialPageAddress(Settings()));
+        OpenAddress(SocialPageAddress(Settings()), kHelpAbout);
         break;
     case 2:
-        OpenAddress(VideoAddress(Settings()));
+        OpenAddress(VideoAddress(Settings()), kHelpAbout);
         break;
     default:
-        OpenAddress(SiteAddress(Settings()));
+        OpenAddress(SiteAddress(Settings()), kHelpAbout);
         break; // the old page is gone: the site
     }
 }

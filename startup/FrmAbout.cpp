@@ -4,16 +4,16 @@
 #include "common/qt/FormDialog.h"
 #include "common/qt/OffAreaButton.h"
 #include "common/qt/Twips.h"
-#include "common/qt/UrlOpener.h"
 #include "common/qt/WindowEnabled.h"
+#include "startup/HelpDocument.h"
 #include "startup/Placement.h"
 #include "startup/StartupPictures.h"
+#include "startup/StartupWindows.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QUrl>
 
 namespace {
 
@@ -87,6 +87,8 @@ void FrmAbout::FormLoad() {
     ShowPicture(ui_->ImgFond, BackgroundPicture(), Qt::IgnoreAspectRatio);
     ui_->LblVer->setText(QString::fromStdString("Version du programme: " + s.NumVersion));
     ui_->TxtSite->setText(QString::fromStdString(s.AdresseSite));
+    // Without a site the button opens the help's page about the game: no address to show.
+    ui_->TxtSite->setVisible(!s.AdresseSite.empty());
     ShowPicture(ui_->ImgLogoGauche, LogoPicture());
 }
 
@@ -97,7 +99,7 @@ bool FrmAbout::FormUnload() {
 
 void FrmAbout::CmdSite_Click() {
     ui_->Foc->setFocus();
-    OpenUrl(QUrl::fromEncoded(QByteArray::fromStdString(State().AdresseSite), QUrl::StrictMode));
+    Windows().FrmAide.OpenOr(State().AdresseSite, kHelpAbout);
 }
 
 void FrmAbout::CmdFerme_Click() {

@@ -23,7 +23,8 @@ struct FrmAboutControls {
     QPushButton* CmdFermeBis;
 };
 
-// The about box: the version and the game's web site, with a button that opens the site.
+// The about box: the version and the game's web site, with a button that opens the site (the
+// help's page about the game when no site is set).
 // Frameless and not modal, but the board window that opens it takes no input until it closes.
 class FrmAbout : public FormWith<FrmAboutControls> {
 public:

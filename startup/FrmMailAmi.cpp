@@ -113,11 +113,15 @@ void FrmMailAmi::ShowModal() {
 std::string FrmMailAmi::TexteMessage(const std::string& prenom1, const std::string& prenom2) {
     const ProgramState& s = State();
     const std::string& br = s.SautLigne;
+    // Without a site there is no download address to give.
+    const std::string download =
+        s.AdresseSite.empty() ? std::string()
+                              : "Ci-dessous le lien de téléchargement pour installer le jeu:" + br +
+                                    s.AdresseSite + br + br;
     return "Bonjour " + prenom2 + "," + br + br +
            "Je voudrais te faire connaitre Tavelune, un jeu de carrelix contre l'ordinateur que "
            "je trouve intéressant." +
-           br + br + "Ci-dessous le lien de téléchargement pour installer le jeu:" + br +
-           s.AdresseSite + br + br + "de la part de " + prenom1 + ".";
+           br + br + download + "de la part de " + prenom1 + ".";
 }
 
 void FrmMailAmi::RebuildMessage() {

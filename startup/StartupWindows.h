@@ -3,6 +3,7 @@
 #include "startup/Frm10Init.h"
 #include "startup/Frm11Dem.h"
 #include "startup/FrmAbout.h"
+#include "startup/FrmAide.h"
 #include "startup/FrmEcranResol.h"
 #include "startup/FrmMailAmi.h"
 #include "startup/FrmPartie.h"
@@ -16,6 +17,7 @@ struct StartupWindows {
     ::FrmPartie FrmPartie;
     ::FrmAbout FrmAbout;
     ::FrmMailAmi FrmMailAmi;
+    ::FrmAide FrmAide;
 };
 
 StartupWindows& Windows();

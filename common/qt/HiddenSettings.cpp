@@ -17,10 +17,10 @@ std::optional<QUrl> StoredWebAddress(const SettingsStore& store, const char* key
     return url;
 }
 
-// The stored address of `key`, encoded, or `fallback` when it is not taken.
-std::string StoredWebAddressOr(const SettingsStore& store, const char* key, std::string fallback) {
+// The stored address of `key`, encoded; empty when it is not taken.
+std::string StoredWebAddressOrNone(const SettingsStore& store, const char* key) {
     const std::optional<QUrl> url = StoredWebAddress(store, key);
-    return url ? url->toEncoded().toStdString() : std::move(fallback);
+    return url ? url->toEncoded().toStdString() : std::string();
 }
 
 // A look-up base: a word is appended to it, which a fragment would swallow.
@@ -39,11 +39,13 @@ void ReadHiddenSettings(const SettingsStore& store) {
 }
 
 std::string SiteAddress(const SettingsStore& store) {
-    return StoredWebAddressOr(store, "AdresseSite", kDefaultAdresseSite);
+    return StoredWebAddressOrNone(store, "AdresseSite");
 }
 
 std::string SitePage(const SettingsStore& store, const char* page) {
-    QUrl site = QUrl::fromEncoded(QByteArray::fromStdString(SiteAddress(store)), QUrl::StrictMode)
+    const std::string address = SiteAddress(store);
+    if (address.empty()) return {};
+    QUrl site = QUrl::fromEncoded(QByteArray::fromStdString(address), QUrl::StrictMode)
                     .adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment);
     QString folder = site.path(QUrl::FullyEncoded);
     if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
@@ -52,8 +54,7 @@ std::string SitePage(const SettingsStore& store, const char* page) {
 }
 
 std::string WordCheckAddress(const SettingsStore& store) {
-    if (std::optional<std::string> base = LookUpBase(store, "AdresseValidite")) return *base;
-    return SitePage(store, "mots/");
+    return LookUpBase(store, "AdresseValidite").value_or(kDefaultAdresseValidite);
 }
 
 std::string EncyclopediaAddress(const SettingsStore& store) {
@@ -61,13 +62,13 @@ std::string EncyclopediaAddress(const SettingsStore& store) {
 }
 
 std::string HelpAddress(const SettingsStore& store) {
-    return StoredWebAddressOr(store, "AdresseAide", SitePage(store, "jeu_de_carrelix/index.htm"));
+    return StoredWebAddressOrNone(store, "AdresseAide");
 }
 
 std::string SocialPageAddress(const SettingsStore& store) {
-    return StoredWebAddressOr(store, "AdressePage", kDefaultAdressePage);
+    return StoredWebAddressOrNone(store, "AdressePage");
 }
 
 std::string VideoAddress(const SettingsStore& store) {
-    return StoredWebAddressOr(store, "AdresseVideo", kDefaultAdresseVideo);
+    return StoredWebAddressOrNone(store, "AdresseVideo");
 }

@@ -10,29 +10,26 @@ class SettingsStore;
 //   failures;
 // - "MotAcces" (default "QXAJ"): the access word of the tools mode, compared with the player name
 //   in upper case; an empty value keeps the tools mode closed;
-// - "AdresseSite" (default kDefaultAdresseSite): the game's web site, which is also the download
-//   address given in the tell-a-friend message; only an http or https address is taken;
-// - "AdresseValidite" (default: the folder "mots/" of the game's web site): the base address of
-//   the word-validity site, which a word follows to be checked there;
+// - "AdresseSite": the game's web site, which is also the download address given in the
+//   tell-a-friend message;
+// - "AdresseAide": the game's help on the web, opened in place of the help shipped with it;
+// - "AdressePage" and "AdresseVideo": the game's page on a social network and its video.
+//   Each is taken only when it is an http or https address; the game has none of these pages,
+//   so each is empty by default, and an empty one opens the shipped help instead.
+// - "AdresseValidite" (default kDefaultAdresseValidite): the base address of the word-validity
+//   site, which a word follows to be checked there;
 // - "AdresseEncyclopedie" (default kDefaultAdresseEncyclopedie): the base address of the online
 //   encyclopaedia, which a word follows to open its article.
-//   Either is taken only when it is an http or https address without a fragment;
-// - "AdresseAide" (default: the page "jeu_de_carrelix/index.htm" of the game's web site): the
-//   game's help;
-// - "AdressePage" (default kDefaultAdressePage) and "AdresseVideo" (default
-//   kDefaultAdresseVideo): the game's page on a social network and its video.
-//   Each is taken only when it is an http or https address.
+//   Either is taken only when it is an http or https address without a fragment.
 inline constexpr const char* kHiddenSettingsSection = "Outils";
-inline constexpr const char* kDefaultAdresseSite = "https://tavelune.example.org/";
+inline constexpr const char* kDefaultAdresseValidite = "https://fr.wiktionary.org/wiki/";
 inline constexpr const char* kDefaultAdresseEncyclopedie = "https://fr.wikipedia.org/wiki/";
-inline constexpr const char* kDefaultAdressePage = "https://www.facebook.com/tavelune";
-inline constexpr const char* kDefaultAdresseVideo = "https://www.youtube.com/@tavelune";
 
 // Reads the words the program compares into the program state.
 void ReadHiddenSettings(const SettingsStore& store);
 
-// The game's web-site address, fully encoded; the default when the stored one is not a valid
-// http or https address.
+// The game's web-site address, fully encoded; empty when the stored one is not a valid http or
+// https address.
 std::string SiteAddress(const SettingsStore& store);
 
 // The base addresses of the word look-ups, fully encoded; the default when the stored one is not
@@ -40,9 +37,10 @@ std::string SiteAddress(const SettingsStore& store);
 std::string WordCheckAddress(const SettingsStore& store);
 std::string EncyclopediaAddress(const SettingsStore& store);
 
-// The page `page` (a relative, encoded path) of the game's web site.
+// The page `page` (a relative, encoded path) of the game's web site; empty without a site.
 std::string SitePage(const SettingsStore& store, const char* page);
-// The game's help, its page on a social network and its video, fully encoded.
+// The game's help on the web, its page on a social network and its video, fully encoded; empty
+// when not set.
 std::string HelpAddress(const SettingsStore& store);
 std::string SocialPageAddress(const SettingsStore& store);
 std::string VideoAddress(const SettingsStore& store);

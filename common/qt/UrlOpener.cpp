@@ -1,20 +1,17 @@
 #include "common/qt/UrlOpener.h"
 
-#include "common/MessageBox.h"
 #include "common/ProgramState.h"
+#include "common/qt/DesktopOpener.h"
 
-#include <QDesktopServices>
+#include <QMessageBox>
+#include <QPointer>
 #include <QUrl>
 
 namespace {
 
-class DesktopOpener : public UrlOpener {
-public:
-    bool Open(const QUrl& url) override { return QDesktopServices::openUrl(url); }
-};
-
 DesktopOpener desktop;
 UrlOpener* current = &desktop;
+QPointer<QMessageBox> notice;
 
 } // namespace
 
@@ -32,11 +29,28 @@ bool OpenUrl(const QUrl& url) {
     const bool mail = url.isValid() && url.scheme() == QLatin1String("mailto");
     if (!mail && !IsWebAddress(url)) return false;
     if (current->Open(url)) return true;
-    // A mail address is shown without its subject and text.
-    const QString shown = (mail ? url.adjusted(QUrl::RemoveQuery) : url).toDisplayString();
-    const ProgramState& s = State();
-    MsgBox("Impossible d'ouvrir l'adresse :" + s.SautLigne + shown.toStdString() + s.SautLigne +
-               "Aucun programme de cet ordinateur ne sait l'ouvrir.",
-           64, s.TitreJeu);
+    TellUnopened(url);
     return false;
+}
+
+void TellUnopened(const QUrl& url) {
+    // A mail address is shown without its subject and text.
+    const bool mail = url.scheme() == QLatin1String("mailto");
+    const QString shown = (mail ? url.adjusted(QUrl::RemoveQuery) : url).toDisplayString();
+    delete notice;
+    notice = new QMessageBox(QMessageBox::Information, QString::fromStdString(State().TitreJeu),
+                             QStringLiteral("Impossible d'ouvrir l'adresse :\n") + shown +
+                                 QStringLiteral("\nAucun programme de cet ordinateur ne sait "
+                                                "l'ouvrir. Vous pouvez copier l'adresse."),
+                             QMessageBox::Ok);
+    notice->setObjectName(QStringLiteral("AdresseNonOuverte"));
+    notice->setTextFormat(Qt::PlainText);
+    notice->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    notice->setAttribute(Qt::WA_DeleteOnClose);
+    notice->setModal(false);
+    notice->show();
+}
+
+QWidget* UnopenedNotice() {
+    return notice;
 }

@@ -5,6 +5,7 @@
 #include "results/FrmBest.h"
 #include "results/ResultsWindows.h"
 #include "startup/OptionsCodec.h"
+#include "support/qt/HelpWindow.h"
 #include "wordtools/FrmListMots.h"
 #include "wordtools/LookUpPanel.h"
 #include "wordtools/WordToolWindows.h"
@@ -89,38 +90,68 @@ TEST_F(SidePanelTest, TheLettersLeftSwitchIsKeptAtOnce) {
     EXPECT_EQ(State().LettresReste, 1);
 }
 
-TEST_F(SidePanelTest, TheWebButtonsOpenTheConfiguredAddresses) {
+// Each button of the game's pages opens its address when a setting gives one, and the help
+// shipped with the game otherwise: "Aide" at its top, the others at its page about the game.
+TEST_F(SidePanelTest, TheWebButtonsOpenTheirAddressOrTheHelp) {
+    AddHelpResources(resources);
     struct Case {
         const char* key;
-        const char* stored;
+        const char* stored; // "" leaves the key out
         std::function<void(FrmPlato&)> press;
-        const char* opened;
+        const char* opened; // "" when the help opens
+        const char* helpLine;
     };
+    const char* top = "Tavelune - Aide";
+    const char* about = "À propos du jeu";
+    const auto aide = [](FrmPlato& f) { f.Ui()->CmdAide->click(); };
+    const auto web = [](FrmPlato& f) { f.Ui()->CmdChercheWeb->click(); };
+    const auto badge = [](int i) { return [i](FrmPlato& f) { f.Ui()->ImgRS[i - 1]->click(); }; };
     const Case cases[] = {
-        {"", "", [](FrmPlato& f) { f.CmdAide_Click(); },
-         "https://tavelune.example.org/jeu_de_carrelix/index.htm"},
-        {"AdresseAide", "https://aide.example.net/jeu", [](FrmPlato& f) { f.CmdAide_Click(); },
-         "https://aide.example.net/jeu"},
-        {"", "", [](FrmPlato& f) { f.CmdChercheWeb_Click(); },
-         "https://tavelune.example.org/index_suite.html"},
-        {"AdresseSite", "https://jeu.example.net/tavelune",
-         [](FrmPlato& f) { f.CmdChercheWeb_Click(); },
-         "https://jeu.example.net/tavelune/index_suite.html"},
-        {"", "", [](FrmPlato& f) { f.ImgRS_Click(1); }, kDefaultAdressePage},
-        {"AdresseVideo", "ftp://x.example.net/v", [](FrmPlato& f) { f.ImgRS_Click(2); },
-         kDefaultAdresseVideo},
-        {"", "", [](FrmPlato& f) { f.ImgRS_Click(3); }, "https://tavelune.example.org/"},
-        {"", "", [](FrmPlato& f) { f.ImgRS_Click(4); }, "https://tavelune.example.org/"},
+        {"AdresseAide", "", aide, "", top},
+        {"AdresseAide", "http://localhost:8080/aide.html", aide, "http://localhost:8080/aide.html",
+         ""},
+        {"AdresseAide", "file:///etc/passwd", aide, "", top},
+        {"AdresseSite", "", web, "", about},
+        {"AdresseSite", "http://localhost:8080/tavelune", web,
+         "http://localhost:8080/tavelune/index_suite.html", ""},
+        {"AdressePage", "", badge(1), "", about},
+        {"AdressePage", "https://localhost/page", badge(1), "https://localhost/page", ""},
+        {"AdresseVideo", "", badge(2), "", about},
+        {"AdresseVideo", "ftp://localhost/v", badge(2), "", about},
+        {"AdresseVideo", "https://localhost/video", badge(2), "https://localhost/video", ""},
+        {"AdresseSite", "", badge(3), "", about},
+        {"AdresseSite", "https://localhost/", badge(3), "https://localhost/", ""},
+        {"AdresseSite", "", badge(4), "", about},
+        {"AdresseSite", "https://localhost/", badge(4), "https://localhost/", ""},
     };
     Open();
     for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + c.stored);
         Settings().DeleteSection(kHiddenSettingsSection);
-        if (*c.key) Settings().SaveSetting(kHiddenSettingsSection, c.key, c.stored);
+        if (*c.stored) Settings().SaveSetting(kHiddenSettingsSection, c.key, c.stored);
+        Windows().FrmAide.Unload();
         urls.opened.clear();
         c.press(frm);
-        ASSERT_EQ(urls.opened.size(), 1u) << c.opened;
-        EXPECT_EQ(urls.opened[0].toString().toStdString(), c.opened);
+        if (*c.opened) {
+            ASSERT_EQ(urls.opened.size(), 1u);
+            EXPECT_EQ(urls.opened[0].toString().toStdString(), c.opened);
+        } else {
+            EXPECT_TRUE(urls.opened.empty());
+        }
+        EXPECT_EQ(HelpLineShown(), c.helpLine);
     }
+}
+
+// A help window already open comes to the section asked for.
+TEST_F(SidePanelTest, TheOpenHelpGoesToTheSectionAskedFor) {
+    AddHelpResources(resources);
+    Open();
+    frm.CmdAide_Click();
+    EXPECT_EQ(HelpLineShown(), "Tavelune - Aide");
+    frm.ImgRS_Click(1);
+    EXPECT_EQ(HelpLineShown(), "À propos du jeu");
+    frm.CmdAide_Click();
+    EXPECT_EQ(HelpLineShown(), "Tavelune - Aide");
 }
 
 TEST_F(SidePanelTest, TheListsButtonWaitsForTheListsToClose) {

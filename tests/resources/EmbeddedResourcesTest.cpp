@@ -45,7 +45,9 @@ TEST(EmbeddedResources, EveryResourceOfTheProgramIsListedWithAFile) {
                                             "SONS/106",
                                             "BITMAP/101",
                                             "BITMAP/102",
-                                            "LOGO/1"};
+                                            "LOGO/1",
+                                            "AIDE/1",
+                                            "LICENCE/1"};
     EXPECT_EQ(aliases, expected);
 }
 

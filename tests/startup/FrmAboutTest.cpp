@@ -1,5 +1,6 @@
 #include "StartupFixture.h"
 #include "common/qt/WindowEnabled.h"
+#include "support/qt/UnopenedNoticeText.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -36,9 +37,11 @@ protected:
 };
 
 TEST_F(FrmAboutTest, ShowsTheVersionAndTheSite) {
+    State().AdresseSite = "http://localhost:8080/tavelune/";
     about.Show(&board);
     EXPECT_EQ(about.Ui()->LblVer->text(), "Version du programme: 1.52");
-    EXPECT_EQ(about.Ui()->TxtSite->text(), "https://tavelune.example.org/");
+    EXPECT_EQ(about.Ui()->TxtSite->text(), "http://localhost:8080/tavelune/");
+    EXPECT_FALSE(about.Ui()->TxtSite->isHidden());
     EXPECT_TRUE(about.Ui()->CmdFermeBis->isHidden());
     EXPECT_TRUE(about.Widget()->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(about.Widget()->size(), QSize(486, 286));
@@ -68,21 +71,34 @@ TEST_F(FrmAboutTest, TheBoardTakesNoInputUntilTheBoxClosesWhicheverWay) {
 }
 
 TEST_F(FrmAboutTest, TheSiteButtonOpensTheSiteAndKeepsTheBoxOpen) {
+    State().AdresseSite = "http://localhost:8080/tavelune/";
     about.Show(&board);
     about.Ui()->CmdSite->click();
     ASSERT_EQ(urls.opened.size(), 1u);
-    EXPECT_EQ(urls.opened[0].toEncoded(), "https://tavelune.example.org/");
+    EXPECT_EQ(urls.opened[0].toEncoded(), "http://localhost:8080/tavelune/");
+    EXPECT_FALSE(Windows().FrmAide.Loaded());
     EXPECT_TRUE(about.Loaded());
     EXPECT_FALSE(WindowEnabled(&board));
 }
 
+TEST_F(FrmAboutTest, WithoutASiteTheSiteButtonOpensTheHelpAboutTheGame) {
+    about.Show(&board);
+    EXPECT_TRUE(about.Ui()->TxtSite->isHidden()) << "no address to show";
+    about.Ui()->CmdSite->click();
+    EXPECT_TRUE(urls.opened.empty());
+    ASSERT_TRUE(Windows().FrmAide.Loaded());
+    EXPECT_TRUE(Windows().FrmAide.Widget()->isVisible());
+    EXPECT_TRUE(Windows().FrmAide.Widget()->isEnabled()) << "the board is disabled, not the help";
+    EXPECT_TRUE(about.Loaded());
+}
+
 TEST_F(FrmAboutTest, WithoutABrowserTheSiteButtonSaysSoAndKeepsTheBoxOpen) {
+    State().AdresseSite = "http://localhost:8080/tavelune/";
     urls.opens = false;
     about.Show(&board);
     about.Ui()->CmdSite->click();
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text.rfind(
-                  "Impossible d'ouvrir l'adresse :\r\nhttps://tavelune.example.org/\r\n", 0),
+    EXPECT_EQ(UnopenedNoticeText().rfind(
+                  "Impossible d'ouvrir l'adresse :\nhttp://localhost:8080/tavelune/\n", 0),
               0u);
     EXPECT_TRUE(about.Loaded());
 }

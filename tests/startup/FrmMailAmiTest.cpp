@@ -1,5 +1,6 @@
 #include "StartupFixture.h"
 #include "startup/MailtoAddress.h"
+#include "support/qt/UnopenedNoticeText.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -68,6 +69,7 @@ TEST_F(FrmMailAmiTest, StartsWithItsTextsAndNoMessage) {
 }
 
 TEST_F(FrmMailAmiTest, TheMessageIsRebuiltFromTheNamesOverThePlayersEdits) {
+    State().AdresseSite = "http://localhost:8080/tavelune/";
     const FrmMailAmi::Controls* ui = Open();
     Type(ui->TxtPrenom2, "Paul");
     EXPECT_FALSE(ui->CmdCopier->isHidden());
@@ -76,7 +78,7 @@ TEST_F(FrmMailAmiTest, TheMessageIsRebuiltFromTheNamesOverThePlayersEdits) {
     EXPECT_EQ(FrmMailAmi::TexteMessage("Anne", "Paul"),
               "Bonjour Paul,\r\n\r\nJe voudrais te faire connaitre Tavelune, un jeu de carrelix "
               "contre l'ordinateur que je trouve intéressant.\r\n\r\nCi-dessous le lien de "
-              "téléchargement pour installer le jeu:\r\nhttps://tavelune.example.org/\r\n\r\n"
+              "téléchargement pour installer le jeu:\r\nhttp://localhost:8080/tavelune/\r\n\r\n"
               "de la part de Anne.");
     EXPECT_EQ(
         ui->TxtContenu->toPlainText(),
@@ -85,6 +87,12 @@ TEST_F(FrmMailAmiTest, TheMessageIsRebuiltFromTheNamesOverThePlayersEdits) {
     ui->TxtContenu->setPlainText("Mon texte");
     Type(ui->TxtSujet, "!");
     EXPECT_TRUE(ui->TxtContenu->toPlainText().startsWith("Bonjour Paul,")) << "edits discarded";
+}
+
+TEST_F(FrmMailAmiTest, WithoutASiteTheMessageGivesNoDownloadAddress) {
+    EXPECT_EQ(FrmMailAmi::TexteMessage("Anne", "Paul"),
+              "Bonjour Paul,\r\n\r\nJe voudrais te faire connaitre Tavelune, un jeu de carrelix "
+              "contre l'ordinateur que je trouve intéressant.\r\n\r\nde la part de Anne.");
 }
 
 TEST_F(FrmMailAmiTest, SendStaysEnabledOnceTheAddressChanged) {
@@ -113,10 +121,9 @@ TEST_F(FrmMailAmiTest, WithoutAMailProgramSendSaysSoAndLeavesTheFormOpen) {
     const FrmMailAmi::Controls* ui = Open();
     Type(ui->TxtAdresseMail, "zoe@exemple.fr");
     ui->CmdEnvoyer->click();
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text.rfind(
-                  "Impossible d'ouvrir l'adresse :\r\nmailto:zoe@exemple.fr\r\n", 0),
-              0u);
+    EXPECT_EQ(
+        UnopenedNoticeText().rfind("Impossible d'ouvrir l'adresse :\nmailto:zoe@exemple.fr\n", 0),
+        0u);
     EXPECT_TRUE(form.Loaded());
 }
 

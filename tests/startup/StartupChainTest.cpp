@@ -86,7 +86,7 @@ TEST_F(StartupChainTest, RunsEachStepOnceInOrderUpToTheNewGameDialog) {
     EXPECT_EQ(s.ListeMots[20736], std::string(1, '\0'));
     ASSERT_TRUE(s.Dictionnaire);
     EXPECT_EQ(s.DernierMot, "LLLL");
-    EXPECT_EQ(s.AdresseSite, kDefaultAdresseSite);
+    EXPECT_TRUE(s.AdresseSite.empty()) << "no site is set by default";
     EXPECT_EQ(s.EcranTropPetit, 0);
     EXPECT_EQ(s.EcranReduit, 0);
     EXPECT_EQ(boardLoads, 0);

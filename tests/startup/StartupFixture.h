@@ -29,8 +29,9 @@ public:
 };
 
 // A fresh program state with scripted boxes and resources, a settings store of its own, a
-// 1280 × 1024 screen, a recording address opener and a board window that only counts its loads.
-// Every window is unloaded afterwards.
+// 1280 × 1024 screen, a recording address opener and a board window that only counts its loads;
+// no site is set. Every window is unloaded afterwards, and the notice of an address not opened
+// is closed.
 class StartupTest : public SeamsTest {
 protected:
     void SetUp() override {
@@ -40,17 +41,18 @@ protected:
         SetScreenPixels(QSize(1280, 1024));
         SetFrmPlatoLoader([this] { ++boardLoads; });
         State().NumVersion = "1.52";
-        State().AdresseSite = kDefaultAdresseSite;
+        State().AdresseSite.clear();
     }
 
     void TearDown() override {
         // Unloading the new-game dialog hands over to the board window: let it do nothing.
         SetFrmPlatoLoader([] {});
         StartupWindows& w = Windows();
-        for (FormWindow* window :
-             std::initializer_list<FormWindow*>{&w.FrmMailAmi, &w.FrmAbout, &w.FrmPartie,
-                                                &w.FrmEcranResol, &w.Frm11Dem, &w.Frm10Init})
+        for (FormWindow* window : std::initializer_list<FormWindow*>{
+                 &w.FrmAide, &w.FrmMailAmi, &w.FrmAbout, &w.FrmPartie, &w.FrmEcranResol,
+                 &w.Frm11Dem, &w.Frm10Init})
             window->Unload();
+        delete UnopenedNotice();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         SetFrmPlatoLoader({});
         SetUrlOpener(nullptr);

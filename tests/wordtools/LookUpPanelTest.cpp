@@ -2,6 +2,7 @@
 
 #include "WordToolsFixture.h"
 #include "common/TextLines.h"
+#include "support/qt/UnopenedNoticeText.h"
 #include "wordtools/LookUpAddress.h"
 
 #include <QLabel>
@@ -24,9 +25,8 @@ TEST(LookUpAddress, AppendsTheWordInLowerCaseAsOneEncodedSegment) {
         const char* address; // "" when none
     } cases[] = {
         {wiki, "CHAT", "https://fr.wikipedia.org/wiki/chat"},
-        {"https://tavelune.example.org/mots/", "ZYTHUMS",
-         "https://tavelune.example.org/mots/zythums"},
-        {"http://exemple.fr/", "Chat", "http://exemple.fr/chat"},
+        {"http://localhost:8080/mots/", "ZYTHUMS", "http://localhost:8080/mots/zythums"},
+        {"http://localhost/", "Chat", "http://localhost/chat"},
         {wiki, "", "https://fr.wikipedia.org/wiki/"},
         // Whatever a word holds, it stays one segment of the path.
         {wiki, "A B#", "https://fr.wikipedia.org/wiki/a%20b%23"},
@@ -179,7 +179,7 @@ TEST_F(LookUpPanelTest, AMissingWordOffersTheWebCheckUntilTheWordChanges) {
 
     Ui().CmdVerifInternet->click();
     time.Advance(200);
-    EXPECT_EQ(Opened(), std::vector<std::string>{"https://tavelune.example.org/mots/chien"});
+    EXPECT_EQ(Opened(), std::vector<std::string>{"https://fr.wiktionary.org/wiki/chien"});
 
     QTest::keyClicks(Ui().T1, "s");
     EXPECT_TRUE(Ui().CmdVerifInternet->isHidden());
@@ -227,7 +227,7 @@ TEST_F(LookUpPanelTest, TheWebButtonsOpenTheLastAddressPressed200MsLater) {
     time.Advance(199);
     EXPECT_TRUE(urls.opened.empty());
     time.Advance(1);
-    EXPECT_EQ(Opened(), std::vector<std::string>{"https://tavelune.example.org/mots/chat"});
+    EXPECT_EQ(Opened(), std::vector<std::string>{"https://fr.wiktionary.org/wiki/chat"});
 
     urls.opened.clear();
     Ui().CmdCherche1->click();
@@ -242,8 +242,8 @@ TEST_F(LookUpPanelTest, TheWebButtonsOpenTheLastAddressPressed200MsLater) {
 }
 
 TEST_F(LookUpPanelTest, TheSiteAddressesComeFromTheSettings) {
-    Settings().SaveSetting("Outils", "AdresseValidite", "https://mots.exemple.fr/verifier/");
-    Settings().SaveSetting("Outils", "AdresseEncyclopedie", "http://wiki.exemple.fr/w/");
+    Settings().SaveSetting("Outils", "AdresseValidite", "https://localhost/verifier/");
+    Settings().SaveSetting("Outils", "AdresseEncyclopedie", "http://localhost:8080/w/");
     Open();
     ShowWebTab();
     QTest::keyClicks(Ui().TxtMot, "zoo");
@@ -251,8 +251,8 @@ TEST_F(LookUpPanelTest, TheSiteAddressesComeFromTheSettings) {
     time.Advance(200);
     Ui().CmdCherche2->click();
     time.Advance(200);
-    EXPECT_EQ(Opened(), (std::vector<std::string>{"https://mots.exemple.fr/verifier/zoo",
-                                                  "http://wiki.exemple.fr/w/zoo"}));
+    EXPECT_EQ(Opened(), (std::vector<std::string>{"https://localhost/verifier/zoo",
+                                                  "http://localhost:8080/w/zoo"}));
 }
 
 TEST_F(LookUpPanelTest, AnAddressNothingOpensIsToldInFrench) {
@@ -261,10 +261,35 @@ TEST_F(LookUpPanelTest, AnAddressNothingOpensIsToldInFrench) {
     QTest::keyClicks(Ui().TxtMot, "chat");
     Ui().CmdCherche2->click();
     time.Advance(200);
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text, "Impossible d'ouvrir l'adresse :\r\n"
-                                      "https://fr.wikipedia.org/wiki/chat\r\n"
-                                      "Aucun programme de cet ordinateur ne sait l'ouvrir.");
+    EXPECT_EQ(UnopenedNoticeText(), "Impossible d'ouvrir l'adresse :\n"
+                                    "https://fr.wikipedia.org/wiki/chat\n"
+                                    "Aucun programme de cet ordinateur ne sait l'ouvrir. Vous "
+                                    "pouvez copier l'adresse.");
+    EXPECT_TRUE(messages.shown.empty()) << "the notice waits for no answer";
+}
+
+// The validity look-up opens the word's page of the French Wiktionary by default: the word in
+// lower case, percent-encoded, a word with an accent or a compound written without blanks alike.
+TEST_F(LookUpPanelTest, TheValidityLookUpOpensTheWiktionaryByDefault) {
+    EXPECT_EQ(WordCheckAddress(Settings()), kDefaultAdresseValidite);
+    const std::pair<const char*, const char*> cases[] = {
+        {"ÉTÉ", "https://fr.wiktionary.org/wiki/%C3%A9t%C3%A9"},
+        {"PORTEMONNAIE", "https://fr.wiktionary.org/wiki/portemonnaie"},
+        {"ARC-EN-CIEL", "https://fr.wiktionary.org/wiki/arc-en-ciel"},
+        {"AUJOURD'HUI", "https://fr.wiktionary.org/wiki/aujourd%27hui"},
+        {"ŒUVRE", "https://fr.wiktionary.org/wiki/%C5%93uvre"},
+    };
+    for (const auto& [word, address] : cases)
+        EXPECT_EQ(LookUpAddress(WordCheckAddress(Settings()), QString::fromUtf8(word)).toEncoded(),
+                  address)
+            << word;
+
+    ShowDefinitionTab();
+    QTest::keyClicks(Ui().T1, "portemonnaie");
+    Ui().CmdChercheDef->click();
+    Ui().CmdVerifInternet->click();
+    time.Advance(200);
+    EXPECT_EQ(Opened(), std::vector<std::string>{"https://fr.wiktionary.org/wiki/portemonnaie"});
 }
 
 TEST_F(LookUpPanelTest, APendingAddressGoesWithThePanel) {

@@ -294,15 +294,16 @@ const Tools kStoredTools = {"Diag",
                             "https://page.exemple.fr/",
                             "https://video.exemple.fr/",
                             "https://jeu.exemple.fr/t/index_suite.html"};
+// The game's own pages are empty unless set.
 const Tools kDefaultTools = {kDefaultNomDiagnostic,
                              kDefaultMotAcces,
-                             kDefaultAdresseSite,
-                             "https://tavelune.example.org/mots/",
+                             "",
+                             kDefaultAdresseValidite,
                              kDefaultAdresseEncyclopedie,
-                             "https://tavelune.example.org/jeu_de_carrelix/index.htm",
-                             kDefaultAdressePage,
-                             kDefaultAdresseVideo,
-                             "https://tavelune.example.org/index_suite.html"};
+                             "",
+                             "",
+                             "",
+                             ""};
 
 QByteArray OutilsWith(const QByteArray& key, const QByteArray& lines) {
     return SectionWith(kOutils, key, lines);
@@ -315,10 +316,10 @@ TEST_F(DamagedSettingsTest, ToolValuesFallBackToTheirDefaultsOneByOne) {
         QByteArray outils;
         std::function<void(Tools&)> expected; // from the stored values
     };
-    // A bad site address also moves the defaults that follow it.
+    // A bad site address also takes the site's page away.
     const auto siteDefault = [](Tools& t) {
-        t[kSite] = kDefaultAdresseSite;
-        t[kSitePage] = kDefaultTools[kSitePage];
+        t[kSite] = "";
+        t[kSitePage] = "";
     };
     const Case cases[] = {
         {"no section", "", [](Tools& t) { t = kDefaultTools; }},
@@ -352,16 +353,16 @@ TEST_F(DamagedSettingsTest, ToolValuesFallBackToTheirDefaultsOneByOne) {
          [](Tools& t) { t[kValidite] = "https://mots.fr/%C2%A7/"; }},
         {"the word check with a fragment",
          OutilsWith("AdresseValidite", "AdresseValidite=https://mots.fr/#x\n"),
-         [](Tools& t) { t[kValidite] = "https://jeu.exemple.fr/t/mots/"; }},
+         [](Tools& t) { t[kValidite] = kDefaultAdresseValidite; }},
         {"the encyclopaedia not a web address",
          OutilsWith("AdresseEncyclopedie", "AdresseEncyclopedie=javascript:alert(1)//\n"),
          [](Tools& t) { t[kEncyclo] = kDefaultAdresseEncyclopedie; }},
         {"the help empty", OutilsWith("AdresseAide", "AdresseAide=\n"),
-         [](Tools& t) { t[kAide] = "https://jeu.exemple.fr/t/jeu_de_carrelix/index.htm"; }},
+         [](Tools& t) { t[kAide] = ""; }},
         {"the page a file", OutilsWith("AdressePage", "AdressePage=file:///etc/passwd\n"),
-         [](Tools& t) { t[kPage] = kDefaultAdressePage; }},
+         [](Tools& t) { t[kPage] = ""; }},
         {"the video without a host", OutilsWith("AdresseVideo", "AdresseVideo=https://\n"),
-         [](Tools& t) { t[kVideo] = kDefaultAdresseVideo; }},
+         [](Tools& t) { t[kVideo] = ""; }},
         {"the access word empty", OutilsWith("MotAcces", "MotAcces=\n"),
          [](Tools& t) { t[kMot] = ""; }},
         {"the access word as a list", OutilsWith("MotAcces", "MotAcces=A, B\n"),

@@ -19,10 +19,24 @@ TEST_F(HiddenSettingsTest, AbsentValuesGiveTheirDefaults) {
     ReadHiddenSettings(store);
     EXPECT_EQ(State().NomDiagnostic, "ZuqF");
     EXPECT_EQ(State().MotAcces, "QXAJ");
-    EXPECT_EQ(SiteAddress(store), "https://tavelune.example.org/");
-    EXPECT_EQ(WordCheckAddress(store), "https://tavelune.example.org/mots/");
+    EXPECT_EQ(WordCheckAddress(store), "https://fr.wiktionary.org/wiki/");
     EXPECT_EQ(EncyclopediaAddress(store), "https://fr.wikipedia.org/wiki/");
     EXPECT_TRUE(store.GetAllSettings("Outils").empty()) << "reading writes nothing";
+}
+
+// The game has no pages of its own on the web: none is given unless a setting names it.
+TEST_F(HiddenSettingsTest, TheGamesPagesAreEmptyUnlessSet) {
+    EXPECT_EQ(SiteAddress(store), "");
+    EXPECT_EQ(SitePage(store, "index_suite.html"), "");
+    EXPECT_EQ(HelpAddress(store), "");
+    EXPECT_EQ(SocialPageAddress(store), "");
+    EXPECT_EQ(VideoAddress(store), "");
+    store.SaveSetting("Outils", "AdresseAide", "http://localhost:8080/aide.html");
+    store.SaveSetting("Outils", "AdressePage", "https://localhost/page");
+    store.SaveSetting("Outils", "AdresseVideo", "https://localhost/video");
+    EXPECT_EQ(HelpAddress(store), "http://localhost:8080/aide.html");
+    EXPECT_EQ(SocialPageAddress(store), "https://localhost/page");
+    EXPECT_EQ(VideoAddress(store), "https://localhost/video");
 }
 
 TEST_F(HiddenSettingsTest, StoredValuesAreTakenAndAnEmptyWordOpensNothing) {
@@ -37,14 +51,14 @@ TEST_F(HiddenSettingsTest, StoredValuesAreTakenAndAnEmptyWordOpensNothing) {
 
 TEST_F(HiddenSettingsTest, OnlyAWebAddressIsTakenForTheSite) {
     const std::pair<const char*, const char*> cases[] = {
-        {"https://jeu.exemple.fr/tavelune/", "https://jeu.exemple.fr/tavelune/"},
-        {"http://exemple.fr/t%C3%A9l%C3%A9charger", "http://exemple.fr/t%C3%A9l%C3%A9charger"},
-        {"https://exemple.fr/télécharger", "https://exemple.fr/t%C3%A9l%C3%A9charger"},
-        {"file:///bin/sh", "https://tavelune.example.org/"},
-        {"javascript:alert(1)", "https://tavelune.example.org/"},
-        {"exemple.fr", "https://tavelune.example.org/"},
-        {"https://exemple .fr/", "https://tavelune.example.org/"},
-        {"", "https://tavelune.example.org/"},
+        {"https://localhost/tavelune/", "https://localhost/tavelune/"},
+        {"http://localhost/t%C3%A9l%C3%A9charger", "http://localhost/t%C3%A9l%C3%A9charger"},
+        {"https://localhost/télécharger", "https://localhost/t%C3%A9l%C3%A9charger"},
+        {"file:///bin/sh", ""},
+        {"javascript:alert(1)", ""},
+        {"localhost", ""},
+        {"https://local host/", ""},
+        {"", ""},
     };
     for (const auto& [stored, taken] : cases) {
         store.SaveSetting("Outils", "AdresseSite", stored);
@@ -54,36 +68,36 @@ TEST_F(HiddenSettingsTest, OnlyAWebAddressIsTakenForTheSite) {
 
 TEST_F(HiddenSettingsTest, TheLookUpSitesAreWebAddressesAWordCanFollow) {
     const std::pair<const char*, const char*> cases[] = {
-        {"https://mots.exemple.fr/verifier/", "https://mots.exemple.fr/verifier/"},
-        {"http://exemple.fr/d%C3%A9f/", "http://exemple.fr/d%C3%A9f/"},
-        {"https://exemple.fr/cherche?mot=", "https://exemple.fr/cherche?mot="},
-        {"https://exemple.fr/#mot", nullptr},
+        {"https://localhost/verifier/", "https://localhost/verifier/"},
+        {"http://localhost/d%C3%A9f/", "http://localhost/d%C3%A9f/"},
+        {"https://localhost/cherche?mot=", "https://localhost/cherche?mot="},
+        {"https://localhost/#mot", nullptr},
         {"file:///bin/", nullptr},
         {"javascript:alert(1)//", nullptr},
-        {"exemple.fr/", nullptr},
+        {"localhost/", nullptr},
         {"", nullptr},
     };
     for (const auto& [stored, taken] : cases) {
         store.SaveSetting("Outils", "AdresseValidite", stored);
         store.SaveSetting("Outils", "AdresseEncyclopedie", stored);
-        EXPECT_EQ(WordCheckAddress(store), taken ? taken : "https://tavelune.example.org/mots/")
+        EXPECT_EQ(WordCheckAddress(store), taken ? taken : "https://fr.wiktionary.org/wiki/")
             << stored;
         EXPECT_EQ(EncyclopediaAddress(store), taken ? taken : "https://fr.wikipedia.org/wiki/")
             << stored;
     }
 }
 
-TEST_F(HiddenSettingsTest, TheDefaultWordCheckSiteFollowsTheGamesSite) {
+TEST_F(HiddenSettingsTest, TheSitesPagesFollowItsAddress) {
     const std::pair<const char*, const char*> cases[] = {
-        {"https://jeu.exemple.fr/tavelune/", "https://jeu.exemple.fr/tavelune/mots/"},
-        {"https://jeu.exemple.fr/tavelune", "https://jeu.exemple.fr/tavelune/mots/"},
-        {"https://jeu.exemple.fr", "https://jeu.exemple.fr/mots/"},
-        {"https://jeu.exemple.fr/?a=1#b", "https://jeu.exemple.fr/mots/"},
-        {"ftp://jeu.exemple.fr/", "https://tavelune.example.org/mots/"},
+        {"https://localhost/tavelune/", "https://localhost/tavelune/index_suite.html"},
+        {"https://localhost/tavelune", "https://localhost/tavelune/index_suite.html"},
+        {"https://localhost", "https://localhost/index_suite.html"},
+        {"https://localhost/?a=1#b", "https://localhost/index_suite.html"},
+        {"ftp://localhost/", ""},
     };
     for (const auto& [site, taken] : cases) {
         store.SaveSetting("Outils", "AdresseSite", site);
-        EXPECT_EQ(WordCheckAddress(store), taken) << site;
+        EXPECT_EQ(SitePage(store, "index_suite.html"), taken) << site;
     }
 }
 

@@ -1,7 +1,14 @@
 #include "common/qt/UrlOpener.h"
 
+#include "common/qt/DesktopOpener.h"
 #include "support/Seams.h"
+#include "support/qt/UnopenedNoticeText.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProcess>
 #include <QUrl>
 #include <vector>
 
@@ -25,6 +32,7 @@ protected:
         SetUrlOpener(&recorder);
     }
     void TearDown() override {
+        delete UnopenedNotice();
         SetUrlOpener(nullptr);
         SeamsTest::TearDown();
     }
@@ -34,8 +42,8 @@ protected:
 
 TEST_F(UrlOpenerTest, OpensOnlyWebAndMailAddresses) {
     const std::pair<const char*, bool> cases[] = {
-        {"https://tavelune.example.org/", true},
-        {"http://exemple.fr/mot?q=%C3%A9t%C3%A9", true},
+        {"https://fr.wiktionary.org/wiki/chat", true},
+        {"http://localhost/mot?q=%C3%A9t%C3%A9", true},
         {"mailto:ami@exemple.fr?Subject=Salut", true},
         {"file:///etc/passwd", false},
         {"javascript:alert(1)", false},
@@ -49,26 +57,63 @@ TEST_F(UrlOpenerTest, OpensOnlyWebAndMailAddresses) {
         if (opens) expected.push_back(address);
     }
     EXPECT_EQ(recorder.opened, expected);
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(UnopenedNotice(), nullptr);
 }
 
+// The notice shows the address as text the player can select and copy, and waits for no answer:
+// the game goes on beside it.
 TEST_F(UrlOpenerTest, AnAddressNoProgramOpensIsToldWithoutAMailsSubjectAndText) {
     recorder.opens = false;
     const std::pair<const char*, const char*> cases[] = {
-        {"https://tavelune.example.org/mot?q=%C3%A9t%C3%A9",
-         "https://tavelune.example.org/mot?q=été"},
+        {"https://fr.wiktionary.org/wiki/%C3%A9t%C3%A9", "https://fr.wiktionary.org/wiki/été"},
         {"mailto:ami@exemple.fr?Subject=Salut&Body=Un%20long%20texte", "mailto:ami@exemple.fr"},
     };
     for (const auto& [address, shown] : cases) {
-        messages.shown.clear();
         EXPECT_FALSE(OpenUrl(QUrl::fromEncoded(address, QUrl::StrictMode))) << address;
-        ASSERT_EQ(messages.shown.size(), 1u) << address;
-        EXPECT_EQ(messages.shown[0].text, std::string("Impossible d'ouvrir l'adresse :\r\n") +
-                                              shown +
-                                              "\r\nAucun programme de cet ordinateur ne sait "
-                                              "l'ouvrir.");
-        EXPECT_EQ(messages.shown[0].code, 64);
-        EXPECT_EQ(messages.shown[0].title, "Tavelune");
+        EXPECT_EQ(UnopenedNoticeText(), std::string("Impossible d'ouvrir l'adresse :\n") + shown +
+                                            "\nAucun programme de cet ordinateur ne sait "
+                                            "l'ouvrir. Vous pouvez copier l'adresse.");
+        const auto* box = qobject_cast<QMessageBox*>(UnopenedNotice());
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->windowTitle(), "Tavelune");
+        EXPECT_FALSE(box->isModal());
+        EXPECT_TRUE(box->textInteractionFlags() & Qt::TextSelectableByMouse);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+    EXPECT_TRUE(messages.shown.empty());
+    QPointer<QWidget> last = UnopenedNotice();
+    TellUnopened(QUrl(QStringLiteral("https://fr.wikipedia.org/wiki/chat")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(last.isNull()) << "one notice at a time";
+    auto* box = qobject_cast<QMessageBox*>(UnopenedNotice());
+    ASSERT_NE(box, nullptr);
+    box->button(QMessageBox::Ok)->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(UnopenedNotice(), nullptr) << "OK closes it for good";
+}
+
+// The desktop's opener runs on its own; its end tells whether the address opened. The test waits
+// for the process itself, never on a clock.
+TEST_F(UrlOpenerTest, TheDesktopOpenersFailureIsToldWhenItEnds) {
+    const QUrl url(QStringLiteral("https://fr.wiktionary.org/wiki/chat"));
+    const struct {
+        const char* program;
+        bool told;
+    } cases[] = {
+        {"/bin/true", false},
+        {"/bin/false", true},
+        {"/nonexistent/xdg-open", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.program);
+        QPointer<QProcess> process = LaunchOpener(QString::fromUtf8(c.program), url);
+        ASSERT_FALSE(process.isNull());
+        process->waitForStarted(10000);
+        if (process) process->waitForFinished(10000);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(process.isNull()) << "the process goes once over";
+        EXPECT_EQ(UnopenedNoticeText().empty(), !c.told);
+        delete UnopenedNotice();
     }
 }
 
