@@ -7,7 +7,6 @@
 #include "board/PlatoWidgets.h"
 #include "board/SpeakerPictures.h"
 #include "board/TileMouse.h"
-#include "game/Hint.h"
 #include "board/TrophyPicture.h"
 #include "common/EndProgram.h"
 #include "common/Failure.h"
@@ -21,6 +20,7 @@
 #include "common/qt/SettingsStore.h"
 #include "common/qt/Twips.h"
 #include "common/qt/WindowEnabled.h"
+#include "game/Hint.h"
 #include "results/BestScoreCheck.h"
 #include "results/ResultsWindows.h"
 #include "startup/OptionsCodec.h"
@@ -226,7 +226,6 @@ void FrmPlato::FormLoad() {
                                  : CentredTwips(ScreenHeightTwips(), WindowHeightTwips(window)));
     ui_->PicReglette->move(kRegletteLeft + 8, kRegletteTop);
     ui_->LblVersion->setText(Q("Version " + s.NumVersion));
-    s.LesMotsOuvert = false;
     NouvellePartieDemandee = false;
     ui_->CmdAbout->setToolTip(Q("A propos du jeu " + s.TitreJeu));
     LargeurCaseChevalet =

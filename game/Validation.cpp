@@ -39,7 +39,6 @@ void Game::CmdValider_Click() {
         return;
     }
     JoueurAPasse = false;
-    s.NbSolutions = 0;
     HideHintMark();
     PartieModifiee = 1;
 

@@ -7,6 +7,7 @@
 #include "common/qt/SettingsStore.h"
 #include "common/qt/Twips.h"
 #include "common/qt/WindowDrag.h"
+#include "game/DictionaryFacts.h"
 #include "startup/Placement.h"
 #include "startup/RequiredResource.h"
 #include "startup/StartupPictures.h"
@@ -122,8 +123,12 @@ void Frm11Dem::Tim1a9_Timer() {
     ui_->LblInfo2->setText(QStringLiteral("Initialisation"));
     // The dictionary loads its list itself; never build it from a missing one.
     RequiredResource("DICTIONNAIRE2A12", 102);
-    State().Dictionnaire = std::make_shared<ClsDico>(this);
-    State().Dictionnaire->DictionaryOrg();
+    ProgramState& s = State();
+    auto dico = std::make_shared<ClsDico>(this);
+    dico->SetReportsFailures(s.ReportsLoadFailures());
+    s.Dictionnaire = dico;
+    dico->DictionaryOrg();
+    KeepDictionary(s, std::move(dico));
     ui_->Tim23->start(20);
 }
 
