@@ -36,10 +36,6 @@ constexpr const char* kEcranTropPetit =
     "La taille de votre écran ne permet pas d'afficher le plateau de jeu.";
 constexpr const char* kNomManquant = "Vous devez donner un nom de joueur.      ";
 
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
 // The list entry of a stored think time: its own entry, "02:00" for a time of 0 or less (which
 // would end every timed move at once), none for any other time.
 int ThinkTimeIndex(std::int32_t seconds) {
@@ -250,7 +246,8 @@ void FrmPartie::FormLoad() {
     {
         // The rules run once below, also when the text does not change.
         const QSignalBlocker quiet(ui_->TxtNom);
-        ui_->TxtNom->setText(Q(s.NomJoueurSaisi.empty() ? s.NomJoueur : s.NomJoueurSaisi));
+        ui_->TxtNom->setText(
+            QString::fromStdString(s.NomJoueurSaisi.empty() ? s.NomJoueur : s.NomJoueurSaisi));
     }
     TxtNom_Change();
     ready_ = false;

@@ -5,11 +5,11 @@
 #include "common/qt/FormDialog.h"
 #include "common/qt/MousePointer.h"
 #include "common/qt/OffAreaButton.h"
+#include "common/qt/PlainText.h"
 #include "common/qt/Twips.h"
 #include "common/qt/WindowEnabled.h"
 #include "lexicon/WordFinderColumns.h"
 #include "startup/Placement.h"
-#include "wordtools/PlainText.h"
 #include "wordtools/TypedText.h"
 
 #include <QButtonGroup>

@@ -2,11 +2,11 @@
 
 #include "common/ProgramState.h"
 #include "common/qt/HiddenSettings.h"
+#include "common/qt/PlainText.h"
 #include "common/qt/SettingsStore.h"
 #include "common/qt/UrlOpener.h"
 #include "game/RecordDefinition.h"
 #include "wordtools/LookUpAddress.h"
-#include "wordtools/PlainText.h"
 #include "wordtools/TypedText.h"
 
 #include <QHBoxLayout>

@@ -7,16 +7,12 @@
 
 namespace {
 
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
 // A section is addressed as one group whatever it holds: QSettings escapes the backslash in
 // the file, so "Parties\X" never nests below "Parties".
 class Group {
 public:
     Group(QSettings& settings, const std::string& section) : settings_(settings) {
-        settings_.beginGroup(Q(section));
+        settings_.beginGroup(QString::fromStdString(section));
     }
     ~Group() { settings_.endGroup(); }
 
@@ -82,7 +78,7 @@ void SettingsStore::SaveSetting(const std::string& section, const std::string& k
     Recover();
     {
         Group group(*settings_, section);
-        settings_->setValue(Q(key), Q(value));
+        settings_->setValue(QString::fromStdString(key), QString::fromStdString(value));
     }
     Commit();
 }
@@ -94,8 +90,9 @@ void SettingsStore::SaveSettings(const std::string& section,
     {
         Group group(*settings_, section);
         for (const auto& [key, value] : values) {
-            before.emplace_back(Q(key), settings_->value(Q(key)));
-            settings_->setValue(Q(key), Q(value));
+            before.emplace_back(QString::fromStdString(key),
+                                settings_->value(QString::fromStdString(key)));
+            settings_->setValue(QString::fromStdString(key), QString::fromStdString(value));
         }
     }
     settings_->sync();
@@ -116,7 +113,7 @@ void SettingsStore::SaveSettings(const std::string& section,
 std::string SettingsStore::GetSetting(const std::string& section, const std::string& key,
                                       const std::string& defaultValue) const {
     Group group(*settings_, section);
-    const QVariant value = settings_->value(Q(key));
+    const QVariant value = settings_->value(QString::fromStdString(key));
     return value.isValid() ? Text(value) : defaultValue;
 }
 
@@ -139,7 +136,7 @@ void SettingsStore::DeleteSetting(const std::string& section, const std::string&
     Recover();
     {
         Group group(*settings_, section);
-        settings_->remove(Q(key));
+        settings_->remove(QString::fromStdString(key));
     }
     Commit();
 }
