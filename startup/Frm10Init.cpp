@@ -1,12 +1,11 @@
 #include "startup/Frm10Init.h"
 
 #include "common/ProgramState.h"
+#include "common/Scheduler.h"
 #include "common/qt/SettingsStore.h"
 #include "startup/OptionsCodec.h"
 #include "startup/RequiredResource.h"
 #include "startup/StartupWindows.h"
-
-#include <QTimer>
 
 QWidget* Frm10Init::BuildControls() {
     auto* window = new QWidget;
@@ -24,17 +23,17 @@ void Frm10Init::FormLoad() {
     s.NomJoueurSaisi.clear();
     s.SautLigne = "\r\n";
     s.NumVersion = kLblVerNormal;
-    ui_->TimReg->start(100);
+    ui_->TimReg->Start(100);
 }
 
 void Frm10Init::TimReg_Timer() {
     ReadOptions(Settings());
-    ui_->TimDef->start(200);
+    ui_->TimDef->Start(200);
 }
 
 void Frm10Init::TimDef_Timer() {
     State().LignesDef = TextLines::View(RequiredResource("DATADEF", 100));
-    ui_->TimFrm11Dem->start(200);
+    ui_->TimFrm11Dem->Start(200);
 }
 
 void Frm10Init::TimFrm11Dem_Timer() {

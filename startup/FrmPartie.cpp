@@ -3,6 +3,7 @@
 #include "common/EndProgram.h"
 #include "common/MessageBox.h"
 #include "common/ProgramState.h"
+#include "common/Scheduler.h"
 #include "common/qt/FormDialog.h"
 #include "common/qt/OffAreaButton.h"
 #include "common/qt/Twips.h"
@@ -22,7 +23,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -270,7 +270,7 @@ void FrmPartie::FormLoad() {
     ui_->ChkLetReste->setChecked(s.LettresReste == 1);
     ShowPicture(ui_->ImgLogo, LogoPicture());
     ready_ = true;
-    ui_->TimDeb->start(100);
+    ui_->TimDeb->Start(100);
 }
 
 void FrmPartie::TimDeb_Timer() {

@@ -115,6 +115,8 @@ TEST_F(PlatoTest, NewGameGoesBackToTheNewGameDialogWithoutAQuestion) {
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_FALSE(frm.Loaded());
     EXPECT_TRUE(Windows().FrmPartie.Loaded());
+    time.Advance(100); // the dialog shows itself
+    EXPECT_TRUE(Windows().FrmPartie.Widget()->isVisible());
     EXPECT_FALSE(time.AnyActive()) << "no timer of the board outlives it";
 }
 

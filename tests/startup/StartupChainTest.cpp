@@ -1,10 +1,10 @@
 #include "StartupFixture.h"
 #include "common/Events.h"
+#include "common/VirtualTime.h"
 #include "common/qt/Twips.h"
 #include "lexicon/ClsDico.h"
 
 #include <QLabel>
-#include <QTimer>
 
 namespace {
 
@@ -50,6 +50,7 @@ protected:
     }
 
     Frm11Dem& dem = Windows().Frm11Dem;
+    VirtualTime time;
 };
 
 TEST_F(StartupChainTest, RunsEachStepOnceInOrderUpToTheNewGameDialog) {
@@ -59,9 +60,9 @@ TEST_F(StartupChainTest, RunsEachStepOnceInOrderUpToTheNewGameDialog) {
     EXPECT_EQ(State().TitreJeu, "Tavelune");
     EXPECT_EQ(State().SautLigne, "\r\n");
     EXPECT_EQ(State().NumVersion, "1.52");
-    ASSERT_TRUE(QTest::qWaitFor(
-        [] { return Windows().FrmPartie.Loaded() && Windows().FrmPartie.Widget()->isVisible(); },
-        10000));
+    ASSERT_TRUE(time.Advance(10000, [] {
+        return Windows().FrmPartie.Loaded() && Windows().FrmPartie.Widget()->isVisible();
+    }));
 
     // The word list is checked, then read by the trie, then kept as the flat list.
     EXPECT_EQ(counting.loads, (std::vector<std::string>{"DATADEF 100", "DICTIONNAIRE2A12 102",
@@ -98,12 +99,12 @@ TEST_F(StartupChainTest, TheLoadingWindowShowsTheTriesProgressThenTheWordLists) 
     EXPECT_EQ(ui->ImgProgressLeft, -3960);
     EXPECT_EQ(ui->ImgProgress->x(), -264);
     EXPECT_TRUE(BusyPointerShown());
-    EXPECT_TRUE(ui->TimTest->isActive());
+    EXPECT_TRUE(ui->TimTest->Active());
     EXPECT_FALSE(dem.Widget()->isVisible());
 
     dem.TimTest_Timer();
     EXPECT_TRUE(dem.Widget()->isVisible());
-    EXPECT_TRUE(ui->Tim1a9->isActive());
+    EXPECT_TRUE(ui->Tim1a9->Active());
 
     // What the window shows each time the trie lets events run.
     std::vector<std::string> seen;
@@ -119,7 +120,7 @@ TEST_F(StartupChainTest, TheLoadingWindowShowsTheTriesProgressThenTheWordLists) 
                                               loading + " | 0 %", loading + " | 42 %",
                                               loading + " | 90 %"}));
     EXPECT_EQ(ui->ImgProgressLeft, -3960 + 2 * 120);
-    EXPECT_TRUE(ui->Tim23->isActive());
+    EXPECT_TRUE(ui->Tim23->Active());
 
     dem.Tim23_Timer();
     EXPECT_EQ(ui->LblCharge->text(), "98 %");
@@ -132,7 +133,7 @@ TEST_F(StartupChainTest, TheLoadingWindowShowsTheTriesProgressThenTheWordLists) 
     EXPECT_EQ(ui->ImgProgressLeft, -3960 + 240 + 170);
     EXPECT_EQ(ui->ImgProgress->x(), TwipsToPixels(-3550));
     EXPECT_EQ(State().ListeMots.size(), 20737u);
-    EXPECT_TRUE(ui->TimFin->isActive());
+    EXPECT_TRUE(ui->TimFin->Active());
 
     dem.TimFin_Timer();
     EXPECT_FALSE(dem.Loaded());
@@ -150,10 +151,10 @@ TEST_F(StartupChainTest, AMissingOrEmptyResourceIsReportedAndEndsTheProgram) {
     Frm10Init& init = Windows().Frm10Init;
     const Case cases[] = {
         {"DATADEF", 100, [&] { init.TimDef_Timer(); },
-         [&] { return init.Ui()->TimFrm11Dem->isActive(); }},
+         [&] { return init.Ui()->TimFrm11Dem->Active(); }},
         {"DICTIONNAIRE2A12", 102, [&] { dem.Tim1a9_Timer(); },
-         [&] { return dem.Ui()->Tim23->isActive() || State().Dictionnaire != nullptr; }},
-        {"M23", 116, [&] { dem.Tim23_Timer(); }, [&] { return dem.Ui()->TimP->isActive(); }},
+         [&] { return dem.Ui()->Tim23->Active() || State().Dictionnaire != nullptr; }},
+        {"M23", 116, [&] { dem.Tim23_Timer(); }, [&] { return dem.Ui()->TimP->Active(); }},
     };
     for (const Case& c : cases) {
         for (const std::string& bytes : {std::string("absent"), std::string()}) {
@@ -184,7 +185,7 @@ TEST_F(StartupChainTest, AFailedOptionsReadStopsTheChain) {
     ExpectEnd([&] { init.TimReg_Timer(); });
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text.rfind("Erreur interne 124 - 13\r\n", 0), 0u);
-    EXPECT_FALSE(init.Ui()->TimDef->isActive());
+    EXPECT_FALSE(init.Ui()->TimDef->Active());
     EXPECT_TRUE(State().LignesDef.empty());
 }
 
