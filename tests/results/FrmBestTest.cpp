@@ -1,4 +1,5 @@
 #include "common/ProgramState.h"
+#include "common/VirtualTime.h"
 #include "common/qt/MousePointer.h"
 #include "common/qt/ScreenSize.h"
 #include "common/qt/SettingsStore.h"
@@ -6,7 +7,6 @@
 #include "results/BestScoreCheck.h"
 #include "results/ResultsWindows.h"
 #include "support/Seams.h"
-#include "common/VirtualTime.h"
 
 #include <QCoreApplication>
 #include <QEvent>

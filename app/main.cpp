@@ -1,7 +1,9 @@
+#include "board/BoardWindows.h"
 #include "common/qt/FrenchQt.h"
 #include "common/qt/HiddenSettings.h"
 #include "common/qt/QtSeams.h"
 #include "common/qt/SettingsStore.h"
+#include "startup/FrmPlatoLoader.h"
 #include "startup/StartupWindows.h"
 
 #include <QApplication>
@@ -19,7 +21,8 @@ bool HasDisplay() {
 } // namespace
 
 // The program starts with the start-up object, whose chain of timers leads to the new-game
-// dialog; it ends only through EndProgram, never when the event loop would.
+// dialog and from there to the board window; it ends only through EndProgram, never when the
+// event loop would.
 int main(int argc, char* argv[]) {
     if (!HasDisplay()) {
         std::fputs("Tavelune a besoin d'un affichage graphique : aucun n'est disponible "
@@ -33,6 +36,8 @@ int main(int argc, char* argv[]) {
     InstallFrenchQt();
     InstallQtSeams();
     ReadHiddenSettings(Settings());
+    // The new-game dialog hands over to the board window.
+    SetFrmPlatoLoader([] { Board().FrmPlato.Load(); });
     Windows().Frm10Init.Load();
     return app.exec();
 }
