@@ -32,7 +32,7 @@ TEST_F(MoveChoiceTest, NoBestMoveClearsTheOpenedGameFlag) {
         State().PartieOuverte = 1;
         const std::optional<ClsWord> move = ChooseMove(board, c.strength, State());
         EXPECT_EQ(move.has_value(), c.moved);
-        if (move) EXPECT_EQ(*move, board.SubSortie(c.strength));
+        EXPECT_EQ(move, board.SubSortie(c.strength));
         EXPECT_EQ(State().PartieOuverte, c.opened);
     }
 }
