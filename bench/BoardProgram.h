@@ -3,6 +3,8 @@
 #include "common/ProgramState.h"
 #include "common/Resources.h"
 #include "common/TextLines.h"
+#include "common/qt/HiddenSettings.h"
+#include "game/DictionaryFacts.h"
 #include "lexicon/ClsDico.h"
 #include "startup/FrmPlatoLoader.h"
 
@@ -24,7 +26,8 @@ inline void SetUpBoardProgram() {
     s.LignesDef = TextLines::View(LoadResource("DATADEF", 100).value_or(""));
     s.ListeMots = TextLines::View(LoadResource("DICTIONNAIRE2A12", 102).value_or(""));
     s.LignesM23 = TextLines::View(LoadResource("M23", 116).value_or(""));
-    s.Dictionnaire = std::make_shared<ClsDico>();
-    s.Dictionnaire->DictionaryOrg();
+    auto dico = std::make_shared<ClsDico>();
+    dico->DictionaryOrg();
+    KeepDictionary(s, std::move(dico));
     SetFrmPlatoLoader([] {});
 }

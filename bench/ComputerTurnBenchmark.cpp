@@ -44,7 +44,7 @@ void ComputerTurn(benchmark::State& state, const Position& position, int jokers,
     for (auto _ : state) {
         state.PauseTiming();
         Randomize(1);
-        game.PlateauJeu = std::make_shared<ClsPlateau>(State().Dictionnaire);
+        game.PlateauJeu = std::make_shared<ClsPlateau>(State().Dictionnaire, State().ValeurLettre);
         game.PlateauJeu->SetSquares(start.Squares());
         game.JetonsOrdi = WithJokers(position.rack, jokers);
         game.Pioche = kBag;

@@ -1,6 +1,5 @@
 // Loading time and memory of the dictionary trie on the shipped word list.
 #include "ShippedWordList.h"
-#include "common/ProgramState.h"
 #include "lexicon/ClsDico.h"
 
 #include <benchmark/benchmark.h>
@@ -11,14 +10,16 @@ void DictionaryOrg(benchmark::State& state) {
     ShippedWordList words;
     SetResourceProvider(&words);
     std::size_t bytes = 0;
+    std::int32_t wordCount = 0;
     for (auto _ : state) {
         ClsDico dico;
         dico.DictionaryOrg();
         bytes = dico.MemoryBytes();
+        wordCount = dico.LastIndex() + 1;
         benchmark::DoNotOptimize(dico.NextFree);
     }
     state.counters["trie_MB"] = static_cast<double>(bytes) / 1e6;
-    state.counters["words"] = State().NbMots + 1;
+    state.counters["words"] = wordCount;
     SetResourceProvider(nullptr);
 }
 BENCHMARK(DictionaryOrg)->Unit(benchmark::kMillisecond);

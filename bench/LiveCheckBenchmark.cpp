@@ -66,11 +66,12 @@ Proposals CollectProposals() {
 
 void Check(benchmark::State& state, const std::vector<Proposal>* proposals) {
     const std::shared_ptr<const ClsDico> dico = State().Dictionnaire;
+    const std::vector<int>& values = State().ValeurLettre;
     std::size_t next = 0;
     int accepted = 0;
     for (auto _ : state) {
         const Proposal& p = (*proposals)[next++ % proposals->size()];
-        const ClsWord move = SubVerifPose(p.tiles, p.board, dico, false);
+        const ClsWord move = SubVerifPose(p.tiles, p.board, dico, values, false);
         accepted += !move.Place.empty();
         benchmark::DoNotOptimize(move);
     }

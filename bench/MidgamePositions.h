@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ProgramState.h"
 #include "engine/ClsPlateau.h"
 
 #include <string>
@@ -111,7 +112,7 @@ inline std::string WithJokers(std::string rack, int jokers) {
 
 // The board of a board string ("-" empty, row A first), bound to the program's dictionary.
 inline ClsPlateau BoardOf(const std::string& squares) {
-    ClsPlateau board;
+    ClsPlateau board(State().Dictionnaire, State().ValeurLettre);
     bool holdsLetter = false;
     for (std::size_t i = 0; i < squares.size(); ++i)
         if (squares[i] != '-') {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ProgramState.h"
 #include "engine/ClsPlateau.h"
 #include "engine/Place.h"
 #include "game/Game.h"
@@ -28,7 +29,7 @@ inline std::string Rack(const Game& game) {
 inline std::optional<ClsWord> Choose(const Game& game, const std::shared_ptr<const ClsDico>& dico,
                                      std::int16_t strength) {
     if (!game.PlateauJeu) return std::nullopt;
-    ClsPlateau copy(dico);
+    ClsPlateau copy(dico, State().ValeurLettre);
     copy.SetSquares(game.PlateauJeu->Squares());
     std::string rack = Rack(game);
     copy.TrouveSolution(rack);
@@ -51,7 +52,7 @@ inline std::optional<ClsWord> FromHint(const Game& game, const std::shared_ptr<c
     const std::function<void(std::size_t, const std::string&)> lay = [&](std::size_t k,
                                                                          const std::string& rack) {
         if (k == word.size()) {
-            const ClsWord move = SubVerifPose(laid, board, dico, gameOpened);
+            const ClsWord move = SubVerifPose(laid, board, dico, State().ValeurLettre, gameOpened);
             if (!move.Express.empty() &&
                 (!chosen || (chosen->CountP != points &&
                              (move.CountP == points || move.CountP > chosen->CountP))))

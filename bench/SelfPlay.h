@@ -78,7 +78,7 @@ private:
         board_.SubWordFirst(false);
     }
 
-    ClsPlateau board_;
+    ClsPlateau board_{State().Dictionnaire, State().ValeurLettre};
     std::string bag_;
     std::string racks_[2];
     int scores_[2] = {0, 0};

@@ -2,6 +2,7 @@
 
 #include "common/ProgramState.h"
 #include "common/Resources.h"
+#include "game/DictionaryFacts.h"
 #include "lexicon/ClsDico.h"
 
 #include <fstream>
@@ -32,7 +33,8 @@ private:
 inline void LoadShippedDictionary() {
     ShippedWordList words;
     SetResourceProvider(&words);
-    State().Dictionnaire = std::make_shared<ClsDico>();
-    State().Dictionnaire->DictionaryOrg();
+    auto dico = std::make_shared<ClsDico>();
+    dico->DictionaryOrg();
+    KeepDictionary(State(), std::move(dico));
     SetResourceProvider(nullptr);
 }

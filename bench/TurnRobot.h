@@ -132,7 +132,7 @@ private:
         return Quietly([this]() -> std::optional<ClsWord> {
             const Game& game = table_.Partie();
             if (!game.PlateauJeu) return std::nullopt;
-            ClsPlateau copy(State().Dictionnaire);
+            ClsPlateau copy(State().Dictionnaire, State().ValeurLettre);
             copy.SetSquares(game.PlateauJeu->Squares());
             std::string rack = PlatoRobot::Rack(game);
             const std::int32_t count = copy.TrouveSolution(rack);

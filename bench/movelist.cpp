@@ -8,6 +8,7 @@
 // jokers. A board without letters is searched as a first move, whose directions are drawn
 // from a fixed seed so that the output can be compared from run to run.
 #include "ShippedWordList.h"
+#include "common/ProgramState.h"
 #include "common/Random.h"
 #include "engine/ClsPlateau.h"
 
@@ -52,7 +53,7 @@ int main(int argc, char** argv) {
     LoadShippedDictionary();
     Randomize(1);
 
-    ClsPlateau board;
+    ClsPlateau board(State().Dictionnaire, State().ValeurLettre);
     const std::string squares = argv[1];
     bool holdsLetter = false;
     for (std::size_t i = 0; i < kSquares; ++i) {

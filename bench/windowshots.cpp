@@ -104,7 +104,7 @@ void ShootBoard(std::int32_t type, std::int32_t premierTour, const char* name) {
 void ShootProposal() {
     FrmPlato& board = OpenBoard(2, 1);
     Game& game = board.Partie();
-    ClsPlateau copy(State().Dictionnaire);
+    ClsPlateau copy(State().Dictionnaire, State().ValeurLettre);
     copy.SetSquares(game.PlateauJeu->Squares());
     std::string rack = PlatoRobot::Rack(game);
     copy.TrouveSolution(rack);

@@ -4,6 +4,7 @@
 #include "common/qt/FormDialog.h"
 #include "common/qt/ModalLoop.h"
 #include "common/qt/OffAreaButton.h"
+#include "common/qt/PlainText.h"
 #include "common/qt/Twips.h"
 #include "startup/Placement.h"
 
@@ -19,10 +20,6 @@ namespace {
 constexpr int kWidth = 440;
 constexpr int kWatchMs = 100;
 
-QString Q(const std::string& text) {
-    return QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
-
 // Words and definitions are shown as they are, never read as markup.
 QLabel* PlainLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -35,7 +32,7 @@ QLabel* PlainLabel(const QString& text, QWidget* parent) {
 void FrmBoiteD::ShowMessage(QWidget* board, const std::string& text, bool timed,
                             std::function<std::string()> cronoText) {
     Open(
-        board, [&] { ui_->LblMsg->setText(Q(text)); }, timed, std::move(cronoText));
+        board, [&] { ui_->LblMsg->setText(ShownText(text)); }, timed, std::move(cronoText));
 }
 
 void FrmBoiteD::ShowSuggestion(QWidget* board, const std::string& word, const std::string& position,
@@ -48,10 +45,10 @@ void FrmBoiteD::ShowSuggestion(QWidget* board, const std::string& word, const st
             label->show();
         // A word without a definition takes no empty line.
         ui_->LblDef->setVisible(!definition.empty());
-        ui_->Lbl[1]->setText(Q(word));
-        ui_->Lbl[3]->setText(Q(position));
-        ui_->Lbl[5]->setText(Q(points));
-        ui_->LblDef->setText(Q(definition));
+        ui_->Lbl[1]->setText(ShownText(word));
+        ui_->Lbl[3]->setText(ShownText(position));
+        ui_->Lbl[5]->setText(ShownText(points));
+        ui_->LblDef->setText(ShownText(definition));
     };
     Open(board, fill, timed, std::move(cronoText));
 }

@@ -7,7 +7,6 @@
 #include "board/PlatoWidgets.h"
 #include "board/SpeakerPictures.h"
 #include "board/TileMouse.h"
-#include "game/Hint.h"
 #include "board/TrophyPicture.h"
 #include "common/EndProgram.h"
 #include "common/Failure.h"
@@ -18,9 +17,11 @@
 #include "common/qt/FormDialog.h"
 #include "common/qt/MousePointer.h"
 #include "common/qt/OffAreaButton.h"
+#include "common/qt/PlainText.h"
 #include "common/qt/SettingsStore.h"
 #include "common/qt/Twips.h"
 #include "common/qt/WindowEnabled.h"
+#include "game/Hint.h"
 #include "results/BestScoreCheck.h"
 #include "results/ResultsWindows.h"
 #include "startup/OptionsCodec.h"
@@ -48,7 +49,7 @@ QColor ToQt(Rgb c) {
 }
 
 void Apply(QLabel* label, const LabelView& view) {
-    const QString text = Q(view.Caption);
+    const QString text = ShownText(view.Caption);
     if (label->text() != text) label->setText(text);
     label->setVisible(view.Visible);
     QFont font = label->font();
@@ -66,9 +67,9 @@ void Apply(QLabel* label, const LabelView& view) {
 }
 
 void Apply(QAbstractButton* button, const ButtonView& view) {
-    if (!view.Caption.empty() && button->text() != Q(view.Caption))
-        button->setText(Q(view.Caption));
-    button->setToolTip(Q(view.ToolTip));
+    if (!view.Caption.empty() && button->text() != ShownText(view.Caption))
+        button->setText(ShownText(view.Caption));
+    button->setToolTip(ShownText(view.ToolTip));
     button->setVisible(view.Visible);
     button->setEnabled(view.Enabled);
 }
@@ -225,10 +226,9 @@ void FrmPlato::FormLoad() {
               s.EcranReduit == 1 ? 0
                                  : CentredTwips(ScreenHeightTwips(), WindowHeightTwips(window)));
     ui_->PicReglette->move(kRegletteLeft + 8, kRegletteTop);
-    ui_->LblVersion->setText(Q("Version " + s.NumVersion));
-    s.LesMotsOuvert = false;
+    ui_->LblVersion->setText(ShownText("Version " + s.NumVersion));
     NouvellePartieDemandee = false;
-    ui_->CmdAbout->setToolTip(Q("A propos du jeu " + s.TitreJeu));
+    ui_->CmdAbout->setToolTip(ShownText("A propos du jeu " + s.TitreJeu));
     LargeurCaseChevalet =
         static_cast<std::int16_t>(std::lrint((ui_->PicReglette->width() - 3) / 7.0));
     ExprPlato.SubDico(s.Dictionnaire);
@@ -403,7 +403,7 @@ void FrmPlato::Render() {
     if (!ui_) return;
     const BoardDisplay& d = game_.display;
     QWidget* window = Widget();
-    window->setWindowTitle(Q(d.Caption));
+    window->setWindowTitle(ShownText(d.Caption));
     // Only a change of the game's own state: the about box blocks the window by itself.
     if (d.Enabled != enabledShown_) SetWindowEnabled(window, d.Enabled);
     enabledShown_ = d.Enabled;
@@ -436,7 +436,7 @@ void FrmPlato::Render() {
     RenderSidePanel();
     RenderToolsFrame();
 
-    const QString history = Q(d.TxtHisto);
+    const QString history = ShownText(d.TxtHisto);
     if (ui_->TxtHisto->toPlainText() != history) {
         ui_->TxtHisto->setPlainText(history);
         ui_->TxtHisto->verticalScrollBar()->setValue(ui_->TxtHisto->verticalScrollBar()->maximum());

@@ -5,10 +5,6 @@
 #include <QPushButton>
 #include <QToolButton>
 
-QString Q(const std::string& text) {
-    return QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
-
 QLabel* Label(QWidget* parent, int x, int y, int w, int h, int pointSize, bool bold,
               Qt::Alignment align) {
     auto* label = new QLabel(parent);

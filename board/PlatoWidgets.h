@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QString>
 #include <Qt>
-#include <string>
 
 class QIcon;
 class QLabel;
@@ -11,9 +9,6 @@ class QToolButton;
 class QWidget;
 
 // The board window's controls as its parts build them, at their places in pixels.
-
-// A text of the game as a widget shows it: CR LF line breaks become Qt's.
-QString Q(const std::string& text);
 
 // A plain-text label; `pointSize` 0 keeps the window's size. A hidden label keeps its place.
 QLabel* Label(QWidget* parent, int x, int y, int w, int h, int pointSize = 0, bool bold = false,

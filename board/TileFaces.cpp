@@ -1,7 +1,8 @@
 #include "board/TileFaces.h"
 
 #include "board/TileArtwork.h"
-#include "engine/ClsPlateau.h"
+#include "common/ProgramState.h"
+#include "lexicon/Letters.h"
 
 #include <QPainter>
 
@@ -43,7 +44,7 @@ void PaintDarkPixels(QImage& image, QRgb colour) {
 TileFaces::TileFaces() : PicTemp(TileArtwork::BlankTile()) {
     for (int i = 0; i < 26; ++i) {
         const char letter = static_cast<char>('A' + i);
-        ordinary_[i] = TileArtwork::LetterFace(letter, ClsPlateau::LetterPoints('a' + i));
+        ordinary_[i] = TileArtwork::LetterFace(letter, LetterPoints(State().ValeurLettre, 'a' + i));
         jokers_[i] = TileArtwork::LetterFace(letter, std::nullopt);
     }
     ordinary_[kBlank] = TileArtwork::BlankTile();

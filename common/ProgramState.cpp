@@ -1,7 +1,5 @@
 #include "common/ProgramState.h"
 
-#include "lexicon/ClsDico.h"
-
 ProgramState& State() {
     static ProgramState state;
     return state;

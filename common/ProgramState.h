@@ -42,7 +42,6 @@ struct ProgramState {
 
     // Word data, filled during start-up and then only read.
     std::shared_ptr<ClsDico> Dictionnaire;
-    std::uint8_t LongueurMax = 0;
     std::vector<int> ValeurLettre;
     std::string Distribution;
     std::int32_t MaxMots = 0;
@@ -53,13 +52,9 @@ struct ProgramState {
     TextLines LignesM23;
 
     // Game state shared beyond the board window.
-    std::string Pioche;
     bool PartieTerminee = false;
     std::uint8_t PartieFinie = 0;
     std::uint8_t PartieOuverte = 0;
-    std::int32_t NbSolutions = 0;
-    std::vector<std::int32_t> SensSolution = std::vector<std::int32_t>(100001); // 1..100,000
-    std::uint8_t SensChoisi = 0;
     std::int16_t NouveauScore = 0;
     std::int16_t EtatMeilleurs = 0;
 
@@ -73,7 +68,6 @@ struct ProgramState {
     std::string TexteDef;
 
     // Window flags.
-    bool LesMotsOuvert = false;
     std::uint8_t ListMotsOuvert = 0;
     std::uint8_t EcranTropPetit = 0;
     std::uint8_t EcranReduit = 0;
@@ -86,7 +80,6 @@ struct ProgramState {
     std::string Sesame;
     std::int16_t ChoixJokers = 0;
     std::int16_t ChoixPioche = 0;
-    std::vector<std::uint8_t> DonneesSon;
 
     // The player name that makes the dictionary load report its failures; read from the
     // settings at start-up (see HiddenSettings).
@@ -94,6 +87,9 @@ struct ProgramState {
     // The access word of the tools mode, read from the settings at start-up (see HiddenSettings):
     // the player name in upper case that opens it. An empty word opens nothing.
     std::string MotAcces = kDefaultMotAcces;
+
+    // Whether the dictionary load reports its failures: only for the diagnosing player.
+    bool ReportsLoadFailures() const { return NomJoueur == NomDiagnostic; }
 
     // Whether `text` is the access word; every comparison with it goes through here.
     bool IsAccessWord(const std::string& text) const {

@@ -27,8 +27,6 @@ public:
     // Moves time `ms` on, firing the timers due on the way; with `done`, stops right after the
     // timer whose handler made it true, and answers whether it stopped so.
     bool Advance(std::int64_t ms, const std::function<bool()>& done = {});
-    // Fires the timers already due without moving time.
-    void RunDue() { Advance(0); }
     // Whether any timer is started.
     bool AnyActive() const;
     // Each time a search lets window events run, `ms` go by: a long search uses up think time

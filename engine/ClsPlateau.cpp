@@ -1,7 +1,6 @@
 #include "engine/ClsPlateau.h"
 
 #include "common/Events.h"
-#include "common/ProgramState.h"
 #include "engine/Place.h"
 #include "lexicon/ClsDico.h"
 #include "lexicon/Letters.h"
@@ -32,11 +31,9 @@ bool OnBoard(int col, int row) {
 
 constinit const ClsPlateau::Grid ClsPlateau::kPremiums = PremiumLayout();
 
-ClsPlateau::ClsPlateau() : ClsPlateau(State().Dictionnaire) {}
-
-ClsPlateau::ClsPlateau(std::shared_ptr<const ClsDico> dico) : dico_(std::move(dico)) {
+ClsPlateau::ClsPlateau(std::shared_ptr<const ClsDico> dico, std::vector<int> letterValues)
+    : dico_(std::move(dico)), letterValues_(std::move(letterValues)) {
     Expr.SubDico(dico_);
-    Expr.SetQuestions(false);
 }
 
 char ClsPlateau::Premium(int col, int row) {

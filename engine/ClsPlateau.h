@@ -29,16 +29,6 @@ public:
     static constexpr int kRackTiles = 7;
     static constexpr int kRackJokers = 2;
 
-    // Where a row generator ends the board pattern of a start.
-    enum class PatternEnd {
-        // Right after as many free squares as the rack has tiles. A move that uses the whole
-        // rack and runs on into board letters is then found only when its rack part is
-        // itself a word (kept to show the moves it misses).
-        AfterRackLength,
-        // Through the board letters that directly follow that last free square.
-        ThroughFollowingLetters,
-    };
-
     // Marks of the squares of a row (SubRowMarks): a board letter, a free square with no
     // letter above or below, with a letter above, with a letter below; 0 outside the window.
     using Marks = std::array<std::uint8_t, kSize + 1>;
@@ -47,10 +37,8 @@ public:
     static constexpr std::uint8_t kMarkH = 4;
     static constexpr std::uint8_t kMarkB = 8;
 
-    // An empty board searching the program's dictionary.
-    ClsPlateau();
-    // An empty board searching `dico`.
-    explicit ClsPlateau(std::shared_ptr<const ClsDico> dico);
+    // An empty board searching `dico`, whose letters "a" to "z" score `letterValues`.
+    ClsPlateau(std::shared_ptr<const ClsDico> dico, std::vector<int> letterValues);
 
     // The board's letters in its normal orientation (also while a search has it transposed)
     // and its first-move flag.
@@ -87,8 +75,8 @@ public:
     static std::string SubTurnPlace(std::string_view place);
 
     // The points of a letter: its value for "a".."z", 0 for anything else (jokers, "?").
-    static std::int16_t SubScoreLetters(std::string_view letter);
-    static std::int16_t LetterPoints(char letter);
+    std::int16_t SubScoreLetters(std::string_view letter) const;
+    std::int16_t LetterPoints(char letter) const;
     // Scores the move `word` read across from `place` (a horizontal place of the board as it
     // stands) and places its jokers, if it names any as " (xy)", where they score most, ties
     // going to the last squares tried. With `turn` the board is transposed and the move's
@@ -103,19 +91,20 @@ public:
     // row below; then by first square from left to right; then in the order of the board
     // pattern search. A move reachable from several anchors is stored each time. A board
     // without letters, or whose first move is still to be played, gets the moves of a first
-    // word across the centre instead. The "?" of `rack` are moved to its end. The board must
-    // stand in its normal orientation, and is so again on return. Returns the number stored.
+    // word across the centre instead; with `openedGame` (a game opened from a save), a board
+    // holding letters has its first move played. The "?" of `rack` are moved to its end. The board
+    // must stand in its normal orientation, and is so again on return. Returns the number stored.
     // A rack that the search cannot play (PlayableRack) stores nothing. While a search of
     // this board runs (SubCherche), answers 0 at once and changes nothing.
-    std::int32_t TrouveSolution(std::string& rack);
+    std::int32_t TrouveSolution(std::string& rack, bool openedGame = false);
     // Whether the search can play `rack`: seven tiles at most ("A".."Z", "a".."z" or "?";
     // other characters are no tiles), two of them jokers at most.
     static bool PlayableRack(std::string_view rack);
     // The move of the last search chosen for a strength 1 to 5: at 5 the first stored move of
     // the highest score, none when no move scores more than 0; below 5 the first stored move
     // whose score is closest to a fifth of the way per level up to the best less 2, none when
-    // nothing was stored. Sets `SensChoisi` to the pass of the best move.
-    std::optional<ClsWord> SubSortie(std::int16_t level);
+    // nothing was stored. The move's place tells its direction.
+    std::optional<ClsWord> SubSortie(std::int16_t level) const;
     // Whether the last search has finished (also after a stop request).
     bool SubResult() const { return SearchDone; }
     // Asks a running search to stop after the row generator that is running; the moves found
@@ -161,7 +150,6 @@ public:
     // The board's own word search, bound to the board's dictionary; it asks no question, as
     // the board's searches are the computer's.
     ClsExpressions Expr;
-    PatternEnd Patterns = PatternEnd::ThroughFollowingLetters;
 
 private:
     using Grid = BoardSquares::Grid;                                     // [row][column]
@@ -257,7 +245,6 @@ private:
         if (--paceCountdown_ <= 0) LetEventsRunNow();
     }
     void LetEventsRunNow();
-    void MirrorProgramWide() const;
 
     // Row generators (RowGenerators.cpp); each move records the pass being searched.
     void SubRowAbove(int col, int row);
@@ -295,6 +282,7 @@ private:
     Grid board_{};
 
     std::shared_ptr<const ClsDico> dico_;
+    std::vector<int> letterValues_; // of "a" to "z"
     bool SearchDone = false;
     bool Abort = false;
     bool Searching = false;

@@ -1,6 +1,5 @@
 // The computer's move search on a board and the choice of a move by strength.
 #include "common/Events.h"
-#include "common/ProgramState.h"
 #include "common/Random.h"
 #include "engine/ClsPlateau.h"
 #include "engine/Place.h"
@@ -18,13 +17,12 @@ constexpr char kJoker = '?';
 
 } // namespace
 
-std::int32_t ClsPlateau::TrouveSolution(std::string& rack) {
+std::int32_t ClsPlateau::TrouveSolution(std::string& rack, bool openedGame) {
     // Window events run inside a search, and one of them may ask for another search of this
     // board: it would find the board transposed and mix its moves with the running one's.
     if (Searching) return 0;
     solutions_.clear();
     found_.clear();
-    State().NbSolutions = 0;
     SearchDone = false;
     Searching = true;
     Abort = false;
@@ -33,7 +31,7 @@ std::int32_t ClsPlateau::TrouveSolution(std::string& rack) {
     // A third joker or an eighth tile has no place in the scoring: nothing is searched.
     if (PlayableRack(rack)) {
         const bool holdsLetter = HoldsLetter();
-        if (State().PartieOuverte == 1 && holdsLetter) FirstWord = false;
+        if (openedGame && holdsLetter) FirstWord = false;
         if (FirstWord || !holdsLetter) {
             SubFirstMove(rack);
         } else {
@@ -46,7 +44,6 @@ std::int32_t ClsPlateau::TrouveSolution(std::string& rack) {
         }
     }
     SearchDone = true;
-    MirrorProgramWide();
     Searching = false;
     return SolutionCount() - 1;
 }
@@ -159,16 +156,6 @@ void ClsPlateau::LetEventsRunNow() {
     LetEventsRun();
 }
 
-// The program-wide copies of the count and passes of the last search; nothing in the search
-// reads them.
-void ClsPlateau::MirrorProgramWide() const {
-    ProgramState& state = State();
-    state.NbSolutions = SolutionCount() - 1;
-    const std::size_t count = std::min(solutions_.size() + 1, state.SensSolution.size());
-    for (std::size_t i = 1; i < count; ++i)
-        state.SensSolution[i] = found_[solutions_[i - 1]].pass;
-}
-
 ClsWord ClsPlateau::Solution(std::int32_t i) const {
     if (i < 1 || i >= SolutionCount()) return {};
     const FoundMove& m = found_[solutions_[static_cast<std::size_t>(i - 1)]];
@@ -184,14 +171,12 @@ std::uint8_t ClsPlateau::SolutionPass(std::int32_t i) const {
     return found_[solutions_[static_cast<std::size_t>(i - 1)]].pass;
 }
 
-std::optional<ClsWord> ClsPlateau::SubSortie(std::int16_t level) {
+std::optional<ClsWord> ClsPlateau::SubSortie(std::int16_t level) const {
     std::vector<std::int16_t> scores;
     scores.reserve(solutions_.size());
     for (const std::uint32_t i : solutions_)
         scores.push_back(found_[i].score);
     const StrengthChoice choice = ChooseByStrength(scores, level);
-    if (choice.best != 0) State().SensChoisi = SolutionPass(choice.best);
-    if (level == 5 && choice.best == 0 && State().PartieOuverte == 1) State().PartieOuverte = 0;
     if (choice.chosen == 0) return std::nullopt;
     return Solution(choice.chosen);
 }

@@ -84,7 +84,6 @@ void ClsPlateau::RowStarts(Generator kind, int anchorCol, int targetRow, const M
     int lastDead = -1;
     for (int col = start; col <= reach; ++col)
         if (dead(col)) lastDead = col;
-    const int tiles = static_cast<int>(walk_.letters.size());
     while (start <= anchorCol) {
         bool searched = start > lastDead || start == anchorCol;
         std::size_t minLength = static_cast<std::size_t>(anchorCol - start + 1);
@@ -95,19 +94,7 @@ void ClsPlateau::RowStarts(Generator kind, int anchorCol, int targetRow, const M
             if (start == anchorCol) searched = anchorCol + run < kSize && !dead(anchorCol + run);
         }
         std::uint32_t begin = 0, end = 0;
-        // With one tile the literal pattern of a free start is a single square, which takes
-        // the anchor's letter after it (the other patterns already hold it).
-        const bool single = kind == Generator::Same && tiles == 1 && !row[start] &&
-                            Patterns == PatternEnd::AfterRackLength;
-        if (searched && single) {
-            BuildPattern(targetRow, start);
-            walk_.pattern[1] = static_cast<std::uint8_t>(AsciiLetterCode(row[anchorCol]));
-            walk_.allowed[1] = 0;
-            walk_.length = 2;
-            begin = static_cast<std::uint32_t>(found_.size());
-            RunWalk();
-            end = static_cast<std::uint32_t>(found_.size());
-        } else if (searched) {
+        if (searched) {
             const StartMoves& moves = MovesFrom(targetRow, start);
             if (moves.hasFreeSquare) {
                 begin = moves.begin;
@@ -145,8 +132,8 @@ const ClsPlateau::StartMoves& ClsPlateau::MovesFrom(int row, int start) {
 }
 
 // The pattern from (start, row): a letter code per board letter, 0 per free square, ending
-// after as many free squares as the rack has tiles (and, unless the literal variant is
-// asked for, the board letters that directly follow the last of them). Returns its length.
+// after as many free squares as the rack has tiles and the board letters that directly follow
+// the last of them. Returns its length.
 int ClsPlateau::BuildPattern(int row, int start) {
     Walk& w = walk_;
     w.row = row;
@@ -167,7 +154,7 @@ int ClsPlateau::BuildPattern(int row, int start) {
         if (check.crosses) w.crossing |= 1u << w.length;
         w.pattern[w.length] = 0;
         w.allowed[w.length++] = check.allowed;
-        if (++free == tiles && Patterns == PatternEnd::AfterRackLength) break;
+        ++free;
     }
     return w.length;
 }

@@ -1,19 +1,15 @@
 // Scoring of a move on a ClsPlateau: letter values, premiums under the new tiles, cross
 // words, the 50-point bonus for seven tiles, and where the jokers go.
-#include "common/ProgramState.h"
 #include "engine/ClsPlateau.h"
 #include "engine/MoveScore.h"
 #include "engine/Place.h"
 #include "lexicon/Letters.h"
 
-std::int16_t ClsPlateau::LetterPoints(char letter) {
-    const std::vector<int>& values = State().ValeurLettre;
-    const std::size_t index = static_cast<unsigned char>(letter) - static_cast<unsigned char>('a');
-    if (letter < 'a' || letter > 'z' || index >= values.size()) return 0;
-    return static_cast<std::int16_t>(values[index]);
+std::int16_t ClsPlateau::LetterPoints(char letter) const {
+    return ::LetterPoints(letterValues_, letter);
 }
 
-std::int16_t ClsPlateau::SubScoreLetters(std::string_view letter) {
+std::int16_t ClsPlateau::SubScoreLetters(std::string_view letter) const {
     return letter.empty() ? 0 : LetterPoints(letter.front());
 }
 

@@ -8,6 +8,7 @@
 #include "game/Bag.h"
 #include "game/Game.h"
 #include "game/GameEffects.h"
+#include "game/MoveChoice.h"
 #include "game/Score.h"
 #include "game/ScoreSheet.h"
 #include "lexicon/Letters.h"
@@ -30,12 +31,12 @@ void Game::SubOrdiJoue() {
     display.BusyPointer = true;
     QuiJoue = 2;
     if (Timed()) SubDemarreChrono();
-    std::int32_t found = board->TrouveSolution(JetonsOrdi);
+    std::int32_t found = board->TrouveSolution(JetonsOrdi, s.PartieOuverte == 1);
     timChrono_->Stop();
     if (board != PlateauJeu) return; // another game began meanwhile
 
     std::optional<ClsWord> move;
-    if (found > 0) move = board->SubSortie(s.Difficulte);
+    if (found > 0) move = ChooseMove(*board, s.Difficulte, s);
     // At strength 5 a search whose moves all score 0 chooses none: as good as no move.
     if (!move) found = 0;
     const bool weak = found > 0 && Pioche.size() >= kExchangeBag && s.Difficulte >= 3 &&

@@ -170,8 +170,8 @@ ClsWord Game::SubVerifPose() {
             const auto [column, row] = geometry_.LaidSquare(tile.Left, tile.Top);
             laid.push_back({column, row, tile.Tag[0]});
         }
-    ClsWord move =
-        ::SubVerifPose(laid, PlateauJeu->Squares(), state_.Dictionnaire, state_.PartieOuverte == 1);
+    ClsWord move = ::SubVerifPose(laid, PlateauJeu->Squares(), state_.Dictionnaire,
+                                  state_.ValeurLettre, state_.PartieOuverte == 1);
     const bool legal = !move.Express.empty();
     display.CmdValider.Enabled = legal;
     display.PicBut22 = legal;

@@ -6,6 +6,7 @@
 #include "engine/ClsPlateau.h"
 #include "game/Game.h"
 #include "game/GameEffects.h"
+#include "game/MoveChoice.h"
 #include "game/Score.h"
 #include "game/ScoreSheet.h"
 
@@ -49,7 +50,7 @@ void Game::TimNext_Timer() {
 
 void Game::SubFinTourDuplicate() {
     ProgramState& s = state_;
-    const ClsWord computer = PlateauDupli->SubSortie(s.Difficulte).value_or(ClsWord{});
+    const ClsWord computer = ChooseMove(*PlateauDupli, s.Difficulte, s).value_or(ClsWord{});
     for (TileView& tile : display.PicGamer)
         tile.Enabled = false;
     effects_.DrawGrille(*PlateauJeu);

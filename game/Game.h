@@ -178,7 +178,6 @@ public:
 
     // The timers of the game, alive while the window is loaded.
     Timer* TimChrono() const { return timChrono_.get(); }
-    Timer* TimerEpie() const { return timerEpie_.get(); }
     Timer* TimNext() const { return timNext_.get(); }
     Timer* TimFrmFin() const { return timFrmFin_.get(); }
     Timer* TimPasseEnDupli() const { return timPasseEnDupli_.get(); }

@@ -109,14 +109,14 @@ void Game::SubFinBlocage() {
 int Game::RackPoints() const {
     int points = 0;
     for (const TileView& tile : display.PicGamer)
-        if (!tile.Tag.empty()) points += ClsPlateau::LetterPoints(tile.Tag[0]);
+        if (!tile.Tag.empty()) points += LetterPoints(state_.ValeurLettre, tile.Tag[0]);
     return points;
 }
 
 int Game::ComputerRackPoints() const {
     int points = 0;
     for (const char c : JetonsOrdi)
-        points += ClsPlateau::LetterPoints(AsciiLower(c));
+        points += LetterPoints(state_.ValeurLettre, AsciiLower(c));
     return points;
 }
 

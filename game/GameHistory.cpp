@@ -1,6 +1,7 @@
 #include "common/ProgramState.h"
 #include "game/Game.h"
 #include "game/HistoryLine.h"
+#include "game/RecordDefinition.h"
 #include "lexicon/Letters.h"
 
 void Game::SubHistorique(const std::string& who, const ClsWord& move) {
@@ -8,7 +9,7 @@ void Game::SubHistorique(const std::string& who, const ClsWord& move) {
     display.LblTirage.Caption = TurnText(NbTirages);
     if (!HistoryEventText(who)) {
         state_.MotDef = UpperCased(move.Express);
-        ShowDefinition(*this);
+        ShowRecordDefinition(state_, *this);
     }
     const std::string line = HistoryLine(NbTirages, who, move);
     display.TxtHisto += display.TxtHisto.empty() ? line : state_.SautLigne + line;

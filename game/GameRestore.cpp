@@ -36,9 +36,9 @@ void Game::RestoreSavedGame(const SavedGame& saved) {
     display.Caption = SavedGameCaption(s.TitreJeu, NomPartie, saved.type);
     const std::string notice =
         NomPartie + kTypes[saved.type] + br + "Créée par " + s.NomJoueur + ".";
-    PlateauJeu = std::make_shared<ClsPlateau>(s.Dictionnaire);
+    PlateauJeu = std::make_shared<ClsPlateau>(s.Dictionnaire, s.ValeurLettre);
     if (saved.type == 1) {
-        PlateauDupli = std::make_shared<ClsPlateau>(s.Dictionnaire);
+        PlateauDupli = std::make_shared<ClsPlateau>(s.Dictionnaire, s.ValeurLettre);
         CoupJoueur = {};
     }
 

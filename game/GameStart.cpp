@@ -68,7 +68,7 @@ void Game::CmdNew_Click() {
 
     ScoreJoueur = ScoreOrdi = 0;
     ShowScores();
-    PlateauJeu = std::make_shared<ClsPlateau>(s.Dictionnaire);
+    PlateauJeu = std::make_shared<ClsPlateau>(s.Dictionnaire, s.ValeurLettre);
 
     if (PartieRestauree) {
         s.PremierTour = 1;
@@ -85,7 +85,7 @@ void Game::CmdNew_Click() {
         display.Caption = s.TitreJeu + " - Partie contre l'ordinateur, en mode duplicate";
         display.LblNomO.ForeColor = kBlack;
         display.LblPtsOrdi.ForeColor = kComputerBlue;
-        PlateauDupli = std::make_shared<ClsPlateau>(s.Dictionnaire);
+        PlateauDupli = std::make_shared<ClsPlateau>(s.Dictionnaire, s.ValeurLettre);
         JetonsOrdi.clear();
         SubTirageDuplicate();
         CoupJoueur = {};
@@ -160,5 +160,5 @@ void Game::StartDuplicateSearch() {
     const std::shared_ptr<ClsPlateau> board = PlateauDupli;
     if (board->SubCherche()) return;
     std::string rack = JetonsOrdi;
-    board->TrouveSolution(rack);
+    board->TrouveSolution(rack, state_.PartieOuverte == 1);
 }

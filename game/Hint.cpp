@@ -10,6 +10,8 @@
 #include "engine/Place.h"
 #include "game/Game.h"
 #include "game/GameEffects.h"
+#include "game/MoveChoice.h"
+#include "game/RecordDefinition.h"
 #include "lexicon/Letters.h"
 
 #include <charconv>
@@ -80,7 +82,6 @@ void Game::CmdSolution_Click() {
     if (s.TypePartie == 1 && (concludedTurn_ == turn_ || CoupJoueur != ClsWord{})) return;
     action_ = true;
     const bool enabled = display.Enabled;
-    s.NbSolutions = 0;
     display.Enabled = false;
     display.LblDef.Caption.clear();
     BusyStatusLine();
@@ -89,14 +90,14 @@ void Game::CmdSolution_Click() {
     effects_.Refresh();
 
     std::string rack = HintRack();
-    NbSolutionsAide = board->TrouveSolution(rack);
+    NbSolutionsAide = board->TrouveSolution(rack, s.PartieOuverte == 1);
     if (board != PlateauJeu || Stopped()) {
         action_ = false;
         return;
     }
     // At strength 5 a search whose moves all score 0 chooses none: no move either.
     std::optional<ClsWord> move;
-    if (NbSolutionsAide > 0) move = board->SubSortie(5);
+    if (NbSolutionsAide > 0) move = ChooseMove(*board, 5, s);
     LoadBoardBox();
     display.Enabled = enabled;
 
@@ -104,7 +105,9 @@ void Game::CmdSolution_Click() {
     if (move) {
         HintView view;
         view.word = UpperCased(move->Express);
-        view.direction = s.SensChoisi != 0 ? " Vertical" : " Horizontal";
+        const bool vertical = !ReadPlace(move->Place).across;
+        view.direction = vertical ? " Vertical" : " Horizontal";
+        display.HintMark.Vertical = vertical;
         view.points = move->CountP;
         if (const std::optional<HintSquare> square = HintSquareOf(move->Place)) {
             view.position = PositionText(*square);
@@ -120,13 +123,12 @@ void Game::CmdSolution_Click() {
             s.MotDef = view.word;
             s.NatureDef.clear();
             s.TexteDef.clear();
-            ShowDefinition(*this);
+            ShowRecordDefinition(state_, *this);
             if (!s.NatureDef.empty() || !s.TexteDef.empty())
                 view.definition = "Définition: " + s.NatureDef + s.TexteDef;
             display.LblDef.Caption = s.TexteDef;
         }
         summary = HintSummary(view, br);
-        display.HintMark.Vertical = s.SensChoisi != 0;
         effects_.Refresh();
         effects_.ShowHint(view);
     } else if (++CompteSansSolution < 2) {
@@ -164,8 +166,8 @@ void Game::SubPositionSolution(const std::string& column, const std::string& row
     mark.LinVx = row != "A";
     // Before the first move the word crosses the centre: its square tells its direction.
     if (CoupEnCours == 0) {
-        if (c == 8) state_.SensChoisi = 1;
-        if (row == "H") state_.SensChoisi = 0;
+        if (c == 8) mark.Vertical = true;
+        if (row == "H") mark.Vertical = false;
     }
     mark.ImgXY = true;
 }

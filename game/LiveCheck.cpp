@@ -94,7 +94,8 @@ bool IsWord(const ClsExpressions& expr, const std::string& word) {
 } // namespace
 
 ClsWord SubVerifPose(const std::vector<LaidTile>& laid, const BoardSquares& board,
-                     const std::shared_ptr<const ClsDico>& dico, bool gameOpened) {
+                     const std::shared_ptr<const ClsDico>& dico,
+                     const std::vector<int>& letterValues, bool gameOpened) {
     const ClsWord refused;
     if (laid.empty() || !CanLie(laid, board.cells)) return refused;
     // As the move search decides: a board without letters always takes a first move.
@@ -105,7 +106,7 @@ ClsWord SubVerifPose(const std::vector<LaidTile>& laid, const BoardSquares& boar
     if (firstMove ? !CoversCentre(laid) : !TouchesLetter(laid, board.cells)) return refused;
 
     // From here the move is read across: a move that runs down is read on the transposed board.
-    ClsPlateau scratch(dico);
+    ClsPlateau scratch(dico, letterValues);
     scratch.SetSquares({*down ? Transposed(board.cells) : board.cells, board.firstWord});
     Grid tiles{};
     for (const LaidTile& t : laid)

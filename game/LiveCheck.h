@@ -22,11 +22,13 @@ struct LaidTile {
 // over, its place ("H8" across, "8H" down) and its points. The blank move when they make none.
 // The first-move rules (two tiles at least, covering the centre) hold while the board has no
 // letter, and while its first move is still to be played unless the game was opened from a
-// save (`gameOpened`); any other move must touch a letter of the board. A single tile that
+// save (`gameOpened`); any other move must touch a letter of the board. Words are checked in
+// `dico` and scored by `letterValues` (those of "a" to "z"). A single tile that
 // touches letters both ways is read down. Works on copies: it changes nothing and lets no
 // window events run.
 ClsWord SubVerifPose(const std::vector<LaidTile>& laid, const BoardSquares& board,
-                     const std::shared_ptr<const ClsDico>& dico, bool gameOpened);
+                     const std::shared_ptr<const ClsDico>& dico,
+                     const std::vector<int>& letterValues, bool gameOpened);
 
 // The tiles that `move` lays on `board`: its letters on the squares that are free there, in
 // the order of the word.

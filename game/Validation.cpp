@@ -42,7 +42,6 @@ void Game::CmdValider_Click() {
         return;
     }
     JoueurAPasse = false;
-    s.NbSolutions = 0;
     HideHintMark();
     PartieModifiee = 1;
 

@@ -2,7 +2,6 @@
 
 #include "common/ErrorReport.h"
 #include "common/Events.h"
-#include "common/ProgramState.h"
 #include "common/Resources.h"
 #include "common/TextLines.h"
 
@@ -155,15 +154,9 @@ private:
 };
 
 bool ClsDico::DictionaryOrg() {
-    ProgramState& state = State();
     LetEventsRun();
     AbortLoad = false;
     const std::string_view bytes = LoadResource("DICTIONNAIRE2A12", 102).value_or("");
-    state.LongueurMax = 12;
-    state.ValeurLettre = {1, 3, 3, 2, 1, 4, 2, 4, 1, 8,  10, 1,  2,
-                          1, 1, 3, 8, 1, 1, 1, 1, 4, 10, 10, 10, 10};
-    state.Distribution =
-        "09A02B02C03D15E02F02G02H08I01J01K05L03M06N06O02P01Q06R06S06T06U02V01W01X01Y01Z02?";
     const TextLines lines = TextLines::View(bytes);
     tableSize_ = forcedTableSize_ > 0
                      ? std::max(forcedTableSize_, kLetters + 1)
@@ -174,7 +167,7 @@ bool ClsDico::DictionaryOrg() {
     NextFree = kLetters;
     LetEventsRun();
     const auto n = static_cast<std::int64_t>(lines.size());
-    state.MaxMots = static_cast<std::int32_t>(n - 2);
+    lastIndex_ = static_cast<std::int32_t>(n - 2);
     for (std::int64_t j = 0; j < n; ++j) {
         if (j != 0 && j % kProgressStep == 0) {
             LetEventsRun();
@@ -187,7 +180,7 @@ bool ClsDico::DictionaryOrg() {
         // An empty element is no word, and neither is one letter alone.
         if (word.size() < 2 && (word.empty() || IsLetterCode(LetterCode(word[0])))) continue;
         if (!builder.Insert(word)) {
-            ReportInsertFailure();
+            if (reportsFailures_) ReportInternalError(102, Failure::IndexOutOfRange());
             AbortLoad = true;
             break;
         }
@@ -195,15 +188,8 @@ bool ClsDico::DictionaryOrg() {
     builder.Compact();
 
     LetEventsRun();
-    state.NbMots = state.MaxMots;
-    state.DernierMot =
-        state.MaxMots >= 0 ? std::string(lines[static_cast<std::size_t>(state.MaxMots)]) : "";
+    lastWord_ = lastIndex_ >= 0 ? std::string(lines[static_cast<std::size_t>(lastIndex_)]) : "";
     return true;
-}
-
-void ClsDico::ReportInsertFailure() {
-    if (State().NomJoueur == State().NomDiagnostic)
-        ReportInternalError(102, Failure::IndexOutOfRange());
 }
 
 bool ClsDico::InTable(std::int32_t node, std::int16_t letter) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <string>
@@ -20,6 +21,14 @@ public:
 // at least two digits ("03 %"); nothing for j = 0 or j not a multiple of 10,000.
 std::string DicoProgressCaption(std::int64_t j, std::int64_t n);
 
+// The points of the letters "A" to "Z" in the word list's game.
+inline constexpr std::array<int, 26> kLetterValues = {1, 3, 3, 2, 1, 4, 2, 4, 1, 8,  10, 1,  2,
+                                                      1, 1, 3, 8, 1, 1, 1, 1, 4, 10, 10, 10, 10};
+// The make-up of the game's bag: per letter its count on two digits then the letter, "?" the
+// jokers.
+inline constexpr const char* kDistribution =
+    "09A02B02C03D15E02F02G02H08I01J01K05L03M06N06O02P01Q06R06S06T06U02V01W01X01Y01Z02?";
+
 // The game's one dictionary: a letter trie built from the word-list resource. Node 0 is the
 // root, nodes 1..26 the first letters, further nodes numbered in order of creation, one per
 // prefix of two letters or more. A word's end mark sits on the edge (node, letter).
@@ -34,10 +43,17 @@ public:
 
     explicit ClsDico(DicoProgress* progress = nullptr) : progress_(progress) {}
 
-    // Loads the resource "DICTIONNAIRE2A12" 102 and sets the word constants of the program
-    // state. Returns true, also when an insertion failed (then AbortLoad is set and the
-    // words after the failure stay out).
+    // Loads the resource "DICTIONNAIRE2A12" 102. Returns true, also when an insertion failed
+    // (then AbortLoad is set, the words after the failure stay out, and the failure is
+    // reported in a box when the load was told to).
     bool DictionaryOrg();
+    // Whether a failed insertion is reported (off by default: only a diagnosing player sees it).
+    void SetReportsFailures(bool reports) { reportsFailures_ = reports; }
+
+    // The index of the list's last word, its number of lines less 2; -1 before a load.
+    std::int32_t LastIndex() const { return lastIndex_; }
+    // The list's line at LastIndex(); "" before a load.
+    const std::string& LastWord() const { return lastWord_; }
 
     // The node reached from `node` by `letter`, 0 when there is none (also for a node or a
     // letter outside the table).
@@ -89,9 +105,11 @@ private:
     class Builder;
 
     bool InTable(std::int32_t node, std::int16_t letter) const;
-    void ReportInsertFailure();
 
     DicoProgress* progress_;
+    bool reportsFailures_ = false;
+    std::int32_t lastIndex_ = -1;
+    std::string lastWord_;
     std::int32_t forcedTableSize_ = 0;
     std::int32_t tableSize_ = 0;
     // Before a load, a root that leads nowhere, so that walks need no check.

@@ -10,6 +10,18 @@
 
 class ClsDico;
 
+// What the anagram search asks the player when it finds very many results; the word finder
+// answers with boxes.
+class SearchQuestions {
+public:
+    virtual ~SearchQuestions() = default;
+    // Whether to keep all `count` results, more than the question threshold; false keeps the
+    // first ones found.
+    virtual bool KeepAll(std::int32_t count) = 0;
+    // Tells the player that `count` results are too many to sort.
+    virtual void TooManyToSort(std::int32_t count) = 0;
+};
+
 // A word-search object bound to the one dictionary: checks words, lists the words that a
 // set of letters makes (anagram search) or that fit a board pattern with a rack (pattern
 // search), and keeps the results of its last search, read one by one with GetMot.
@@ -43,10 +55,10 @@ public:
     bool SubWordIsTrue(std::string_view word, std::int32_t& node) const;
     bool SubWordIsTrue(std::string_view word) const;
 
-    // Whether the anagram search asks the player about many results (the default) or keeps
-    // them all without a word, as a search made for the computer must.
-    void SetQuestions(bool ask) { asks_ = ask; }
-    bool AsksQuestions() const { return asks_; }
+    // Whom the anagram search asks about many results (not owned). Without anyone (the
+    // default) it keeps them all without a word, as a search made for the computer must.
+    void SetQuestions(SearchQuestions* questions) { questions_ = questions; }
+    SearchQuestions* Questions() const { return questions_; }
 
     // Every word that some of `letters` make, each used once, "?" standing for any letter;
     // the results are sorted in byte order. Above 6,000 results the player is asked whether
@@ -80,15 +92,15 @@ private:
     void SubAnagramNode(std::int32_t node);
     void SubPatternNode(std::int32_t node);
     bool RackUsedUpMakesWord(std::int32_t node) const;
-    // Whether n results are too many to sort; the player is then told so unless the object is
-    // quiet.
+    // Whether n results are too many to sort; the player is then told so, when there is
+    // someone to ask.
     bool TooManyToSort(std::int32_t n);
     void SubRange(std::int32_t n);
     std::size_t Least() const { return minLen_ > 0 ? static_cast<std::size_t>(minLen_) : 0; }
 
     std::shared_ptr<const ClsDico> refDico_;
     const ClsDico* dico_ = nullptr;
-    bool asks_ = true;
+    SearchQuestions* questions_ = nullptr;
 
     // The results, from index 1; the buffer is reused by every search.
     std::vector<std::string> results_ = std::vector<std::string>(1);

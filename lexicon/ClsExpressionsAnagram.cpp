@@ -1,6 +1,4 @@
 // The anagram search and the sorting of its results.
-#include "common/MessageBox.h"
-#include "common/ProgramState.h"
 #include "lexicon/ClsDico.h"
 #include "lexicon/ClsExpressions.h"
 #include "lexicon/Letters.h"
@@ -12,14 +10,8 @@ std::int32_t ClsExpressions::SubCombinaisons(std::string& letters) {
     if (dico_ && left_ > 0) SubAnagramNode(0);
 
     std::int32_t count = nextResult_ - 1;
-    if (count > kQuestionThreshold && asks_) {
-        const std::string& br = State().SautLigne;
-        State().Message = "Attention ! " + br + "Le nombre de solutions est supérieur à " +
-                          std::to_string(kQuestionThreshold) + "." + br +
-                          "Le système risque d'être fortement ralenti." + br + br +
-                          "Continuer la recherche ?      ";
-        if (MsgBox(260) == kAnswerNo) count = kQuestionThreshold;
-    }
+    if (count > kQuestionThreshold && questions_ && !questions_->KeepAll(count))
+        count = kQuestionThreshold;
     count_ = count;
     // The results are sorted in two passes, longest first and then byte order, each refusing
     // above the limit with its own notice, so the player sees it twice. Byte order overwrites
@@ -31,12 +23,7 @@ std::int32_t ClsExpressions::SubCombinaisons(std::string& letters) {
 
 bool ClsExpressions::TooManyToSort(std::int32_t n) {
     if (n <= kSortLimit) return false;
-    if (!asks_) return true;
-    const std::string& br = State().SautLigne;
-    State().Message = "Résultat de la recherche: " + std::to_string(n) + " mots" + br + br +
-                      "Le nombre de possibilités est trop important." + br +
-                      "Veuillez affiner votre recherche.";
-    MsgBox(0);
+    if (questions_) questions_->TooManyToSort(n);
     return true;
 }
 

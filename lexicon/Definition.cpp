@@ -3,7 +3,6 @@
 #include "common/Cp1252.h"
 #include "common/ErrorReport.h"
 #include "common/Failure.h"
-#include "common/ProgramState.h"
 #include "common/TextLines.h"
 
 #include <algorithm>
@@ -73,11 +72,10 @@ Definition DefinitionLine(const TextLines& lines, std::size_t index) {
     return {rest.substr(2, section - 2), rest.substr(section + 1)};
 }
 
-// Where `word` stands among the words 0..MaxMots of the sorted list.
-std::optional<std::size_t> FindWord(std::string_view word) {
-    const ProgramState& state = State();
-    const TextLines& words = state.ListeMots;
-    const std::size_t count = static_cast<std::size_t>(std::max(state.MaxMots + 1, 0));
+// Where `word` stands among the words 0..lastWord of the sorted list.
+std::optional<std::size_t> FindWord(const DefinitionLists& lists, std::string_view word) {
+    const TextLines& words = lists.words;
+    const std::size_t count = static_cast<std::size_t>(std::max(lists.lastWord + 1, 0));
     if (count > words.size()) throw Failure::IndexOutOfRange();
     std::size_t low = 0;
     std::size_t high = count;
@@ -103,7 +101,8 @@ std::string NatureText(std::string_view code) {
 // The text with the one reference it may hold followed. `lineNumber` becomes the line of the
 // text appended; it stays the word's own when the reference names no word of the list, since
 // that line is all that is shown then.
-std::string FollowReference(std::string_view text, std::size_t& lineNumber) {
+std::string FollowReference(const DefinitionLists& lists, std::string_view text,
+                            std::size_t& lineNumber) {
     std::string shown(text);
     if (text.find(kReference) == std::string_view::npos || text.size() >= kReferenceLimit)
         return shown;
@@ -114,10 +113,10 @@ std::string FollowReference(std::string_view text, std::size_t& lineNumber) {
     const std::string_view before = text.substr(0, stop);
     const std::size_t kept = std::min(text.size() - 6, before.size());
     const std::string_view target = before.substr(before.size() - kept);
-    if (const std::optional<std::size_t> k = FindWord(target)) {
+    if (const std::optional<std::size_t> k = FindWord(lists, target)) {
         lineNumber = *k + 1;
         shown += ' ';
-        shown += DefinitionLine(State().LignesDef, lineNumber).text;
+        shown += DefinitionLine(lists.definitions, lineNumber).text;
     } else {
         shown += ' ';
         shown += target;
@@ -125,24 +124,24 @@ std::string FollowReference(std::string_view text, std::size_t& lineNumber) {
     return shown;
 }
 
-void LookUp(DefinitionLabels& labels) {
-    ProgramState& state = State();
-    // Without its lists the look-up can only say, through `Message`, that the word is unknown.
-    if (state.ListeMots.empty() || state.LignesDef.empty()) throw Failure::TypeMismatch();
-    const std::optional<std::size_t> j = FindWord(state.MotDef);
+void LookUp(DefinitionLabels& labels, const DefinitionLists& lists, const std::string& word,
+            DefinitionAnswer& answer) {
+    // Without its lists the look-up can only say, through its message, that the word is unknown.
+    if (lists.words.empty() || lists.definitions.empty()) throw Failure::TypeMismatch();
+    const std::optional<std::size_t> j = FindWord(lists, word);
     if (!j) {
         labels.LblResult(std::string(kNotFound));
         labels.ShowCmdVerifInternet();
         return;
     }
     std::size_t lineNumber = *j + 1;
-    const Definition definition = DefinitionLine(state.LignesDef, lineNumber);
+    const Definition definition = DefinitionLine(lists.definitions, lineNumber);
     // The word's own answer stands when following its reference fails.
-    state.TexteDef = Cp1252ToUtf8(definition.text);
-    state.NatureDef = NatureText(definition.code);
-    state.TexteDef = Cp1252ToUtf8(FollowReference(definition.text, lineNumber));
+    answer.text = Cp1252ToUtf8(definition.text);
+    answer.nature = NatureText(definition.code);
+    answer.text = Cp1252ToUtf8(FollowReference(lists, definition.text, lineNumber));
 
-    const std::string caption = state.MotDef + ": " + state.NatureDef + " " + state.TexteDef;
+    const std::string caption = word + ": " + answer.nature + " " + answer.text;
     if (labels.LookUpPanelVisible()) {
         labels.LblNumLigne(std::to_string(lineNumber));
         labels.LblResult(caption);
@@ -158,13 +157,13 @@ const std::array<PartOfSpeech, 35>& PartsOfSpeech() {
     return kPartsOfSpeech;
 }
 
-void ShowDefinition(DefinitionLabels& labels) {
+void ShowDefinition(DefinitionLabels& labels, const DefinitionLists& lists, const std::string& word,
+                    DefinitionAnswer& answer) {
     try {
-        LookUp(labels);
+        LookUp(labels, lists, word, answer);
     } catch (const Failure& failure) {
-        ProgramState& state = State();
         if (failure.Code() == Failure::TypeMismatch().Code()) {
-            state.Message = "Le mot ''" + state.MotDef + "'' n'existe pas.";
+            answer.message = "Le mot ''" + word + "'' n'existe pas.";
             return;
         }
         ReportInternalError(116, failure);

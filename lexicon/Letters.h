@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // ASCII upper case; other bytes unchanged.
 inline char AsciiUpper(char c) {
@@ -33,6 +34,14 @@ inline std::string LowerCased(std::string_view text) {
 inline std::int16_t AsciiLetterCode(char c) {
     c = AsciiUpper(c);
     return c >= 'A' && c <= 'Z' ? static_cast<std::int16_t>(c - '@') : 0;
+}
+
+// The points of an ordinary tile "a".."z" by `values` (those of "a" to "z"); 0 for anything
+// else (jokers, "?") and for a letter beyond the values.
+inline std::int16_t LetterPoints(const std::vector<int>& values, char letter) {
+    const std::size_t index = static_cast<unsigned char>(letter) - static_cast<unsigned char>('a');
+    if (letter < 'a' || letter > 'z' || index >= values.size()) return 0;
+    return static_cast<std::int16_t>(values[index]);
 }
 
 // The upper-case letter of code 1..26.

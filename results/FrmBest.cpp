@@ -58,10 +58,6 @@ const char* const kHelp[] = {"", "",
                              "", "  à l'aide des boutons de couleur,",
                              "", "  sélectionnez un type de partie."};
 
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
 QFont ListFont() {
     QFont font(kListFont);
     font.setStyleHint(QFont::Monospace);
@@ -152,7 +148,7 @@ QWidget* FrmBest::BuildControls() {
     QListWidget** lists[] = {&ui->Lstr0, &ui->Lstr1, &ui->Lstr2};
     for (int t = 0; t < kBestScoreTables; ++t) {
         auto* button = new QPushButton(QString::fromUtf8(kLooks[t].caption), window);
-        button->setToolTip(Q(BestScoresToolTip(t)));
+        button->setToolTip(QString::fromStdString(BestScoresToolTip(t)));
         // A disabled button keeps a pale tint of its colour and the usual greyed text.
         QPalette palette = button->palette();
         for (const auto group : {QPalette::Active, QPalette::Inactive}) {
@@ -253,7 +249,7 @@ bool FrmBest::FormUnload() {
 }
 
 void FrmBest::CmdTrier_Click(int table) {
-    Widget()->setWindowTitle(Q(BestScoresCaption(table)));
+    Widget()->setWindowTitle(QString::fromStdString(BestScoresCaption(table)));
     if (State().EtatMeilleurs == 0) {
         ui_->Foc->setFocus();
         ui_->LstrEcran->clear();
@@ -287,7 +283,7 @@ void FrmBest::TimLoad_Timer(int table) {
             const std::vector<std::string> lines = ListLines(entries);
             list->clear();
             for (const std::string& line : lines)
-                list->addItem(Q(line));
+                list->addItem(QString::fromStdString(line));
             if (table == newScoreTable_) rank_ = RankOfScore(lines, State().NouveauScore);
             Settings().DeleteSettings(section, KeysToTrim(entries));
         } catch (const SettingsNotKept&) {

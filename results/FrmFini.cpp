@@ -5,6 +5,7 @@
 #include "common/qt/ModalLoop.h"
 #include "common/qt/MousePointer.h"
 #include "common/qt/OffAreaButton.h"
+#include "common/qt/PlainText.h"
 #include "common/qt/ResourcePicture.h"
 #include "common/qt/Twips.h"
 #include "results/ScoreTablePicture.h"
@@ -61,10 +62,6 @@ ValueLook LookOfValue(int index) {
     default:
         return {11, kInk};
     }
-}
-
-QString Q(const std::string& text) {
-    return QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
 QLabel* TextLabel(QWidget* parent, QRect where, Qt::Alignment align) {
@@ -182,14 +179,14 @@ std::optional<CompletedFinals> FrmFini::AffichageScore(const std::string& record
 
 void FrmFini::Fill(const ScoreSheetView& view) {
     Load();
-    Widget()->setWindowTitle(Q(view.Caption));
+    Widget()->setWindowTitle(ShownText(view.Caption));
     for (std::size_t i = 0; i < view.LblD.size(); ++i) {
-        ui_->LblD[i]->setText(Q(view.LblD[i].Caption));
+        ui_->LblD[i]->setText(ShownText(view.LblD[i].Caption));
         SetTextColour(ui_->LblD[i], HeaderTextColour(view.LblD[i].Look));
     }
     for (std::size_t i = 0; i < view.LblE.size(); ++i) {
         const ValueLook look = LookOfValue(static_cast<int>(i));
-        SetFittedText(ui_->LblE[i], Q(view.LblE[i].Caption), look.pointSize);
+        SetFittedText(ui_->LblE[i], ShownText(view.LblE[i].Caption), look.pointSize);
         SetTextColour(ui_->LblE[i], view.LblE[i].Greyed ? kGrey : look.colour);
     }
 }

@@ -2,12 +2,11 @@
 
 #include "common/MessageBox.h"
 #include "common/ProgramState.h"
+#include "common/Scheduler.h"
 #include "common/qt/SettingsStore.h"
 #include "startup/OptionsCodec.h"
 #include "startup/RequiredResource.h"
 #include "startup/StartupWindows.h"
-
-#include <QTimer>
 
 QWidget* Frm10Init::BuildControls() {
     auto* window = new QWidget;
@@ -25,19 +24,19 @@ void Frm10Init::FormLoad() {
     s.NomJoueurSaisi.clear();
     s.SautLigne = "\r\n";
     s.NumVersion = kLblVerNormal;
-    ui_->TimReg->start(100);
+    ui_->TimReg->Start(100);
 }
 
 void Frm10Init::TimReg_Timer() {
     if (const std::optional<std::string> notice = Settings().TakeOpeningNotice())
         MsgBox(*notice, 64, State().TitreJeu);
     ReadOptions(Settings());
-    ui_->TimDef->start(200);
+    ui_->TimDef->Start(200);
 }
 
 void Frm10Init::TimDef_Timer() {
     State().LignesDef = TextLines::View(RequiredResource("DATADEF", 100));
-    ui_->TimFrm11Dem->start(200);
+    ui_->TimFrm11Dem->Start(200);
 }
 
 void Frm10Init::TimFrm11Dem_Timer() {

@@ -4,13 +4,13 @@
 
 #include <memory>
 
-class QTimer;
+class Timer;
 
 // The controls of Frm10Init.
 struct Frm10InitControls {
-    QTimer* TimReg;
-    QTimer* TimDef;
-    QTimer* TimFrm11Dem;
+    Timer* TimReg;
+    Timer* TimDef;
+    Timer* TimFrm11Dem;
 };
 
 // The start-up object: a window never shown, whose one-shot timers run the first links of the

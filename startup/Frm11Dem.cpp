@@ -1,12 +1,14 @@
 #include "startup/Frm11Dem.h"
 
 #include "common/ProgramState.h"
+#include "common/Scheduler.h"
 #include "common/qt/FormDialog.h"
 #include "common/qt/HiddenSettings.h"
 #include "common/qt/MousePointer.h"
 #include "common/qt/SettingsStore.h"
 #include "common/qt/Twips.h"
 #include "common/qt/WindowDrag.h"
+#include "game/DictionaryFacts.h"
 #include "startup/Placement.h"
 #include "startup/RequiredResource.h"
 #include "startup/StartupPictures.h"
@@ -14,7 +16,6 @@
 
 #include <QFrame>
 #include <QLabel>
-#include <QTimer>
 
 namespace {
 
@@ -101,7 +102,7 @@ void Frm11Dem::FormLoad() {
     ShowPicture(ui_->ImgLogo, LogoPicture());
     ShowBusyPointer(true);
     MoveProgress(-kProgressWidth);
-    ui_->TimTest->start(100);
+    ui_->TimTest->Start(100);
 }
 
 bool Frm11Dem::FormUnload() {
@@ -111,7 +112,7 @@ bool Frm11Dem::FormUnload() {
 
 void Frm11Dem::TimTest_Timer() {
     Widget()->show();
-    ui_->Tim1a9->start(100);
+    ui_->Tim1a9->Start(100);
     if (NewVersionShown(QDate::currentDate())) {
         ui_->LblV1->show();
         ui_->LblV2->show();
@@ -122,23 +123,27 @@ void Frm11Dem::Tim1a9_Timer() {
     ui_->LblInfo2->setText(QStringLiteral("Initialisation"));
     // The dictionary loads its list itself; never build it from a missing one.
     RequiredResource("DICTIONNAIRE2A12", 102);
-    State().Dictionnaire = std::make_shared<ClsDico>(this);
-    State().Dictionnaire->DictionaryOrg();
-    ui_->Tim23->start(20);
+    ProgramState& s = State();
+    auto dico = std::make_shared<ClsDico>(this);
+    dico->SetReportsFailures(s.ReportsLoadFailures());
+    s.Dictionnaire = dico;
+    dico->DictionaryOrg();
+    KeepDictionary(s, std::move(dico));
+    ui_->Tim23->Start(20);
 }
 
 void Frm11Dem::Tim23_Timer() {
     State().LignesM23 = TextLines::View(RequiredResource("M23", 116));
     MoveProgress(ui_->ImgProgressLeft + 70);
     ui_->LblCharge->setText(QStringLiteral("98 %"));
-    ui_->TimP->start(20);
+    ui_->TimP->Start(20);
 }
 
 void Frm11Dem::TimP_Timer() {
     MoveProgress(ui_->ImgProgressLeft + 100);
     ui_->LblCharge->setText(QStringLiteral("100 %"));
     State().ListeMots = TextLines::View(RequiredResource("DICTIONNAIRE2A12", 102));
-    ui_->TimFin->start(500);
+    ui_->TimFin->Start(500);
 }
 
 void Frm11Dem::TimFin_Timer() {

@@ -8,7 +8,7 @@
 
 class QFrame;
 class QLabel;
-class QTimer;
+class Timer;
 
 // The controls of Frm11Dem.
 struct Frm11DemControls {
@@ -22,11 +22,11 @@ struct Frm11DemControls {
     QLabel* Lbl11;
     QLabel* LblV1;
     QLabel* LblV2;
-    QTimer* TimTest;
-    QTimer* Tim1a9;
-    QTimer* Tim23;
-    QTimer* TimP;
-    QTimer* TimFin;
+    Timer* TimTest;
+    Timer* Tim1a9;
+    Timer* Tim23;
+    Timer* TimP;
+    Timer* TimFin;
     int ImgProgressLeft = 0; // twips, from the frame's left edge
 };
 

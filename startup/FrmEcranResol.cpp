@@ -2,6 +2,7 @@
 
 #include "common/EndProgram.h"
 #include "common/ProgramState.h"
+#include "common/Scheduler.h"
 #include "common/qt/FormDialog.h"
 #include "common/qt/OffAreaButton.h"
 #include "common/qt/ScreenSize.h"
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 const char* const FrmEcranResol::kTxt1[20] = {
@@ -118,7 +118,7 @@ QWidget* FrmEcranResol::BuildControls() {
 void FrmEcranResol::FormLoad() {
     if (ScreenPixels().height() < 801) State().EcranReduit = 1;
     ShowPicture(ui_->Image1, LogoPicture());
-    ui_->TimReso->start(100);
+    ui_->TimReso->Start(100);
 }
 
 void FrmEcranResol::TimReso_Timer() {

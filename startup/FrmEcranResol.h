@@ -7,7 +7,7 @@
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
-class QTimer;
+class Timer;
 
 // The controls of FrmEcranResol.
 struct FrmEcranResolControls {
@@ -19,7 +19,7 @@ struct FrmEcranResolControls {
     QLabel* Image1;
     QPushButton* CmdContinuer;
     QPushButton* CmdQuitter;
-    QTimer* TimReso;
+    Timer* TimReso;
 };
 
 // The screen-size check: it passes on to the new-game dialog when the screen is at least

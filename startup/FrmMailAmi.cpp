@@ -5,6 +5,7 @@
 #include "common/qt/Clipboard.h"
 #include "common/qt/FormDialog.h"
 #include "common/qt/OffAreaButton.h"
+#include "common/qt/PlainText.h"
 #include "common/qt/Twips.h"
 #include "common/qt/UrlOpener.h"
 #include "startup/MailtoAddress.h"
@@ -18,20 +19,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-QString Q(const std::string& text) {
-    return QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
-
-QLabel* PlainLabel(const QString& text) {
-    auto* label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
-} // namespace
 
 QWidget* FrmMailAmi::BuildControls() {
     auto* window = new FormDialog;
@@ -100,9 +87,9 @@ void FrmMailAmi::FormLoad() {
     QWidget* window = Widget();
     MoveTwips(window, CentredTwips(ScreenWidthTwips(), WindowWidthTwips(window)),
               CentredTwips(ScreenHeightTwips(), WindowHeightTwips(window)));
-    ui_->Lbl0->setText(Q("Vous trouvez ce jeu sympathique et distrayant," + br +
-                         "et vous voulez le faire connaitre à un ou une amie." + br +
-                         "Remplissez ce formulaire puis cliquez sur ''Envoyer''."));
+    ui_->Lbl0->setText(ShownText("Vous trouvez ce jeu sympathique et distrayant," + br +
+                                 "et vous voulez le faire connaitre à un ou une amie." + br +
+                                 "Remplissez ce formulaire puis cliquez sur ''Envoyer''."));
 }
 
 void FrmMailAmi::ShowModal() {
@@ -125,8 +112,8 @@ std::string FrmMailAmi::TexteMessage(const std::string& prenom1, const std::stri
 }
 
 void FrmMailAmi::RebuildMessage() {
-    ui_->TxtContenu->setPlainText(Q(TexteMessage(ui_->TxtPrenom1->text().toStdString(),
-                                                 ui_->TxtPrenom2->text().toStdString())));
+    ui_->TxtContenu->setPlainText(ShownText(TexteMessage(ui_->TxtPrenom1->text().toStdString(),
+                                                         ui_->TxtPrenom2->text().toStdString())));
     ui_->CmdCopier->show();
 }
 

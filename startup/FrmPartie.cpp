@@ -3,6 +3,7 @@
 #include "common/EndProgram.h"
 #include "common/MessageBox.h"
 #include "common/ProgramState.h"
+#include "common/Scheduler.h"
 #include "common/qt/FormDialog.h"
 #include "common/qt/OffAreaButton.h"
 #include "common/qt/Twips.h"
@@ -22,7 +23,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -35,10 +35,6 @@ namespace {
 constexpr const char* kEcranTropPetit =
     "La taille de votre écran ne permet pas d'afficher le plateau de jeu.";
 constexpr const char* kNomManquant = "Vous devez donner un nom de joueur.      ";
-
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 // The list entry of a stored think time: its own entry, "02:00" for a time of 0 or less (which
 // would end every timed move at once), none for any other time.
@@ -250,7 +246,8 @@ void FrmPartie::FormLoad() {
     {
         // The rules run once below, also when the text does not change.
         const QSignalBlocker quiet(ui_->TxtNom);
-        ui_->TxtNom->setText(Q(s.NomJoueurSaisi.empty() ? s.NomJoueur : s.NomJoueurSaisi));
+        ui_->TxtNom->setText(
+            QString::fromStdString(s.NomJoueurSaisi.empty() ? s.NomJoueur : s.NomJoueurSaisi));
     }
     TxtNom_Change();
     ready_ = false;
@@ -273,7 +270,7 @@ void FrmPartie::FormLoad() {
     ui_->ChkLetReste->setChecked(s.LettresReste == 1);
     ShowPicture(ui_->ImgLogo, LogoPicture());
     ready_ = true;
-    ui_->TimDeb->start(100);
+    ui_->TimDeb->Start(100);
 }
 
 void FrmPartie::TimDeb_Timer() {

@@ -14,7 +14,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QTimer;
+class Timer;
 class QToolButton;
 
 // The controls of FrmPartie.
@@ -44,7 +44,7 @@ struct FrmPartieControls {
     QLabel* Pic2;
     QToolButton* ImgAmi;
     QLabel* ImgLogo;
-    QTimer* TimDeb;
+    Timer* TimDeb;
 };
 
 // The new-game dialog: the player's name and the options of the next game. It leaves by

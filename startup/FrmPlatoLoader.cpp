@@ -1,7 +1,5 @@
 #include "startup/FrmPlatoLoader.h"
 
-#include "board/BoardWindows.h"
-
 namespace {
 
 std::function<void()>& Loader() {
@@ -12,10 +10,7 @@ std::function<void()>& Loader() {
 } // namespace
 
 void LoadFrmPlato() {
-    if (Loader())
-        Loader()();
-    else
-        Board().FrmPlato.Load();
+    if (Loader()) Loader()();
 }
 
 void SetFrmPlatoLoader(std::function<void()> loader) {

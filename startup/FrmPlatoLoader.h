@@ -3,6 +3,7 @@
 #include <functional>
 
 // Loads the board window `FrmPlato`: the new-game dialog hands over to it when it unloads.
+// The start-up windows know the board only through the loader that the program installs.
 void LoadFrmPlato();
-// Replaces what loading the board window does (tests); an empty loader restores the board.
+// Sets what loading the board window does; an empty loader (the default) loads nothing.
 void SetFrmPlatoLoader(std::function<void()> loader);

@@ -6,7 +6,7 @@ set -eu
 
 PACKAGES="build-essential cmake ninja-build pkg-config \
 qt6-base-dev qt6-multimedia-dev qt6-translations-l10n libgl-dev \
-libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core xdg-utils"
+libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core xdg-utils clang-format"
 
 # How long to wait, in seconds, for the package locks that automatic updates hold meanwhile.
 LOCK_WAIT=600

@@ -5,11 +5,11 @@
 #include "common/qt/FormDialog.h"
 #include "common/qt/MousePointer.h"
 #include "common/qt/OffAreaButton.h"
+#include "common/qt/PlainText.h"
 #include "common/qt/Twips.h"
 #include "common/qt/WindowEnabled.h"
 #include "lexicon/WordFinderColumns.h"
 #include "startup/Placement.h"
-#include "wordtools/PlainText.h"
 #include "wordtools/TypedText.h"
 
 #include <QButtonGroup>
@@ -179,6 +179,7 @@ void FrmLesMots::FormLoad() {
     ModeFiltre = 0;
     EnChargement = 1;
     ExprMots.SubDico(State().Dictionnaire);
+    ExprMots.SetQuestions(&questions_);
     Scheduler& scheduler = CurrentScheduler();
     timDeb_ = scheduler.NewTimer(false, [this] { TimDeb_Timer(); });
     timCherche_ = scheduler.NewTimer(false, [this] { TimCherche_Timer(); });
@@ -194,13 +195,11 @@ bool FrmLesMots::FormUnload() {
     SetWindowEnabled(Widget(), true);
     timDeb_.reset();
     timCherche_.reset();
-    State().LesMotsOuvert = false;
     return true;
 }
 
 void FrmLesMots::TimDeb_Timer() {
     Widget()->show();
-    State().LesMotsOuvert = true;
     EnChargement = 0;
     CmdTlM_Click();
 }

@@ -3,6 +3,7 @@
 #include "common/Scheduler.h"
 #include "common/qt/FormWindow.h"
 #include "lexicon/ClsExpressions.h"
+#include "wordtools/SearchQuestionBoxes.h"
 
 #include <array>
 #include <cstddef>
@@ -73,6 +74,7 @@ private:
     void ShowLetters();
 
     std::string rack_;
+    SearchQuestionBoxes questions_;
     std::unique_ptr<Timer> timDeb_;
     std::unique_ptr<Timer> timCherche_;
     // Loads so far: a search that outlives its load (the window closed while the search asked

@@ -3,11 +3,11 @@
 #include "common/ProgramState.h"
 #include "common/qt/FormDialog.h"
 #include "common/qt/OffAreaButton.h"
+#include "common/qt/PlainText.h"
 #include "common/qt/Twips.h"
 #include "lexicon/HardLetterLists.h"
 #include "lexicon/ShortWordEntries.h"
 #include "startup/Placement.h"
-#include "wordtools/PlainText.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -2,10 +2,11 @@
 
 #include "common/ProgramState.h"
 #include "common/qt/HiddenSettings.h"
+#include "common/qt/PlainText.h"
 #include "common/qt/SettingsStore.h"
 #include "common/qt/UrlOpener.h"
+#include "game/RecordDefinition.h"
 #include "wordtools/LookUpAddress.h"
-#include "wordtools/PlainText.h"
 #include "wordtools/TypedText.h"
 
 #include <QHBoxLayout>
@@ -156,7 +157,8 @@ void LookUpPanel::CmdChercheDef_Click() {
     s.Message.clear();
     s.MotDef = ui_.T1->text().toStdString();
     const QPointer<LookUpPanel> alive(this);
-    ShowDefinition(*this); // may report an internal error in a box, while the board may close
+    ShowRecordDefinition(State(),
+                         *this); // may report an internal error in a box, while the board may close
     if (!alive) return;
     if (s.Message.ends_with(kMissing)) LblResult(s.SautLigne + s.Message);
     s.Message.clear();

@@ -48,8 +48,6 @@ public:
     ~LookUpPanel() override;
 
     const LookUpPanelControls& Ui() const { return ui_; }
-    // The address TimInternet opens when it fires; invalid when none is left to open.
-    const QUrl& AdresseWeb() const { return adresseWeb_; }
 
     // What the side panel does when it opens the definition tab, and the web tab.
     void DefinitionTabOpened();
@@ -84,6 +82,7 @@ private:
     // The base addresses of the word-validity site and of the online encyclopaedia.
     std::string adresse1_;
     std::string adresse2_;
+    // The address TimInternet opens when it fires; invalid when none is left to open.
     QUrl adresseWeb_;
     std::unique_ptr<Timer> timInternet_;
 };

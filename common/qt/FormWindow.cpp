@@ -1,7 +1,23 @@
 #include "common/qt/FormWindow.h"
 
+#include "common/Scheduler.h"
+
 #include <QCoreApplication>
-#include <QTimer>
+
+namespace {
+
+// Keeps a timer as long as the window it belongs to.
+class TimerControl : public QObject {
+public:
+    TimerControl(QObject* window, std::unique_ptr<Timer> timer)
+        : QObject(window), timer_(std::move(timer)) {}
+    Timer* Get() const { return timer_.get(); }
+
+private:
+    std::unique_ptr<Timer> timer_;
+};
+
+} // namespace
 
 FormWindow::~FormWindow() {
     // Widgets cannot outlive the application object; a window still loaded at exit is left.
@@ -19,17 +35,18 @@ bool FormWindow::Unload() {
     if (!FormUnload()) return false;
     QWidget* widget = widget_;
     widget_.clear();
-    for (QTimer* timer : widget->findChildren<QTimer*>())
-        timer->stop();
+    for (Timer* timer : timers_)
+        timer->Stop();
+    timers_.clear();
     ForgetControls();
     widget->hide();
     widget->deleteLater();
     return true;
 }
 
-QTimer* FormWindow::AddTimer(QWidget* window, std::function<void()> handler) {
-    auto* timer = new QTimer(window);
-    timer->setSingleShot(true);
-    QObject::connect(timer, &QTimer::timeout, window, std::move(handler));
-    return timer;
+Timer* FormWindow::AddTimer(QWidget* window, std::function<void()> handler) {
+    auto* control =
+        new TimerControl(window, CurrentScheduler().NewTimer(false, std::move(handler)));
+    timers_.push_back(control->Get());
+    return control->Get();
 }

@@ -4,8 +4,9 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <vector>
 
-class QTimer;
+class Timer;
 
 // A window of the program: one object for the whole run, whose own fields keep their values,
 // while its controls are built afresh from their design values at every load and removed at
@@ -33,11 +34,14 @@ protected:
     // The unload step; false keeps the window as it is.
     virtual bool FormUnload() { return true; }
 
-    // A one-shot timer control of `window`, idle until started with its interval.
-    static QTimer* AddTimer(QWidget* window, std::function<void()> handler);
+    // A one-shot timer of the program's scheduler that belongs to `window`, idle until started
+    // with its interval.
+    Timer* AddTimer(QWidget* window, std::function<void()> handler);
 
 private:
     QPointer<QWidget> widget_;
+    // The timers of the loaded controls, owned by them.
+    std::vector<Timer*> timers_;
 };
 
 // A window whose controls are the pointers of `ControlSet`, set by BuildControls and dropped

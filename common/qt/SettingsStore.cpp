@@ -12,16 +12,12 @@
 
 namespace {
 
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
 // A section is addressed as one group whatever it holds: QSettings escapes the backslash in
 // the file, so "Parties\X" never nests below "Parties".
 class Group {
 public:
     Group(QSettings& settings, const std::string& section) : settings_(settings) {
-        settings_.beginGroup(Q(section));
+        settings_.beginGroup(QString::fromStdString(section));
     }
     ~Group() { settings_.endGroup(); }
 
@@ -127,9 +123,10 @@ std::optional<std::string> SettingsStore::TakeOpeningNotice() {
 bool SettingsStore::Changes(const SettingsChange& change) const {
     Group group(*settings_, change.section);
     if (change.key.empty()) return !settings_->allKeys().isEmpty();
-    const QVariant stored = settings_->value(Q(change.key));
+    const QVariant stored = settings_->value(QString::fromStdString(change.key));
     if (!change.value) return stored.isValid();
-    return stored.typeId() != QMetaType::QString || stored.toString() != Q(*change.value);
+    return stored.typeId() != QMetaType::QString ||
+           stored.toString() != QString::fromStdString(*change.value);
 }
 
 void SettingsStore::Apply(const std::vector<SettingsChange>& changes) {
@@ -141,9 +138,10 @@ void SettingsStore::Apply(const std::vector<SettingsChange>& changes) {
         for (const SettingsChange& change : changes) {
             Group group(settings, change.section);
             if (change.value)
-                settings.setValue(Q(change.key), Q(*change.value));
+                settings.setValue(QString::fromStdString(change.key),
+                                  QString::fromStdString(*change.value));
             else
-                settings.remove(Q(change.key));
+                settings.remove(QString::fromStdString(change.key));
         }
     });
 }
@@ -181,7 +179,7 @@ void SettingsStore::DeleteSection(const std::string& section) {
 std::string SettingsStore::GetSetting(const std::string& section, const std::string& key,
                                       const std::string& defaultValue) const {
     Group group(*settings_, section);
-    const QVariant value = settings_->value(Q(key));
+    const QVariant value = settings_->value(QString::fromStdString(key));
     return value.isValid() ? Text(value) : defaultValue;
 }
 

@@ -39,7 +39,7 @@ protected:
         SeamsTest::SetUp();
         LoadFixtureDictionary(resources, {"table"});
         faces.emplace();
-        board.emplace();
+        board.emplace(ProgramBoard());
         picture.emplace(*faces);
     }
     QImage Rendered(const char* letter, TileColour colour) const {

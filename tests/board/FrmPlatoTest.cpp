@@ -115,6 +115,8 @@ TEST_F(PlatoTest, NewGameGoesBackToTheNewGameDialogWithoutAQuestion) {
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_FALSE(frm.Loaded());
     EXPECT_TRUE(Windows().FrmPartie.Loaded());
+    time.Advance(100); // the dialog shows itself
+    EXPECT_TRUE(Windows().FrmPartie.Widget()->isVisible());
     EXPECT_FALSE(time.AnyActive()) << "no timer of the board outlives it";
 }
 
@@ -128,7 +130,6 @@ TEST_F(PlatoTest, ReopeningKeepsTheGameCounterAndResetsTheRest) {
     game.PartieModifiee = 1;
     game.OrdiAChange = true;
     State().EtatMeilleurs = 0;
-    State().LesMotsOuvert = true;
     frm.CmdGame_Click();
     Windows().FrmPartie.Unload();
     frm.Load();
@@ -141,7 +142,6 @@ TEST_F(PlatoTest, ReopeningKeepsTheGameCounterAndResetsTheRest) {
     EXPECT_EQ(game.NbTirages, 0);
     EXPECT_EQ(game.DemiTour, 1);
     EXPECT_EQ(State().EtatMeilleurs, -1);
-    EXPECT_FALSE(State().LesMotsOuvert);
     EXPECT_FALSE(frm.NouvellePartieDemandee);
     time.Advance(200);
     EXPECT_EQ(game.NumeroPartie, games + 1);

@@ -3,12 +3,12 @@
 #include "board/BoardWindows.h"
 #include "common/DefaultOptions.h"
 #include "common/Random.h"
+#include "common/VirtualTime.h"
 #include "engine/ClsPlateau.h"
 #include "startup/StartupFixture.h"
 #include "support/FixtureDictionary.h"
 #include "support/RecordedSounds.h"
 #include "support/Tiles.h"
-#include "common/VirtualTime.h"
 
 #include <QCoreApplication>
 

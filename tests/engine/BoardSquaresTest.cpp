@@ -31,7 +31,7 @@ protected:
     }
 
     static ClsPlateau Board(const std::vector<ClsWord>& laid, bool firstWord) {
-        ClsPlateau board;
+        ClsPlateau board = ProgramBoard();
         for (const ClsWord& w : laid)
             board.SubCaserWord(w);
         board.SubWordFirst(firstWord);
@@ -59,7 +59,7 @@ TEST_F(BoardSquaresTest, ABoardBuiltFromSquaresBehavesAsTheOriginal) {
         const std::vector<ReferenceMove> moves = Search(original, "ABCDE?");
         ASSERT_FALSE(moves.empty());
 
-        ClsPlateau copy(dico);
+        ClsPlateau copy(dico, State().ValeurLettre);
         copy.SetSquares(original.Squares());
         EXPECT_EQ(copy.Squares(), original.Squares());
         EXPECT_EQ(copy.SubWordFirst(), c.firstWord);
@@ -124,7 +124,7 @@ TEST_F(BoardSquaresTest, ABoardSearchesItsOwnDictionary) {
         SCOPED_TRACE(firstWord);
         const std::vector<ClsWord> laid =
             firstWord ? std::vector<ClsWord>{} : std::vector<ClsWord>{{"b", "H8", 0}};
-        ClsPlateau own(given), program = Board(laid, firstWord);
+        ClsPlateau own(given, State().ValeurLettre), program = Board(laid, firstWord);
         for (const ClsWord& w : laid)
             own.SubCaserWord(w);
         own.SubWordFirst(firstWord);

@@ -1,12 +1,14 @@
 #include "engine/ClsPlateau.h"
 
+#include "support/FixtureDictionary.h"
+
 #include <gtest/gtest.h>
 #include <map>
 
 namespace {
 
 TEST(ClsPlateau, PremiumLayoutCountsAndSymmetry) {
-    const ClsPlateau board;
+    const ClsPlateau board = ProgramBoard();
     std::map<char, int> counts;
     for (int r = 0; r < 15; ++r)
         for (int c = 0; c < 15; ++c) {
@@ -32,7 +34,7 @@ TEST(ClsPlateau, PremiumLayoutCountsAndSymmetry) {
 }
 
 TEST(ClsPlateau, ReadsPlaces) {
-    const ClsPlateau board;
+    const ClsPlateau board = ProgramBoard();
     struct Case {
         const char* place;
         int row;
@@ -55,7 +57,7 @@ TEST(ClsPlateau, ReadsPlaces) {
 }
 
 TEST(ClsPlateau, LaysAndReadsWords) {
-    ClsPlateau board;
+    ClsPlateau board = ProgramBoard();
     EXPECT_FALSE(board.SubCaserWord({"zOo", "H8", 0}));
     EXPECT_EQ(board.SubCase(7, 7), "z");
     EXPECT_EQ(board.SubCase(8, 7), "O");
@@ -81,7 +83,7 @@ TEST(ClsPlateau, LaysAndReadsWords) {
 }
 
 TEST(ClsPlateau, SquaresOutsideTheBoardOrLettersOutsideTheAlphabet) {
-    ClsPlateau board;
+    ClsPlateau board = ProgramBoard();
     board.SubCase(15, 0, "a");
     board.SubCase(-1, 3, "a");
     board.SubCase(0, 0, "?");
@@ -96,7 +98,7 @@ TEST(ClsPlateau, SquaresOutsideTheBoardOrLettersOutsideTheAlphabet) {
 }
 
 TEST(ClsPlateau, ScansOccupiedSquaresRowByRow) {
-    ClsPlateau board;
+    ClsPlateau board = ProgramBoard();
     board.SubCase(7, 7, "a");
     board.SubCase(8, 6, "b");
     EXPECT_EQ(board.SubFindLet(true), "");
@@ -113,7 +115,7 @@ TEST(ClsPlateau, ScansOccupiedSquaresRowByRow) {
 }
 
 TEST(ClsPlateau, TransposingTwiceRestoresTheBoard) {
-    ClsPlateau board;
+    ClsPlateau board = ProgramBoard();
     board.SubCaserWord({"mot", "C2", 0});
     board.SubCaserWord({"Vu", "1A", 0});
     board.SubPlat();

@@ -19,7 +19,7 @@ constexpr const char* kAlphabet = "ABCDE";
 // A few dictionary words laid across or down anywhere, overlapping as they fall (so the board
 // may hold non-words too), some of their letters jokers.
 ClsPlateau RandomBoard(std::mt19937& random, const std::vector<std::string>& words) {
-    ClsPlateau board;
+    ClsPlateau board = ProgramBoard();
     const int count = 1 + static_cast<int>(random() % 5);
     for (int n = 0; n < count; ++n) {
         const std::string& w = words[random() % words.size()];
@@ -72,7 +72,7 @@ TEST_F(MoveSearchOracleTest, StoresEveryLegalMoveInTheStepByStepOrder) {
     const std::vector<std::string> words = RandomWords(random, kAlphabet, 300, 2, 6);
     LoadFixtureDictionary(resources, words);
     const BruteForceMoves bruteForce(words, State().ValeurLettre);
-    int missedByTheLiteralPattern = 0, withJokers = 0, moves = 0;
+    int withJokers = 0, moves = 0;
     for (int trial = 0; trial < 300; ++trial) {
         const ClsPlateau start = RandomBoard(random, words);
         const std::string rack = RandomRack(random);
@@ -84,23 +84,11 @@ TEST_F(MoveSearchOracleTest, StoresEveryLegalMoveInTheStepByStepOrder) {
         const std::vector<ReferenceMove> stored = Stored(board);
         const std::set<MoveKey> legal = bruteForce.Moves(start, rack);
         ASSERT_EQ(Keys(stored), legal);
-        ASSERT_EQ(FirstDifference(stored, ReferenceSearch(start, letters, true).Run()), "");
+        ASSERT_EQ(FirstDifference(stored, ReferenceSearch(start, letters).Run()), "");
 
-        // The literal pattern finds a part of them, in its own order.
-        ClsPlateau literal = start;
-        literal.Patterns = ClsPlateau::PatternEnd::AfterRackLength;
-        letters = rack;
-        literal.TrouveSolution(letters);
-        const std::vector<ReferenceMove> literalStored = Stored(literal);
-        ASSERT_EQ(FirstDifference(literalStored, ReferenceSearch(start, letters, false).Run()), "");
-        const std::set<MoveKey> literalKeys = Keys(literalStored);
-        ASSERT_TRUE(
-            std::includes(legal.begin(), legal.end(), literalKeys.begin(), literalKeys.end()));
-        missedByTheLiteralPattern += literalKeys.size() < legal.size();
         withJokers += rack.find('?') != std::string::npos && !legal.empty();
         moves += static_cast<int>(legal.size());
     }
-    EXPECT_GT(missedByTheLiteralPattern, 10);
     EXPECT_GT(withJokers, 100);
     EXPECT_GT(moves, 10000);
 }

@@ -3,6 +3,7 @@
 #include "common/ProgramState.h"
 #include "common/Random.h"
 #include "engine/ClsPlateau.h"
+#include "engine/Place.h"
 #include "engine/StrengthChoice.h"
 #include "support/FixtureDictionary.h"
 #include "support/WordSearchOracle.h"
@@ -35,15 +36,16 @@ protected:
 
     // A board made after the dictionary is loaded, with the given moves laid.
     static ClsPlateau Board(const std::vector<ClsWord>& laid) {
-        ClsPlateau board;
+        ClsPlateau board = ProgramBoard();
         for (const ClsWord& w : laid)
             board.SubCaserWord(w);
         board.SubWordFirst(laid.empty());
         return board;
     }
 
-    static std::vector<ReferenceMove> Search(ClsPlateau& board, std::string rack) {
-        board.TrouveSolution(rack);
+    static std::vector<ReferenceMove> Search(ClsPlateau& board, std::string rack,
+                                             bool openedGame = false) {
+        board.TrouveSolution(rack, openedGame);
         return StoredMoves(board);
     }
 
@@ -111,11 +113,10 @@ TEST_F(MoveSearchTest, OpenedGamesAndEmptyBoards) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        State().PartieOuverte = c.opened;
-        ClsPlateau board;
+        ClsPlateau board = ProgramBoard();
         if (c.withLetter) board.SubCase(3, 3, "a");
         board.SubWordFirst(c.firstWord);
-        const std::vector<ReferenceMove> stored = Search(board, "AB");
+        const std::vector<ReferenceMove> stored = Search(board, "AB", c.opened);
         ASSERT_FALSE(stored.empty());
         if (c.expectFirstMoves) {
             EXPECT_EQ(stored.size(), 4u); // AB and BA, each from H7 and H8
@@ -123,7 +124,6 @@ TEST_F(MoveSearchTest, OpenedGamesAndEmptyBoards) {
             EXPECT_FALSE(board.SubWordFirst());
             EXPECT_TRUE(Stores(stored, {"ab", "D4", 4}) || Stores(stored, {"ab", "4D", 4}));
         }
-        EXPECT_EQ(State().PartieOuverte, c.opened);
     }
 }
 
@@ -131,16 +131,12 @@ TEST_F(MoveSearchTest, NoMoveStoresNothingAndChoosesNothing) {
     Load({"AB", "BA"});
     for (const std::string rack : {"Z", "", "1-é"}) {
         ClsPlateau board = Board({{"ab", "H8", 0}});
-        State().SensChoisi = 7;
-        State().PartieOuverte = 1;
         std::string letters = rack;
         EXPECT_EQ(board.TrouveSolution(letters), 0) << rack;
         EXPECT_TRUE(board.SubResult());
         EXPECT_FALSE(board.SubCherche());
         for (std::int16_t level = 1; level <= 5; ++level)
             EXPECT_FALSE(board.SubSortie(level).has_value());
-        EXPECT_EQ(State().SensChoisi, 7);
-        EXPECT_EQ(State().PartieOuverte, 0); // set back by the strength-5 choice
     }
 }
 
@@ -168,35 +164,22 @@ TEST(StrengthChoiceTest, ChoosesByStrength) {
         }
 }
 
-// The choice reads the moves of the board's own last search and tells the pass of the best.
-TEST_F(MoveSearchTest, ChoiceTellsThePassOfTheBestMove) {
+// The choice reads the moves of the board's own last search; the chosen move's place tells its
+// direction.
+TEST_F(MoveSearchTest, TheChosenMovesPlaceTellsItsDirection) {
     Load({"AB", "ABC", "CAB"});
     ClsPlateau board = Board({{"ab", "8H", 0}}); // down through the centre
     ClsPlateau other = Board({{"ab", "H8", 0}});
     Search(board, "C");
     const std::vector<ReferenceMove> otherMoves = Search(other, "C");
-    State().NbSolutions = 0;
     const std::optional<ClsWord> best = board.SubSortie(5);
     ASSERT_TRUE(best.has_value());
     EXPECT_EQ(best->Place, "8G"); // CAB down from G8, before ABC down from H8
     EXPECT_EQ(best->Express, "cab");
-    EXPECT_EQ(State().SensChoisi, 1);
-    EXPECT_EQ(*other.SubSortie(5), otherMoves.front().move);
-    EXPECT_EQ(State().SensChoisi, 0);
-}
-
-TEST_F(MoveSearchTest, ProgramWideCountAndPassesMirrorTheLastSearch) {
-    Load({"AB", "ABC", "CAB"});
-    ClsPlateau board = Board({{"ab", "8H", 0}});
-    State().PartieOuverte = 0;
-    // Another part of the program resets the count while the search runs.
-    SetEventsHook([] { State().NbSolutions = 0; }, 0);
-    const std::vector<ReferenceMove> stored = Search(board, "C");
-    ASSERT_FALSE(stored.empty());
-    EXPECT_EQ(board.SolutionCount(), static_cast<std::int32_t>(stored.size()) + 1);
-    EXPECT_EQ(State().NbSolutions, static_cast<std::int32_t>(stored.size()));
-    for (std::size_t i = 0; i < stored.size(); ++i)
-        EXPECT_EQ(State().SensSolution[i + 1], stored[i].pass);
+    EXPECT_FALSE(ReadPlace(best->Place).across);
+    const std::optional<ClsWord> otherBest = other.SubSortie(5);
+    EXPECT_EQ(*otherBest, otherMoves.front().move);
+    EXPECT_TRUE(ReadPlace(otherBest->Place).across);
 }
 
 // A word extended by the letters of a board word, which count without
@@ -214,32 +197,26 @@ TEST_F(MoveSearchTest, StoresMovesAnchorByAnchorInOrder) {
     EXPECT_EQ(FirstDifference(Search(ab, "A"), expected), "");
 }
 
-// A move that uses the whole rack and runs on into board letters: the literal pattern finds it
-// only when its rack part is a word.
+// A move that uses the whole rack and runs on into board letters is found, also when its rack
+// part is no word.
 TEST_F(MoveSearchTest, PatternsGoThroughTheLettersAfterTheLastFreeSquare) {
     Load({"APRE", "PRE", "RE", "ABCDEFGZ", "BA", "BAST", "ST"});
     const struct {
         std::vector<ClsWord> laid;
         std::string rack;
         ClsWord move;
-        bool literalFinds;
     } cases[] = {
-        {{{"re", "H8", 0}}, "AP", {"apre", "H6", 1 + 3 + 1 + 1}, false},
-        {{{"re", "H8", 0}}, "P", {"pre", "H7", 3 + 1 + 1}, false},
+        {{{"re", "H8", 0}}, "AP", {"apre", "H6", 1 + 3 + 1 + 1}},
+        {{{"re", "H8", 0}}, "P", {"pre", "H7", 3 + 1 + 1}},
         {{{"z", "H9", 0}},
          "GFEDCBA",
-         {"abcdefgz", "H2", (1 + 3 + 3 * 2 + 2 + 1 + 4 + 2 + 10) * 2 + 50},
-         false},
-        // The rack part is a word by itself: found either way.
-        {{{"st", "H8", 0}}, "AB", {"bast", "H6", 3 + 1 + 1 + 1}, true},
+         {"abcdefgz", "H2", (1 + 3 + 3 * 2 + 2 + 1 + 4 + 2 + 10) * 2 + 50}},
+        {{{"st", "H8", 0}}, "AB", {"bast", "H6", 3 + 1 + 1 + 1}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.move.Express);
         ClsPlateau board = Board(c.laid);
         EXPECT_TRUE(Stores(Search(board, c.rack), c.move));
-        ClsPlateau literal = Board(c.laid);
-        literal.Patterns = ClsPlateau::PatternEnd::AfterRackLength;
-        EXPECT_EQ(Stores(Search(literal, c.rack), c.move), c.literalFinds);
     }
 }
 
@@ -325,14 +302,12 @@ TEST_F(MoveSearchTest, ASearchOfABoardBeingSearchedIsRefused) {
             ++depth;
             const std::string cells = Cells(board), direction = board.Direction;
             const std::int32_t stored = board.SolutionCount();
-            State().NbSolutions = -1;
             std::string nested = "?AB";
             EXPECT_EQ(board.TrouveSolution(nested), 0);
             EXPECT_EQ(nested, "?AB");
             EXPECT_EQ(Cells(board), cells);
             EXPECT_EQ(board.Direction, direction);
             EXPECT_EQ(board.SolutionCount(), stored);
-            EXPECT_EQ(State().NbSolutions, -1);
             EXPECT_TRUE(board.SubCherche());
             EXPECT_FALSE(board.SubResult());
             ++(direction == "H" ? refusedAcross : refusedDown);
@@ -345,7 +320,7 @@ TEST_F(MoveSearchTest, ASearchOfABoardBeingSearchedIsRefused) {
     EXPECT_GT(refusedDown, 0);
     EXPECT_EQ(Cells(board), Cells(start));
     EXPECT_EQ(board.Direction, "H");
-    EXPECT_EQ(State().NbSolutions, static_cast<std::int32_t>(all.size()));
+    EXPECT_EQ(board.SolutionCount() - 1, static_cast<std::int32_t>(all.size()));
 }
 
 // The first-move search cannot be stopped.
@@ -427,7 +402,7 @@ TEST_F(MoveSearchTest, FirstMoveKeepsEveryWordWithoutAQuestion) {
         EXPECT_TRUE(messages.shown.empty());
         const std::int32_t moves = std::min(c.words7 * 7 + c.words6 * 6, ClsPlateau::kMaxSolutions);
         EXPECT_EQ(static_cast<std::int32_t>(stored.size()), moves);
-        EXPECT_EQ(State().NbSolutions, moves);
+        EXPECT_EQ(board.SolutionCount() - 1, moves);
         EXPECT_EQ(board.Solution(moves + 1), ClsWord{});
         const bool sorted =
             std::is_sorted(stored.begin(), stored.end(), [](const auto& a, const auto& b) {
@@ -475,7 +450,6 @@ TEST_F(MoveSearchTest, RefusesRacksItCannotScore) {
                 EXPECT_EQ(rack, c.rack);
             }
             EXPECT_EQ(board.SolutionCount(), stored + 1);
-            EXPECT_EQ(State().NbSolutions, stored);
             EXPECT_TRUE(board.SubResult());
             EXPECT_FALSE(board.SubCherche());
         }

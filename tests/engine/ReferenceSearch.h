@@ -45,8 +45,8 @@ inline std::vector<ReferenceMove> StoredMoves(const ClsPlateau& board) {
 
 class ReferenceSearch {
 public:
-    ReferenceSearch(const ClsPlateau& board, std::string rack, bool throughFollowingLetters)
-        : board_(board), rack_(std::move(rack)), through_(throughFollowingLetters) {
+    ReferenceSearch(const ClsPlateau& board, std::string rack)
+        : board_(board), rack_(std::move(rack)) {
         expr_.SubDico(State().Dictionnaire);
     }
 
@@ -123,7 +123,7 @@ private:
                 }
                 if (stars == Tiles()) break;
                 pattern += '*';
-                if (++stars == Tiles() && !through_) break;
+                ++stars;
             }
             if (same && pattern.size() == 1) pattern += Upper(board_.Cell(anchorCol, anchorRow));
             if (!same || pattern.find('*') != std::string::npos) {
@@ -179,7 +179,6 @@ private:
 
     ClsPlateau board_;
     std::string rack_;
-    bool through_;
     ClsExpressions expr_;
     std::vector<ReferenceMove> moves_;
     bool memoryValid_ = false;

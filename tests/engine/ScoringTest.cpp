@@ -1,5 +1,5 @@
-#include "common/ProgramState.h"
 #include "engine/ClsPlateau.h"
+#include "lexicon/ClsDico.h"
 
 #include <gtest/gtest.h>
 
@@ -7,17 +7,15 @@ namespace {
 
 class ScoringTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        State().ValeurLettre = {1, 3, 3, 2, 1, 4, 2, 4, 1, 8,  10, 1,  2,
-                                1, 1, 3, 8, 1, 1, 1, 1, 4, 10, 10, 10, 10};
-    }
-    void TearDown() override { State() = ProgramState{}; }
-
     ClsWord Score(std::string word, const char* place, bool turn = false) {
         return board.SubScoreH(word, place, turn);
     }
 
-    ClsPlateau board;
+    static ClsPlateau EmptyBoard() {
+        return {nullptr, {kLetterValues.begin(), kLetterValues.end()}};
+    }
+
+    ClsPlateau board = EmptyBoard();
 };
 
 TEST_F(ScoringTest, LetterValues) {
@@ -25,7 +23,7 @@ TEST_F(ScoringTest, LetterValues) {
                                                  {"A", 0}, {"?", 0},  {"", 0},   {"{", 0},
                                                  {"~", 0}, {"é", 0}};
     for (const auto& [letter, points] : cases)
-        EXPECT_EQ(ClsPlateau::SubScoreLetters(letter), points) << letter;
+        EXPECT_EQ(board.SubScoreLetters(letter), points) << letter;
 }
 
 // Premiums of row H: word x3 at columns 1 and 15, letter x2 at 4 and 12, word x2 at 8 (the
@@ -88,7 +86,7 @@ TEST_F(ScoringTest, MovesWithPremiumsBonusCrossWordsAndJokers) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        board = ClsPlateau();
+        board = EmptyBoard();
         for (const ClsWord& w : c.laid)
             board.SubCaserWord(w);
         const ClsWord move = Score(c.word, c.place);

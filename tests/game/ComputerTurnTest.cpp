@@ -1,5 +1,6 @@
 #include "GameFixture.h"
 #include "game/Bag.h"
+#include "support/FixtureDictionary.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ protected:
             draws.Then(0, 100);
         for (int i = 0; i < exchanged; ++i)
             draws.Then(99, 100);
-        game.PlateauJeu = std::make_shared<ClsPlateau>(State().Dictionnaire);
+        game.PlateauJeu = std::make_shared<ClsPlateau>(ProgramBoard());
         game.JetonsOrdi = std::move(rack);
         game.Pioche = std::move(bag);
         effects.boardMessages.clear();
@@ -94,7 +95,7 @@ TEST_F(ComputerTurnTest, TheComputerGoingOutGainsThePlayersLetters) {
     Load();
     game.CmdNew_Click();
     sounds.played.clear();
-    game.PlateauJeu = std::make_shared<ClsPlateau>(State().Dictionnaire);
+    game.PlateauJeu = std::make_shared<ClsPlateau>(ProgramBoard());
     game.JetonsOrdi = "BAC";
     game.Pioche.clear();
     game.ScoreJoueur = 120;

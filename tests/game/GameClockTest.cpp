@@ -1,6 +1,7 @@
 #include "GameFixture.h"
 #include "common/Events.h"
 #include "common/Scheduler.h"
+#include "support/FixtureDictionary.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ TEST_F(GameClockTest, TheClockAsksALongComputerSearchToStop) {
     game.PlateauJeu->SubWordFirst(false);
     game.JetonsOrdi = "EAUXSTE";
     game.Pioche = "AAAAAAA";
-    ClsPlateau whole(State().Dictionnaire);
+    ClsPlateau whole = ProgramBoard();
     whole.SetSquares(game.PlateauJeu->Squares());
     std::string rack = game.JetonsOrdi;
     const std::int32_t all = whole.TrouveSolution(rack);

@@ -161,15 +161,15 @@ TEST_F(HintTest, BeforeTheFirstMoveTheSquareTellsTheDirection) {
     struct Case {
         std::int16_t coup;
         std::string column, row;
-        std::uint8_t before, after;
+        bool before, after;
     };
     for (const Case& c :
          {Case{0, "8", "D", 0, 1}, Case{0, "8", "H", 1, 0}, Case{0, "5", "H", 1, 0},
           Case{0, "3", "C", 1, 1}, Case{2, "8", "D", 0, 0}, Case{2, "8", "H", 1, 1}}) {
         game.CoupEnCours = c.coup;
-        State().SensChoisi = c.before;
+        game.display.HintMark.Vertical = c.before;
         game.SubPositionSolution(c.column, c.row);
-        EXPECT_EQ(State().SensChoisi, c.after) << c.coup << " " << c.column << c.row;
+        EXPECT_EQ(game.display.HintMark.Vertical, c.after) << c.coup << " " << c.column << c.row;
     }
 }
 

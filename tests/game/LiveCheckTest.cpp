@@ -60,7 +60,8 @@ protected:
         const BoardSquares before = board;
         int events = 0;
         SetEventsHook([&] { ++events; }, 0);
-        const ClsWord result = SubVerifPose(laid, board, State().Dictionnaire, opened);
+        const ClsWord result =
+            SubVerifPose(laid, board, State().Dictionnaire, State().ValeurLettre, opened);
         SetEventsHook({});
         EXPECT_EQ(board, before);
         EXPECT_EQ(events, 0);
@@ -68,7 +69,7 @@ protected:
     }
 
     static BoardSquares Board(const std::vector<ClsWord>& words, bool firstWord) {
-        ClsPlateau board(State().Dictionnaire);
+        ClsPlateau board = ProgramBoard();
         for (const ClsWord& w : words)
             board.SubCaserWord(w);
         BoardSquares squares = board.Squares();
@@ -79,11 +80,10 @@ protected:
     // The moves that the search stores for `rack`.
     static std::vector<ClsWord> EngineMoves(const BoardSquares& squares, const std::string& rack,
                                             bool opened) {
-        ClsPlateau board(State().Dictionnaire);
+        ClsPlateau board = ProgramBoard();
         board.SetSquares(squares);
-        State().PartieOuverte = opened ? 1 : 0;
         std::string letters = rack;
-        board.TrouveSolution(letters);
+        board.TrouveSolution(letters, opened);
         std::vector<ClsWord> moves;
         for (const ReferenceMove& m : StoredMoves(board))
             moves.push_back(m.move);
@@ -95,7 +95,7 @@ TEST_F(LiveCheckTest, RulesInTheirOrder) {
     LoadFixtureDictionary(resources,
                           {"AMI", "AMIE", "AMIS", "AS", "CONSTRUCTION", "CONSTRUCTIONS", "LE", "OS",
                            "RAMASSE", "RAMASSER", "RAMI", "RAMIS", "SA", "SI"});
-    ASSERT_TRUE(ClsPlateau(State().Dictionnaire).Expr.SubWordIsTrue("CONSTRUCTIONS"));
+    ASSERT_TRUE(ProgramBoard().Expr.SubWordIsTrue("CONSTRUCTIONS"));
     const BoardSquares empty = Board({}, true);
     const BoardSquares emptyAfterFirst = Board({}, false);
     const BoardSquares ami = Board({{"ami", "H8", 0}}, false);
@@ -263,8 +263,7 @@ std::string Rack(std::mt19937& random) {
 // A few moves of the search laid from an empty board, sometimes a stray letter or two beside
 // them; opened from a save one time in four.
 Position RandomPosition(std::mt19937& random) {
-    ClsPlateau board(State().Dictionnaire);
-    State().PartieOuverte = 0;
+    ClsPlateau board = ProgramBoard();
     for (int moves = static_cast<int>(random() % 6); moves > 0; --moves) {
         std::string rack = Rack(random);
         if (board.TrouveSolution(rack) == 0) continue;

@@ -3,13 +3,14 @@
 #include "GameFixture.h"
 #include "common/Failure.h"
 #include "game/Bag.h"
+#include "support/FixtureDictionary.h"
 
 namespace {
 
 const std::string kSection = "\xC2\xA7";
 
 TEST(SavedGameStringsTest, TheBoardStringHoldsEachSquareRowByRow) {
-    ClsPlateau board;
+    ClsPlateau board = ProgramBoard();
     EXPECT_EQ(BoardString(board), std::string(225, '-'));
     board.SubCase(7, 7, "e");
     const std::string centre = BoardString(board);

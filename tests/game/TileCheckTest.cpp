@@ -1,6 +1,7 @@
 #include "game/TileCheck.h"
 
 #include "engine/ClsPlateau.h"
+#include "support/FixtureDictionary.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@ TEST(TileCheckTest, AGamesStartCountsEveryTileOnce) {
 }
 
 TEST(TileCheckTest, BoardTilesComeRowByRowAndAJokerCountsOnce) {
-    ClsPlateau board;
+    ClsPlateau board = ProgramBoard();
     board.SubCase(8, 7, "u");
     board.SubCase(7, 7, "A"); // a joker
     board.SubCase(7, 6, "e");

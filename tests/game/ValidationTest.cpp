@@ -6,6 +6,7 @@
 #include "game/Score.h"
 #include "lexicon/ClsDico.h"
 #include "lexicon/Letters.h"
+#include "support/FixtureDictionary.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ TEST_F(ValidationTest, ATrainingGameIsPlayedByValidationsToItsEnd) {
     const std::string tiles = Sorted("MAEEENSSEIUETARECS");
     int score = 0, turns = 0;
     while (!State().PartieTerminee && turns < 20) {
-        ClsPlateau robot(State().Dictionnaire);
+        ClsPlateau robot = ProgramBoard();
         robot.SetSquares(game.PlateauJeu->Squares());
         std::string rack;
         for (const char c : Rack())

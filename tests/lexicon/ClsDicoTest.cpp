@@ -92,17 +92,12 @@ TEST_F(ClsDicoTest, SizesItsTableFromTheListAndFillsIt) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
-TEST_F(ClsDicoTest, SetsTheWordConstants) {
+TEST_F(ClsDicoTest, KnowsItsLastWord) {
+    EXPECT_EQ(dico.LastIndex(), -1);
+    EXPECT_EQ(dico.LastWord(), "");
     Load(kFixture);
-    const ProgramState& s = State();
-    EXPECT_EQ(s.MaxMots, static_cast<int>(kFixture.size()) - 1);
-    EXPECT_EQ(s.NbMots, s.MaxMots);
-    EXPECT_EQ(s.DernierMot, "ZYTHUMS");
-    EXPECT_EQ(s.LongueurMax, 12);
-    EXPECT_EQ(s.ValeurLettre, (std::vector<int>{1, 3, 3, 2, 1, 4, 2, 4, 1, 8,  10, 1,  2,
-                                                1, 1, 3, 8, 1, 1, 1, 1, 4, 10, 10, 10, 10}));
-    EXPECT_EQ(s.Distribution,
-              "09A02B02C03D15E02F02G02H08I01J01K05L03M06N06O02P01Q06R06S06T06U02V01W01X01Y01Z02?");
+    EXPECT_EQ(dico.LastIndex(), static_cast<int>(kFixture.size()) - 1);
+    EXPECT_EQ(dico.LastWord(), "ZYTHUMS");
     EXPECT_EQ(progress.info, std::vector<std::string>{"Chargement des mots du dictionnaire..."});
 }
 
@@ -185,6 +180,7 @@ TEST_F(ClsDicoTest, TheNamedPlayerSeesTheInsertionFailure) {
         State().NomJoueur = c.player;
         State().NomDiagnostic = c.diagnosticName;
         ClsDico fresh;
+        fresh.SetReportsFailures(State().ReportsLoadFailures());
         resources.Add("DICTIONNAIRE2A12", 102, WordListResource(kFixture));
         fresh.DictionaryOrg();
         EXPECT_TRUE(fresh.AbortLoad);

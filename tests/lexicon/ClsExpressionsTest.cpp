@@ -101,7 +101,7 @@ TEST_F(ClsExpressionsTest, AnagramsFoundOnceWithJokersOnTheLatestPositions) {
 
 TEST_F(ClsExpressionsTest, EmptyLettersAndReadingOutOfRange) {
     Load(kWords);
-    EXPECT_TRUE(expr.AsksQuestions());
+    EXPECT_EQ(expr.Questions(), nullptr);
     EXPECT_EQ(expr.SubEntierMot(), 0);
     EXPECT_EQ(expr.GetMot(1), "");
     std::string letters;
@@ -176,43 +176,53 @@ std::vector<std::string> ManyWords() {
     return words;
 }
 
+// Asks from a script and records the questions: "keep N" and "sort N".
+class ScriptedQuestions : public SearchQuestions {
+public:
+    bool KeepAll(std::int32_t count) override {
+        asked.push_back("keep " + std::to_string(count));
+        const bool keep = answers.empty() || answers.front();
+        if (!answers.empty()) answers.erase(answers.begin());
+        return keep;
+    }
+    void TooManyToSort(std::int32_t count) override {
+        asked.push_back("sort " + std::to_string(count));
+    }
+    std::vector<bool> answers;
+    std::vector<std::string> asked;
+};
+
 // Asked, the player decides above 6,000 results and is told twice above 10,000; quiet, every
-// result is kept without a box, in the same order.
+// result is kept without a question, in the same order.
 TEST_F(ClsExpressionsTest, TheTwoLimits) {
     Load(ManyWords());
-    const std::string question = "Attention ! \r\nLe nombre de solutions est supérieur à 6000."
-                                 "\r\nLe système risque d'être fortement ralenti.\r\n\r\n"
-                                 "Continuer la recherche ?      ";
-    const std::string notice = "Résultat de la recherche: 10450 mots\r\n\r\n"
-                               "Le nombre de possibilités est trop important.\r\n"
-                               "Veuillez affiner votre recherche.";
     const struct {
         std::string letters;
         bool asks;
-        std::vector<std::int16_t> answers;
+        std::vector<bool> answers;
         std::int32_t count;
         bool keptFirst;
-        std::vector<std::string> boxes;
+        std::vector<std::string> asked;
     } cases[] = {
         {"ABCDEFGHIJ", true, {}, 5850, false, {}},
-        {"ABCDEFGH?", true, {kAnswerYes}, 7320, false, {question}},
-        {"ABCDEFGH?", true, {kAnswerNo}, 6000, true, {question}},
-        {"ABCDEFGHIJ?", true, {kAnswerNo}, 6000, true, {question}},
-        {"ABCDEFGHIJ?", true, {kAnswerYes}, 10450, false, {question, notice, notice}},
-        {"ABCDEFGH?", false, {kAnswerNo}, 7320, false, {}},
-        {"ABCDEFGHIJ?", false, {kAnswerNo}, 10450, false, {}},
+        {"ABCDEFGH?", true, {true}, 7320, false, {"keep 7320"}},
+        {"ABCDEFGH?", true, {false}, 6000, true, {"keep 7320"}},
+        {"ABCDEFGHIJ?", true, {false}, 6000, true, {"keep 10450"}},
+        {"ABCDEFGHIJ?", true, {true}, 10450, false, {"keep 10450", "sort 10450", "sort 10450"}},
+        {"ABCDEFGH?", false, {false}, 7320, false, {}},
+        {"ABCDEFGHIJ?", false, {false}, 10450, false, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.letters + (c.asks ? " answered " : " quiet ") +
                      std::to_string(c.answers.size()));
-        expr.SetQuestions(c.asks);
+        ScriptedQuestions questions;
+        expr.SetQuestions(c.asks ? &questions : nullptr);
         // The pattern search over free squares walks as the anagram search does, unsorted.
         std::string letters = c.letters;
         expr.SubSuivant("****", letters, 0);
         const std::vector<std::string> found = ResultsOf(expr);
 
-        messages.shown.clear();
-        messages.answers.assign(c.answers.begin(), c.answers.end());
+        questions.answers = c.answers;
         EXPECT_EQ(expr.SubCombinaisons(letters), c.count);
         const std::vector<std::string> results = ResultsOf(expr);
         ASSERT_EQ(results.size(), static_cast<std::size_t>(c.count));
@@ -223,13 +233,9 @@ TEST_F(ClsExpressionsTest, TheTwoLimits) {
         if (!c.keptFirst) {
             EXPECT_EQ(std::set(found.begin(), found.end()).size(), found.size());
         }
-
-        ASSERT_EQ(messages.shown.size(), c.boxes.size());
-        for (std::size_t b = 0; b < c.boxes.size(); ++b) {
-            EXPECT_EQ(messages.shown[b].text, c.boxes[b]);
-            EXPECT_EQ(messages.shown[b].code, b == 0 ? 260 : 0);
-            EXPECT_EQ(messages.shown[b].title, "Tavelune");
-        }
+        EXPECT_EQ(questions.asked, c.asked);
+        EXPECT_TRUE(messages.shown.empty());
+        expr.SetQuestions(nullptr);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/ProgramState.h"
 #include "common/TextLines.h"
+#include "game/RecordDefinition.h"
 #include "support/Seams.h"
 
 #include <optional>
@@ -60,7 +61,7 @@ protected:
 
     RecordedLabels& Show(const std::string& word) {
         State().MotDef = word;
-        ShowDefinition(labels);
+        ShowRecordDefinition(State(), labels);
         return labels;
     }
 

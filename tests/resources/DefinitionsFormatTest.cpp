@@ -7,6 +7,7 @@
 #include "common/Cp1252.h"
 #include "common/ProgramState.h"
 #include "common/TextLines.h"
+#include "game/RecordDefinition.h"
 #include "lexicon/Definition.h"
 #include "support/Seams.h"
 
@@ -148,12 +149,12 @@ TEST_F(DefinitionsFormat, TheLookUpCompletesReferencesOfTheShippedData) {
     };
     for (const auto& [word, begins] : cases) {
         state.MotDef = word;
-        ShowDefinition(labels);
+        ShowRecordDefinition(state, labels);
         EXPECT_TRUE(state.TexteDef.starts_with(begins)) << word << ": " << state.TexteDef;
         EXPECT_TRUE(labels.def.starts_with(word + ": ")) << word;
     }
     state.MotDef = std::string(words_[0]);
-    ShowDefinition(labels);
+    ShowRecordDefinition(state, labels);
     EXPECT_FALSE(state.TexteDef.empty());
     EXPECT_TRUE(messages.shown.empty());
 }

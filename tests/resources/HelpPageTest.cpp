@@ -1,7 +1,6 @@
 // The help shipped with the game must stay true of it: every section it lists at its top is
 // there, and its figures are those of the program and of the word list it ships with.
 
-#include "common/ProgramState.h"
 #include "lexicon/ClsDico.h"
 #include "support/Seams.h"
 
@@ -49,16 +48,10 @@ TEST(HelpPage, TellsTheWordListsSizeAsShipped) {
     EXPECT_NE(Help().find("La liste compte " + figure + " mots"), std::string::npos) << figure;
 }
 
-class HelpPageGame : public SeamsTest {};
-
-TEST_F(HelpPageGame, TellsTheLetterValuesAndTheBagOfTheGame) {
-    resources.Add("DICTIONNAIRE2A12", 102, WordListResource({"AA"}));
-    ClsDico dico;
-    ASSERT_TRUE(dico.DictionaryOrg());
-    const ProgramState& s = State();
+TEST(HelpPage, TellsTheLetterValuesAndTheBagOfTheGame) {
     std::map<int, std::string> letters;
     for (int k = 0; k < 26; ++k) {
-        std::string& row = letters[s.ValeurLettre[static_cast<std::size_t>(k)]];
+        std::string& row = letters[kLetterValues[static_cast<std::size_t>(k)]];
         row += (row.empty() ? "" : ", ") + std::string(1, static_cast<char>('A' + k));
     }
     const std::string help = Help();
@@ -67,11 +60,12 @@ TEST_F(HelpPageGame, TellsTheLetterValuesAndTheBagOfTheGame) {
                   std::string::npos)
             << points << ": " << row;
 
+    const std::string distribution = kDistribution;
     int tiles = 0;
-    for (std::size_t at = 0; at + 2 < s.Distribution.size(); at += 3)
-        tiles += std::stoi(s.Distribution.substr(at, 2));
+    for (std::size_t at = 0; at + 2 < distribution.size(); at += 3)
+        tiles += std::stoi(distribution.substr(at, 2));
     EXPECT_EQ(tiles, 102);
-    EXPECT_EQ(s.Distribution.substr(s.Distribution.size() - 3), "02?");
+    EXPECT_EQ(distribution.substr(distribution.size() - 3), "02?");
     EXPECT_NE(help.find("Le sac contient 102 jetons, dont deux jokers"), std::string::npos);
 }
 

@@ -1,9 +1,9 @@
 #include "StartupFixture.h"
+#include "common/Scheduler.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTimer>
 
 namespace {
 
@@ -13,7 +13,7 @@ protected:
     void Check(QSize size) {
         SetScreenPixels(size);
         check.Load();
-        EXPECT_TRUE(check.Ui()->TimReso->isActive());
+        EXPECT_TRUE(check.Ui()->TimReso->Active());
         check.TimReso_Timer();
     }
     // Shows the warning of a 1023 × 768 screen.

@@ -1,5 +1,6 @@
 #include "DefaultOptions.h"
 #include "StartupFixture.h"
+#include "common/VirtualTime.h"
 #include "startup/OptionsCodec.h"
 
 #include <QButtonGroup>
@@ -38,14 +39,18 @@ protected:
     bool Enabled(const QWidget* control) const { return control->isEnabledTo(dialog.Widget()); }
 
     FrmPartie& dialog = Windows().FrmPartie;
+    VirtualTime time;
 };
 
 TEST_F(FrmPartieTest, IsShownATenthOfASecondAfterLoading) {
     const FrmPartie::Controls* ui = Open();
     EXPECT_EQ(dialog.Widget()->windowTitle(), "JEU DE CARRELIX");
     EXPECT_FALSE(dialog.Widget()->isVisible());
-    EXPECT_TRUE(ui->TimDeb->isActive());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.Widget()->isVisible(); }, 2000));
+    EXPECT_TRUE(ui->TimDeb->Active());
+    time.Advance(99);
+    EXPECT_FALSE(dialog.Widget()->isVisible());
+    time.Advance(1);
+    ASSERT_TRUE(dialog.Widget()->isVisible());
     EXPECT_EQ(ui->TxtNom->text(), "Zoé");
     EXPECT_EQ(ui->Lbl0->text(), "Nom du joueur");
 }

@@ -1,5 +1,6 @@
 #include "StartupFixture.h"
 #include "common/Events.h"
+#include "common/VirtualTime.h"
 #include "common/qt/SettingsFile.h"
 #include "common/qt/Twips.h"
 #include "lexicon/ClsDico.h"
@@ -8,7 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
-#include <QTimer>
 
 namespace {
 
@@ -54,6 +54,7 @@ protected:
     }
 
     Frm11Dem& dem = Windows().Frm11Dem;
+    VirtualTime time;
 };
 
 TEST_F(StartupChainTest, RunsEachStepOnceInOrderUpToTheNewGameDialog) {
@@ -63,9 +64,9 @@ TEST_F(StartupChainTest, RunsEachStepOnceInOrderUpToTheNewGameDialog) {
     EXPECT_EQ(State().TitreJeu, "Tavelune");
     EXPECT_EQ(State().SautLigne, "\r\n");
     EXPECT_EQ(State().NumVersion, "1.52");
-    ASSERT_TRUE(QTest::qWaitFor(
-        [] { return Windows().FrmPartie.Loaded() && Windows().FrmPartie.Widget()->isVisible(); },
-        10000));
+    ASSERT_TRUE(time.Advance(10000, [] {
+        return Windows().FrmPartie.Loaded() && Windows().FrmPartie.Widget()->isVisible();
+    }));
 
     // The word list is checked, then read by the trie, then kept as the flat list.
     EXPECT_EQ(counting.loads, (std::vector<std::string>{"DATADEF 100", "DICTIONNAIRE2A12 102",
@@ -102,12 +103,12 @@ TEST_F(StartupChainTest, TheLoadingWindowShowsTheTriesProgressThenTheWordLists) 
     EXPECT_EQ(ui->ImgProgressLeft, -3960);
     EXPECT_EQ(ui->ImgProgress->x(), -264);
     EXPECT_TRUE(BusyPointerShown());
-    EXPECT_TRUE(ui->TimTest->isActive());
+    EXPECT_TRUE(ui->TimTest->Active());
     EXPECT_FALSE(dem.Widget()->isVisible());
 
     dem.TimTest_Timer();
     EXPECT_TRUE(dem.Widget()->isVisible());
-    EXPECT_TRUE(ui->Tim1a9->isActive());
+    EXPECT_TRUE(ui->Tim1a9->Active());
 
     // What the window shows each time the trie lets events run.
     std::vector<std::string> seen;
@@ -123,7 +124,7 @@ TEST_F(StartupChainTest, TheLoadingWindowShowsTheTriesProgressThenTheWordLists) 
                                               loading + " | 0 %", loading + " | 42 %",
                                               loading + " | 90 %"}));
     EXPECT_EQ(ui->ImgProgressLeft, -3960 + 2 * 120);
-    EXPECT_TRUE(ui->Tim23->isActive());
+    EXPECT_TRUE(ui->Tim23->Active());
 
     dem.Tim23_Timer();
     EXPECT_EQ(ui->LblCharge->text(), "98 %");
@@ -136,7 +137,7 @@ TEST_F(StartupChainTest, TheLoadingWindowShowsTheTriesProgressThenTheWordLists) 
     EXPECT_EQ(ui->ImgProgressLeft, -3960 + 240 + 170);
     EXPECT_EQ(ui->ImgProgress->x(), TwipsToPixels(-3550));
     EXPECT_EQ(State().ListeMots.size(), 20737u);
-    EXPECT_TRUE(ui->TimFin->isActive());
+    EXPECT_TRUE(ui->TimFin->Active());
 
     dem.TimFin_Timer();
     EXPECT_FALSE(dem.Loaded());
@@ -154,10 +155,10 @@ TEST_F(StartupChainTest, AMissingOrEmptyResourceIsReportedAndEndsTheProgram) {
     Frm10Init& init = Windows().Frm10Init;
     const Case cases[] = {
         {"DATADEF", 100, [&] { init.TimDef_Timer(); },
-         [&] { return init.Ui()->TimFrm11Dem->isActive(); }},
+         [&] { return init.Ui()->TimFrm11Dem->Active(); }},
         {"DICTIONNAIRE2A12", 102, [&] { dem.Tim1a9_Timer(); },
-         [&] { return dem.Ui()->Tim23->isActive() || State().Dictionnaire != nullptr; }},
-        {"M23", 116, [&] { dem.Tim23_Timer(); }, [&] { return dem.Ui()->TimP->isActive(); }},
+         [&] { return dem.Ui()->Tim23->Active() || State().Dictionnaire != nullptr; }},
+        {"M23", 116, [&] { dem.Tim23_Timer(); }, [&] { return dem.Ui()->TimP->Active(); }},
     };
     for (const Case& c : cases) {
         for (const std::string& bytes : {std::string("absent"), std::string()}) {
@@ -188,7 +189,7 @@ TEST_F(StartupChainTest, AFailedOptionsReadStopsTheChain) {
     ExpectEnd([&] { init.TimReg_Timer(); });
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text.rfind("Erreur interne 124 - 13\r\n", 0), 0u);
-    EXPECT_FALSE(init.Ui()->TimDef->isActive());
+    EXPECT_FALSE(init.Ui()->TimDef->Active());
     EXPECT_TRUE(State().LignesDef.empty());
 }
 
@@ -207,7 +208,7 @@ TEST_F(StartupChainTest, ADamagedFileIsKeptAsideSaidOnceAndTheGameStartsWithItsD
         << messages.shown[0].text;
     EXPECT_EQ(messages.shown[0].code, 64);
     EXPECT_EQ(messages.shown[0].title, "Tavelune");
-    EXPECT_TRUE(init.Ui()->TimDef->isActive()) << "the start goes on";
+    EXPECT_TRUE(init.Ui()->TimDef->Active()) << "the start goes on";
     EXPECT_EQ(State().NomJoueur, "Camille");
     EXPECT_EQ(Settings().GetAllSettings("Options").size(), 11u);
     const QStringList aside = QDir(dir.path()).entryList({"QXvane-endommage-*.ini"}, QDir::Files);
@@ -246,7 +247,7 @@ TEST_F(StartupChainTest, AFirstStartWhereNothingCanBeWrittenGoesOn) {
         if (c.notices > 0) {
             EXPECT_NE(messages.shown[0].text.find("rien ne sera gardé"), std::string::npos);
         }
-        EXPECT_TRUE(init.Ui()->TimDef->isActive()) << "the start goes on";
+        EXPECT_TRUE(init.Ui()->TimDef->Active()) << "the start goes on";
         EXPECT_EQ(endCalls, 0);
         EXPECT_EQ(State().NomJoueur, "Camille");
         EXPECT_FALSE(QFile::exists(dir.filePath("vide/QXvane.ini")));

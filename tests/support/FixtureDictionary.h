@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ClsPlateau.h"
 #include "support/Seams.h"
 
 #include <memory>
@@ -7,6 +8,9 @@
 #include <vector>
 
 class ClsDico;
+
+// An empty board searching the program's dictionary and scoring its letter values.
+ClsPlateau ProgramBoard();
 
 // Loads `words` as the word-list resource into a fresh trie and makes it the program's
 // dictionary (`State().Dictionnaire`).

@@ -39,6 +39,8 @@ protected:
     }
 
     const FrmLesMots::Controls& Ui() { return *finder.Ui(); }
+    // Whether the finder is loaded and on the screen.
+    bool Shown() const { return finder.Loaded() && !finder.Widget()->isHidden(); }
     // Opens the finder on `rack` and lets its first search end.
     void OpenAndSearch(const std::string& rack) {
         finder.ShowFor(rack);
@@ -70,14 +72,14 @@ protected:
 TEST_F(FrmLesMotsTest, OpensOnTheRackAndSearchesItInColumnsByLength) {
     finder.ShowFor("abe?");
     EXPECT_TRUE(finder.Widget()->isHidden());
-    EXPECT_FALSE(State().LesMotsOuvert);
+    EXPECT_FALSE(Shown());
     EXPECT_EQ(Ui().TxtR->text(), "ABE?");
     EXPECT_EQ(Ui().LblLen->text(), "4");
     EXPECT_EQ(finder.Widget()->windowTitle(), "Tous les mots possibles");
 
     time.Advance(50);
     EXPECT_FALSE(finder.Widget()->isHidden());
-    EXPECT_TRUE(State().LesMotsOuvert);
+    EXPECT_TRUE(Shown());
     EXPECT_EQ(Total(), "Recherche en cours...");
     EXPECT_TRUE(BusyPointerShown());
     EXPECT_FALSE(Ui().CmdTlM->isEnabled());
@@ -205,7 +207,7 @@ TEST_F(FrmLesMotsTest, TheBoardsButtonBringsTheOpenFinderForwardAndSearchesItsRa
 
     QTest::mouseClick(Ui().CmdQ, Qt::LeftButton);
     EXPECT_FALSE(finder.Loaded());
-    EXPECT_FALSE(State().LesMotsOuvert);
+    EXPECT_FALSE(Shown());
     finder.ShowFor("abe?");
     EXPECT_TRUE(Ui().Opt1[0]->isChecked()) << "a new load starts from all words";
     EXPECT_EQ(Ui().CboC->currentText(), "A");
@@ -216,7 +218,7 @@ TEST_F(FrmLesMotsTest, TheCloseBoxClosesIt) {
     OpenAndSearch("abe?");
     finder.Widget()->close();
     EXPECT_FALSE(finder.Loaded());
-    EXPECT_FALSE(State().LesMotsOuvert);
+    EXPECT_FALSE(Shown());
 }
 
 TEST_F(FrmLesMotsTest, InformationsExplainsTheJoker) {
@@ -272,7 +274,7 @@ TEST_F(FrmLesMotsTest, ClosedWhileTheSearchAsksItsQuestionItShowsNothingAfterwar
     OpenAndSearch("ABCDEFGH");
     EXPECT_EQ(Questions(), 1);
     EXPECT_FALSE(finder.Loaded());
-    EXPECT_FALSE(State().LesMotsOuvert);
+    EXPECT_FALSE(Shown());
     EXPECT_FALSE(BusyPointerShown());
     time.Advance(1000);
 }
@@ -299,7 +301,7 @@ TEST_F(FrmLesMotsTest, ClosedBeforeItsTimersFireNothingRuns) {
     finder.ShowFor("abe?");
     finder.Unload();
     time.Advance(1000);
-    EXPECT_FALSE(State().LesMotsOuvert);
+    EXPECT_FALSE(Shown());
 
     OpenAndSearch("abe?");
     Ui().CmdTlM->click();

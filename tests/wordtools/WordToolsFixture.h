@@ -1,8 +1,8 @@
 #pragma once
 
+#include "common/VirtualTime.h"
 #include "common/qt/MousePointer.h"
 #include "startup/StartupFixture.h"
-#include "common/VirtualTime.h"
 #include "wordtools/WordToolWindows.h"
 
 #include <QClipboard>

@@ -1,5 +1,6 @@
 #include "common/qt/FormWindow.h"
 
+#include "common/VirtualTime.h"
 #include "common/qt/FormDialog.h"
 #include "common/qt/OffAreaButton.h"
 
@@ -8,7 +9,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -18,7 +18,7 @@ class SampleWindow : public FormWindow {
 public:
     QLineEdit* box = nullptr;
     QPushButton* foc = nullptr;
-    QTimer* timer = nullptr;
+    Timer* timer = nullptr;
     int loads = 0; // a field: kept from one load to the next
     int ticks = 0;
     int focClicks = 0;
@@ -66,14 +66,24 @@ TEST(FormWindow, ControlsAreRebuiltAtEachLoadWhileFieldsStay) {
     DeleteLater();
 }
 
-TEST(FormWindow, APendingTimerDiesWithTheWindow) {
+TEST(FormWindow, ItsTimersRunOnTheProgramsSchedulerAndAPendingOneDiesWithTheWindow) {
+    VirtualTime time;
     SampleWindow window;
     window.Load();
-    window.timer->start(0);
-    window.Unload();
-    QTest::qWait(30);
+    window.timer->Start(10);
+    time.Advance(9);
     EXPECT_EQ(window.ticks, 0);
+    time.Advance(1);
+    EXPECT_EQ(window.ticks, 1);
+    EXPECT_FALSE(window.timer->Active()) << "a one-shot timer";
+
+    window.timer->Start(10);
+    window.Unload();
+    time.Advance(100);
+    EXPECT_EQ(window.ticks, 1);
     DeleteLater();
+    time.Advance(100);
+    EXPECT_FALSE(time.AnyActive());
 }
 
 TEST(FormWindow, AnUnloadStepCanRefuse) {

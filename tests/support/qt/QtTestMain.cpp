@@ -1,6 +1,5 @@
 #include <QApplication>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 // Window tests run on the offscreen platform, also when listed at build time, and never see

@@ -1,4 +1,4 @@
-#include "wordtools/PlainText.h"
+#include "common/qt/PlainText.h"
 
 #include <QLabel>
 #include <QString>

@@ -1,8 +1,10 @@
+#include "board/BoardWindows.h"
 #include "common/MessageBox.h"
 #include "common/qt/FrenchQt.h"
 #include "common/qt/HiddenSettings.h"
 #include "common/qt/QtSeams.h"
 #include "common/qt/SettingsStore.h"
+#include "startup/FrmPlatoLoader.h"
 #include "startup/SingleCopy.h"
 #include "startup/StartupWindows.h"
 
@@ -21,7 +23,8 @@ bool HasDisplay() {
 } // namespace
 
 // The program starts with the start-up object, whose chain of timers leads to the new-game
-// dialog; it ends only through EndProgram, never when the event loop would.
+// dialog and from there to the board window; it ends only through EndProgram, never when the
+// event loop would.
 int main(int argc, char* argv[]) {
     if (!HasDisplay()) {
         std::fputs("Tavelune a besoin d'un affichage graphique : aucun n'est disponible "
@@ -39,6 +42,8 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     ReadHiddenSettings(Settings());
+    // The new-game dialog hands over to the board window.
+    SetFrmPlatoLoader([] { Board().FrmPlato.Load(); });
     Windows().Frm10Init.Load();
     return app.exec();
 }
