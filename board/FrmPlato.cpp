@@ -7,7 +7,6 @@
 #include "board/PlatoWidgets.h"
 #include "board/SpeakerPictures.h"
 #include "board/TileMouse.h"
-#include "game/Hint.h"
 #include "board/TrophyPicture.h"
 #include "common/EndProgram.h"
 #include "common/Failure.h"
@@ -21,6 +20,7 @@
 #include "common/qt/SettingsStore.h"
 #include "common/qt/Twips.h"
 #include "common/qt/WindowEnabled.h"
+#include "game/Hint.h"
 #include "results/BestScoreCheck.h"
 #include "results/ResultsWindows.h"
 #include "startup/OptionsCodec.h"
@@ -60,7 +60,9 @@ void Apply(QLabel* label, const LabelView& view) {
     const QPalette standard = QApplication::palette(label);
     palette.setColor(QPalette::WindowText,
                      view.ForeColor ? ToQt(*view.ForeColor) : standard.color(QPalette::WindowText));
-    if (view.BackColor) palette.setColor(QPalette::Window, ToQt(*view.BackColor));
+    // Without a colour of its own the label shows the window's background, and says so.
+    palette.setColor(QPalette::Window,
+                     view.BackColor ? ToQt(*view.BackColor) : standard.color(QPalette::Window));
     label->setAutoFillBackground(view.BackColor.has_value());
     label->setPalette(palette);
 }
@@ -103,7 +105,6 @@ QWidget* FrmPlato::BuildControls() {
     ui->LblTirage->setToolTip(QStringLiteral("Numéro du tirage"));
     ui->LblCrono = Label(window, x + 78, 72, 100, 34, 18, false, Qt::AlignCenter);
     ui->LblCrono->setToolTip(QStringLiteral("Temps de réflexion restant"));
-    ui->LblCrono->setAutoFillBackground(true);
     ui->LblDuree = Label(window, x + 186, 72, 139, 34, 14, false, Qt::AlignCenter);
     ui->LblDuree->setToolTip(QStringLiteral("Durée de la partie"));
 
