@@ -267,6 +267,15 @@ void ShootWordTools() {
     lists.Unload();
 }
 
+// The loading window at the end of its load.
+void ShootLoading() {
+    Frm11Dem& loading = Windows().Frm11Dem;
+    loading.Load();
+    loading.LblCharge("100 %");
+    Save(loading.Widget(), "loading.png");
+    loading.Unload();
+}
+
 // The three saved-game boxes, with a few games saved.
 void ShootSavedGameBoxes() {
     for (const char* name : {"Partie du dimanche", "Tournoi 2", "Essai", "Revanche"}) {
@@ -339,6 +348,7 @@ int main(int argc, char* argv[]) {
     s.ChronoPartie = "yes";
     s.Equilibrage = true;
 
+    ShootLoading();
     FrmPartie& dialog = Windows().FrmPartie;
     dialog.Load();
     if (RunUntil([&] { return dialog.Widget()->isVisible(); }))
