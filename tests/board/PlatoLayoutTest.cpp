@@ -3,6 +3,7 @@
 #include "common/qt/ScreenSize.h"
 
 #include <QLabel>
+#include <QLayout>
 
 namespace {
 
@@ -43,6 +44,13 @@ TEST_P(PlatoLayoutTest, TheWholeWindowLiesOnTheScreen) {
         EXPECT_TRUE(window->rect().contains(control->geometry()))
             << control->metaObject()->className() << " " << control->objectName().toStdString()
             << " at " << control->x() << "," << control->y();
+    }
+
+    // The side panel's pages hold what they lay out.
+    for (const QWidget* page : frm.Ui()->PicPlus) {
+        if (const QLayout* lines = page->layout()) {
+            EXPECT_LE(lines->minimumSize().height(), page->height());
+        }
     }
 
     // The tiles follow the board's squares, and the game knows where they lie.
