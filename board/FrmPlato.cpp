@@ -1,6 +1,5 @@
 #include "board/FrmPlato.h"
 
-#include "board/BoardGeometry.h"
 #include "board/BoardView.h"
 #include "board/BoardWindows.h"
 #include "board/LinkBadges.h"
@@ -447,9 +446,11 @@ void FrmPlato::Render() {
                                                            {ui_->LblDef, &d.LblDef},
                                                            {ui_->LblPts, &d.LblPts},
                                                            {ui_->LblPtsBis, &d.LblPtsBis}};
+    const QString definition = ui_->LblDef->text();
     for (const auto& [label, view] : labels)
         Apply(label, *view);
-    FitWrappedText(ui_->LblDef, kDefinitionPoints, kSmallestDefinitionPoints);
+    if (ui_->LblDef->text() != definition)
+        FitWrappedText(ui_->LblDef, kDefinitionPoints, kSmallestDefinitionPoints);
     const std::pair<QAbstractButton*, const ButtonView*> buttons[] = {
         {ui_->CmdValider, &d.CmdValider},    {ui_->CmdSauterTr, &d.CmdSauterTr},
         {ui_->CmdChange, &d.CmdChange},      {ui_->CmdRanger, &d.CmdRanger},
