@@ -4,6 +4,7 @@
 #include "common/Resources.h"
 #include "common/TextLines.h"
 #include "common/qt/HiddenSettings.h"
+#include "common/qt/ScreenSize.h"
 #include "game/DictionaryFacts.h"
 #include "lexicon/ClsDico.h"
 #include "startup/FrmPlatoLoader.h"
@@ -12,8 +13,10 @@
 
 // The program's state as the board window finds it after start-up, with the program's own data
 // from the resources in use: player Camille, sounds off, the game clock and the letters left
-// shown. The new-game dialog that a closing board window opens hands over to nothing: each board
-// is opened by the tool itself.
+// shown, on a screen of 1280 × 1024 whatever the machine's. The new-game dialog that a closing
+// board window opens hands over to nothing: each board is opened by the tool itself.
+inline const QSize kBoardProgramScreen(1280, 1024);
+
 inline void SetUpBoardProgram() {
     ProgramState& s = State();
     s.SautLigne = "\r\n";
@@ -30,4 +33,5 @@ inline void SetUpBoardProgram() {
     dico->DictionaryOrg();
     KeepDictionary(s, std::move(dico));
     SetFrmPlatoLoader([] {});
+    SetScreenPixels(kBoardProgramScreen);
 }

@@ -141,6 +141,27 @@ void ShootMidgame() {
     CloseBoard();
 }
 
+// The same game laid out for the smallest screen the program accepts.
+void ShootSmallScreen() {
+    SetScreenPixels(QSize(1024, 768));
+    Save(OpenMidgame().Widget(), "board-1024.png");
+    CloseBoard();
+    SetScreenPixels(kBoardProgramScreen);
+}
+
+// A timed game in its move's last seconds, the blinking clock shown.
+void ShootLowTime() {
+    ProgramState& s = State();
+    const std::int32_t thinking = s.Chronometrage;
+    s.Chronometrage = 15;
+    FrmPlato& board = OpenBoard(2, 1);
+    if (!board.Ui()->LblCrono->isVisible())
+        RunUntil([&] { return board.Ui()->LblCrono->isVisible(); });
+    Save(board.Widget(), "board-lowtime.png");
+    CloseBoard();
+    s.Chronometrage = thinking;
+}
+
 // The hint pressed in that game: its box, then the board with the mark and the definition.
 void ShootHint() {
     FrmPlato& board = OpenMidgame();
@@ -275,6 +296,15 @@ void ShootWordTools() {
     lists.Unload();
 }
 
+// The loading window at the end of its load.
+void ShootLoading() {
+    Frm11Dem& loading = Windows().Frm11Dem;
+    loading.Load();
+    loading.LblCharge("100 %");
+    Save(loading.Widget(), "loading.png");
+    loading.Unload();
+}
+
 // The three saved-game boxes, with a few games saved.
 void ShootSavedGameBoxes() {
     for (const char* name : {"Partie du dimanche", "Tournoi 2", "Essai", "Revanche"}) {
@@ -347,6 +377,7 @@ int main(int argc, char* argv[]) {
     s.ChronoPartie = "yes";
     s.Equilibrage = true;
 
+    ShootLoading();
     FrmPartie& dialog = Windows().FrmPartie;
     dialog.Load();
     if (RunUntil([&] { return dialog.Widget()->isVisible(); }))
@@ -358,6 +389,8 @@ int main(int argc, char* argv[]) {
     ShootBoard(2, 1, "board-entrainement.png");
     ShootProposal();
     ShootMidgame();
+    ShootSmallScreen();
+    ShootLowTime();
     ShootHint();
     ShootSidePanel();
     ShootDialogs();

@@ -16,9 +16,9 @@ const QColor kLineColour(200, 30, 40);
 
 } // namespace
 
-BoardView::BoardView(const BoardPicture& picture, QWidget* parent)
+BoardView::BoardView(const BoardPicture& picture, int side, QWidget* parent)
     : QWidget(parent), picture_(picture) {
-    setFixedSize(BoardGeometry::kSide, BoardGeometry::kSide);
+    setFixedSize(side, side);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -30,7 +30,15 @@ void BoardView::SetHintMark(const HintMarkView& mark) {
 
 void BoardView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.drawImage(event->rect(), picture_.Plateau1(), event->rect());
+    if (width() == BoardGeometry::kSide) {
+        painter.drawImage(event->rect(), picture_.Plateau1(), event->rect());
+    } else {
+        // A smaller board: the picture and the mark drawn at the picture's size, scaled.
+        const qreal scale = width() / qreal(BoardGeometry::kSide);
+        painter.scale(scale, scale);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(0, 0, picture_.Plateau1());
+    }
     PaintHintMark(painter);
 }
 

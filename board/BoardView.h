@@ -6,11 +6,12 @@
 
 class BoardPicture;
 
-// Shows a board picture at its own size, with the hint's mark over it. Its owner calls update()
-// or repaint() after painting into the picture.
+// Shows a board picture `side` pixels square (its own size, or scaled to a smaller board), with
+// the hint's mark over it. Its owner calls update() or repaint() after painting into the
+// picture.
 class BoardView : public QWidget {
 public:
-    explicit BoardView(const BoardPicture& picture, QWidget* parent = nullptr);
+    BoardView(const BoardPicture& picture, int side, QWidget* parent = nullptr);
 
     // The hint's cross-hair and marker as the game shows them; repaints when they change.
     void SetHintMark(const HintMarkView& mark);

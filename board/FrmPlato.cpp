@@ -1,6 +1,5 @@
 #include "board/FrmPlato.h"
 
-#include "board/BoardGeometry.h"
 #include "board/BoardView.h"
 #include "board/BoardWindows.h"
 #include "board/LinkBadges.h"
@@ -18,6 +17,7 @@
 #include "common/qt/MousePointer.h"
 #include "common/qt/OffAreaButton.h"
 #include "common/qt/PlainText.h"
+#include "common/qt/ScreenSize.h"
 #include "common/qt/SettingsStore.h"
 #include "common/qt/Twips.h"
 #include "common/qt/WindowEnabled.h"
@@ -39,10 +39,9 @@
 
 namespace {
 
-constexpr int kTile = BoardGeometry::kPitch;
-// The right-hand column, beside the board.
-constexpr int kColumnLeft = FrmPlato::kRegletteLeft + 8;
-constexpr int kColumnWidth = FrmPlato::kRegletteWidth;
+// The definition under the side panel: its size, and the smallest it takes for a long one.
+constexpr int kDefinitionPoints = 9;
+constexpr int kSmallestDefinitionPoints = 6;
 
 QColor ToQt(Rgb c) {
     return QColor(c.r, c.g, c.b);
@@ -61,7 +60,9 @@ void Apply(QLabel* label, const LabelView& view) {
     const QPalette standard = QApplication::palette(label);
     palette.setColor(QPalette::WindowText,
                      view.ForeColor ? ToQt(*view.ForeColor) : standard.color(QPalette::WindowText));
-    if (view.BackColor) palette.setColor(QPalette::Window, ToQt(*view.BackColor));
+    // Without a colour of its own the label shows the window's background, and says so.
+    palette.setColor(QPalette::Window,
+                     view.BackColor ? ToQt(*view.BackColor) : standard.color(QPalette::Window));
     label->setAutoFillBackground(view.BackColor.has_value());
     label->setPalette(palette);
 }
@@ -81,101 +82,111 @@ FrmPlato::FrmPlato() : game_(State(), *this) {}
 FrmPlato::~FrmPlato() = default;
 
 QWidget* FrmPlato::BuildControls() {
+    layout_ = &LayoutFor(AvailablePixels().size());
+    const PlatoLayout& L = *layout_;
     auto* window = new FormDialog(nullptr, Qt::Window | Qt::WindowMinimizeButtonHint |
                                                Qt::WindowCloseButtonHint);
     window->setObjectName(QStringLiteral("FrmPlato"));
-    window->setFixedSize(kClientWidth, kClientHeight);
+    window->setFixedSize(L.clientWidth, L.clientHeight);
     window->onEscape = [] {};
     window->onClose = [this] { Unload(); };
 
     auto ui = std::make_unique<Controls>();
     ui->Foc = AddOffAreaButton(window, QStringLiteral("Foc"));
-    ui->Plateau1 = new BoardView(picture_, window);
-    ui->Plateau1->move(kBoardLeft, kBoardTop);
+    ui->Plateau1 = new BoardView(picture_, L.BoardSide(), window);
+    ui->Plateau1->move(L.boardLeft, L.boardTop);
 
-    const int x = kColumnLeft;
-    ui->LblNomJ = Label(window, x, 8, 200, 26, 13, true);
+    const int x = L.column;
+    const int w = PlatoLayout::kColumnWidth;
+    const int half = (w - 5) / 2;
+    ui->LblNomJ = Label(window, x, L.names, 200, 26, 13, true);
     ui->LblPtsJoueur =
-        Label(window, x + 200, 8, 125, 26, 15, true, Qt::AlignRight | Qt::AlignVCenter);
-    ui->LblNomO = Label(window, x, 36, 200, 26, 13, true);
-    ui->LblPtsOrdi =
-        Label(window, x + 200, 36, 125, 26, 15, true, Qt::AlignRight | Qt::AlignVCenter);
-    ui->LblTirage = Label(window, x, 72, 70, 34, 16, true, Qt::AlignCenter);
+        Label(window, x + 200, L.names, w - 200, 26, 15, true, Qt::AlignRight | Qt::AlignVCenter);
+    ui->LblNomO = Label(window, x, L.names + L.nameStep, 200, 26, 13, true);
+    ui->LblPtsOrdi = Label(window, x + 200, L.names + L.nameStep, w - 200, 26, 15, true,
+                           Qt::AlignRight | Qt::AlignVCenter);
+    ui->LblTirage = Label(window, x, L.clocks, 70, 34, 16, true, Qt::AlignCenter);
     ui->LblTirage->setToolTip(QStringLiteral("Numéro du tirage"));
-    ui->LblCrono = Label(window, x + 78, 72, 100, 34, 18, false, Qt::AlignCenter);
+    ui->LblCrono = Label(window, x + 78, L.clocks, 100, 34, 18, false, Qt::AlignCenter);
     ui->LblCrono->setToolTip(QStringLiteral("Temps de réflexion restant"));
-    ui->LblCrono->setAutoFillBackground(true);
-    ui->LblDuree = Label(window, x + 186, 72, 139, 34, 14, false, Qt::AlignCenter);
+    ui->LblDuree = Label(window, x + 186, L.clocks, w - 186, 34, 14, false, Qt::AlignCenter);
     ui->LblDuree->setToolTip(QStringLiteral("Durée de la partie"));
 
     ui->PicReglette = new QLabel(window);
     ui->PicReglette->setObjectName(QStringLiteral("PicReglette"));
-    ui->PicReglette->setGeometry(kRegletteLeft, kRegletteTop, kRegletteWidth, kRegletteHeight);
+    // Moved 8 pixels right, to the column, when the window loads.
+    ui->PicReglette->setGeometry(x - 8, L.rackTop, L.RackWidth(), L.RackHeight());
     ui->PicReglette->setStyleSheet(
         QStringLiteral("#PicReglette { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
                        "stop:0 #8a5a2b, stop:1 #5e3b1a); border-radius: 4px; }"));
 
-    ui->LblPts = Label(window, x, 176, 160, 24, 12, true);
-    ui->LblPtsBis =
-        Label(window, x + 165, 176, 160, 24, 12, true, Qt::AlignRight | Qt::AlignVCenter);
-    ui->CmdValider = Button(window, x, 204, 160, 30);
-    ui->CmdRanger = Button(window, x + 165, 204, 160, 30);
-    ui->CmdSauterTr = Button(window, x, 238, 160, 30);
-    ui->CmdChange = Button(window, x + 165, 238, 160, 30);
-    ui->CmdEndRnd = Button(window, x, 272, 325, 30);
-    ui->LblIndic = Label(window, x, 306, 325, 66, 11, false, Qt::AlignCenter);
+    ui->LblPts = Label(window, x, L.points, half, 24, 12, true);
+    ui->LblPtsBis = Label(window, x + w - half, L.points, half, 24, 12, true,
+                          Qt::AlignRight | Qt::AlignVCenter);
+    const int h = L.buttonHeight;
+    ui->CmdValider = Button(window, x, L.buttons, half, h);
+    ui->CmdRanger = Button(window, x + w - half, L.buttons, half, h);
+    ui->CmdSauterTr = Button(window, x, L.buttons + L.buttonStep, half, h);
+    ui->CmdChange = Button(window, x + w - half, L.buttons + L.buttonStep, half, h);
+    ui->CmdEndRnd = Button(window, x, L.buttons + 2 * L.buttonStep, w, h);
+    ui->LblIndic = Label(window, x, L.status, w, L.statusHeight, 11, false, Qt::AlignCenter);
     ui->LblIndic->setWordWrap(true);
-    ui->CmdSolution = Button(window, x, 378, 160, 30);
+    ui->CmdSolution = Button(window, x, L.hintButtons, half, h);
     ui->CmdSolution->setToolTip(QStringLiteral("Le meilleur mot pour votre tirage"));
-    ui->CmdAna = Button(window, x + 165, 378, 160, 30);
+    ui->CmdAna = Button(window, x + w - half, L.hintButtons, half, h);
     ui->CmdAna->setToolTip(QStringLiteral("Tous les mots de votre tirage"));
 
     BuildSidePanel(window, *ui);
-    ui->LblDef = Label(window, x, 603, 325, 32, 9, false, Qt::AlignLeft | Qt::AlignTop);
+    ui->LblDef = Label(window, x, L.definition, w, L.definitionHeight, kDefinitionPoints, false,
+                       Qt::AlignLeft | Qt::AlignTop);
     ui->LblDef->setWordWrap(true);
 
-    ui->Lbl2 = Label(window, x, 638, 290, 18, 9);
+    ui->Lbl2 = Label(window, x, L.lettersCaption, 290, 18, 9);
     ui->Lbl2->setText(QStringLiteral("Lettres en reste:"));
-    ui->LblLetReste = Label(window, x, 656, 325, 40, 8, false, Qt::AlignLeft | Qt::AlignTop);
+    ui->LblLetReste =
+        Label(window, x, L.letters, L.lettersWidth, 40, 8, false, Qt::AlignLeft | Qt::AlignTop);
     ui->LblLetReste->setFont(ui->TxtHisto->font());
-    ui->Cmd1Affiche =
-        PictureButton(window, x + 300, 632, window->style()->standardIcon(QStyle::SP_ArrowDown));
-    ui->Cmd1Affiche->setGeometry(x + 301, 636, 24, 20);
+    const QRect toggle(x + w - 24, L.lettersCaption - 2, 24, 20);
+    ui->Cmd1Affiche = PictureButton(window, toggle.x(), toggle.y(),
+                                    window->style()->standardIcon(QStyle::SP_ArrowDown));
+    ui->Cmd1Affiche->setGeometry(toggle);
     ui->Cmd1Affiche->setToolTip(QStringLiteral("Afficher les lettres en reste"));
-    ui->Cmd1Cache =
-        PictureButton(window, x + 300, 632, window->style()->standardIcon(QStyle::SP_ArrowUp));
-    ui->Cmd1Cache->setGeometry(x + 301, 636, 24, 20);
+    ui->Cmd1Cache = PictureButton(window, toggle.x(), toggle.y(),
+                                  window->style()->standardIcon(QStyle::SP_ArrowUp));
+    ui->Cmd1Cache->setGeometry(toggle);
     ui->Cmd1Cache->setToolTip(QStringLiteral("Cacher les lettres en reste"));
 
-    ui->CmdGame = Button(window, x, 698, 100, 30);
-    ui->CmdArret = Button(window, x, 698, 100, 30);
-    ui->CmdOuvre = PictureButton(window, x + 104, 696,
+    ui->CmdGame = Button(window, x, L.bottom, 100, 30);
+    ui->CmdArret = Button(window, x, L.bottom, 100, 30);
+    const int pictures = L.bottom - 2;
+    ui->CmdOuvre = PictureButton(window, x + 104, pictures,
                                  window->style()->standardIcon(QStyle::SP_DialogOpenButton));
-    ui->CmdEnregPart = PictureButton(window, x + 141, 696,
+    ui->CmdEnregPart = PictureButton(window, x + 141, pictures,
                                      window->style()->standardIcon(QStyle::SP_DialogSaveButton));
-    ui->CmdDel =
-        PictureButton(window, x + 178, 696, window->style()->standardIcon(QStyle::SP_TrashIcon));
+    ui->CmdDel = PictureButton(window, x + 178, pictures,
+                               window->style()->standardIcon(QStyle::SP_TrashIcon));
     ui->CmdDel->setToolTip(QStringLiteral("Supprimer une partie enregistrée"));
-    ui->CmdMeilleur = PictureButton(window, x + 215, 696, TrophyIcon());
+    ui->CmdMeilleur = PictureButton(window, x + 215, pictures, TrophyIcon());
     ui->CmdMeilleur->setToolTip(QStringLiteral("Les meilleurs scores"));
-    ui->CmdSon = PictureButton(window, x + 252, 696, QIcon(ImgHP1()));
+    ui->CmdSon = PictureButton(window, x + 252, pictures, QIcon(ImgHP1()));
     ui->CmdSon->setToolTip(QStringLiteral("Sons"));
-    ui->CmdQuitte = PictureButton(window, x + 289, 696,
+    ui->CmdQuitte = PictureButton(window, x + 289, pictures,
                                   window->style()->standardIcon(QStyle::SP_DialogCloseButton));
     ui->CmdQuitte->setToolTip(QStringLiteral("Quitter le jeu"));
-    // The game's own help and pages, under the board's right-hand corner.
-    const int info = kBoardLeft + BoardGeometry::kSide - 3 * 31;
-    ui->CmdAbout = PictureButton(window, info, 698,
+    // The game's own help and pages.
+    ui->CmdAbout = PictureButton(window, L.infoLeft, L.infoTop,
                                  window->style()->standardIcon(QStyle::SP_MessageBoxInformation));
-    ui->CmdAide = PictureButton(window, info + 31, 698, QIcon(HelpPicture(26)));
+    ui->CmdAide = PictureButton(window, L.infoLeft + 31, L.infoTop, QIcon(HelpPicture(26)));
     ui->CmdAide->setToolTip(QStringLiteral("Aide"));
-    ui->CmdChercheWeb = PictureButton(window, info + 62, 698, QIcon(GlobePicture(26)));
+    ui->CmdChercheWeb = PictureButton(window, L.infoLeft + 62, L.infoTop, QIcon(GlobePicture(26)));
     ui->CmdChercheWeb->setToolTip(QStringLiteral("Site internet du jeu"));
-    ui->LblVersion = Label(window, kBoardLeft, 710, 300, 18, 8);
+    // The about box shows the version too, where the window has no room for it.
+    ui->LblVersion = Label(window, L.boardLeft, L.bottom + 12, 300, 18, 8);
+    ui->LblVersion->setVisible(L.versionShown);
 
     for (int i = 0; i < Game::kRackSize; ++i) {
         QLabel* tile = new QLabel(window);
-        tile->resize(kTile, kTile);
+        tile->resize(L.square, L.square);
         tile->hide();
         new TileMouse(
             tile, [this, i] { Play([&] { game_.PicGamer_MouseDown(i); }); },
@@ -222,10 +233,17 @@ QWidget* FrmPlato::BuildControls() {
 void FrmPlato::FormLoad() {
     ProgramState& s = State();
     QWidget* window = Widget();
-    MoveTwips(window, CentredTwips(ScreenWidthTwips(), WindowWidthTwips(window)),
-              s.EcranReduit == 1 ? 0
-                                 : CentredTwips(ScreenHeightTwips(), WindowHeightTwips(window)));
-    ui_->PicReglette->move(kRegletteLeft + 8, kRegletteTop);
+    if (layout_ == &kDesignLayout) {
+        MoveTwips(
+            window, CentredTwips(ScreenWidthTwips(), WindowWidthTwips(window)),
+            s.EcranReduit == 1 ? 0 : CentredTwips(ScreenHeightTwips(), WindowHeightTwips(window)));
+    } else {
+        // A small screen: centred across the free area, at its top.
+        const QRect free = AvailablePixels();
+        window->move(free.x() + (free.width() - window->width()) / 2, free.y());
+    }
+    const PlatoLayout& L = *layout_;
+    ui_->PicReglette->move(L.column, L.rackTop);
     ui_->LblVersion->setText(ShownText("Version " + s.NumVersion));
     NouvellePartieDemandee = false;
     ui_->CmdAbout->setToolTip(ShownText("A propos du jeu " + s.TitreJeu));
@@ -239,8 +257,8 @@ void FrmPlato::FormLoad() {
     const QRect board = ui_->Plateau1->geometry(), rack = ui_->PicReglette->geometry();
     game_.Load({{board.x(), board.y(), board.width(), board.height()},
                 {rack.x(), rack.y(), rack.width(), rack.height()},
-                {0, 0, kClientWidth, kClientHeight},
-                TileFaces::kSize,
+                {0, 0, L.clientWidth, L.clientHeight},
+                L.square,
                 LargeurCaseChevalet});
 
     Scheduler& scheduler = CurrentScheduler();
@@ -263,7 +281,7 @@ void FrmPlato::TimEnreg_Timer() {
 
 void FrmPlato::TimDeb_Timer() {
     ProgramState& s = State();
-    LargeurJeton = static_cast<std::int16_t>(TileFaces::kSize);
+    LargeurJeton = static_cast<std::int16_t>(layout_->square);
     game_.display.LblNomJ.Caption = s.NomJoueur;
     game_.display.LblCrono.ForeColor = s.ChronoPartie == "yes" ? kDarkRed : kGrey;
     game_.display.LblDuree.ForeColor = s.DureePartie ? kTeal : kGrey;
@@ -390,13 +408,20 @@ void FrmPlato::ShowScoreSheet() {
 QPixmap FrmPlato::TilePicture(const TileView& tile) const {
     const int index = tile.FaceLetter >= 'A' && tile.FaceLetter <= 'Z' ? tile.FaceLetter - 'A'
                                                                        : TileFaces::kBlank;
-    if (tile.Colour == TileColour::Noir && !tile.JokerFace)
-        return QPixmap::fromImage(faces_.ImgLet(index));
-    const char letter = tile.Colour == TileColour::Bleu || tile.Colour == TileColour::Noir
-                            ? static_cast<char>(tile.FaceLetter - 'A' + 'a')
-                            : tile.FaceLetter;
-    const std::optional<QImage> face = faces_.Face(std::string_view(&letter, 1), tile.Colour);
-    return QPixmap::fromImage(face ? *face : faces_.ImgLet(index));
+    QImage face = faces_.ImgLet(index);
+    if (tile.Colour != TileColour::Noir || tile.JokerFace) {
+        const char letter = tile.Colour == TileColour::Bleu || tile.Colour == TileColour::Noir
+                                ? static_cast<char>(tile.FaceLetter - 'A' + 'a')
+                                : tile.FaceLetter;
+        if (const std::optional<QImage> coloured =
+                faces_.Face(std::string_view(&letter, 1), tile.Colour))
+            face = *coloured;
+    }
+    // On a smaller board the tiles are as small as its squares.
+    const int side = layout_->square;
+    if (face.width() != side)
+        face = face.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return QPixmap::fromImage(face);
 }
 
 void FrmPlato::Render() {
@@ -421,8 +446,11 @@ void FrmPlato::Render() {
                                                            {ui_->LblDef, &d.LblDef},
                                                            {ui_->LblPts, &d.LblPts},
                                                            {ui_->LblPtsBis, &d.LblPtsBis}};
+    const QString definition = ui_->LblDef->text();
     for (const auto& [label, view] : labels)
         Apply(label, *view);
+    if (ui_->LblDef->text() != definition)
+        FitWrappedText(ui_->LblDef, kDefinitionPoints, kSmallestDefinitionPoints);
     const std::pair<QAbstractButton*, const ButtonView*> buttons[] = {
         {ui_->CmdValider, &d.CmdValider},    {ui_->CmdSauterTr, &d.CmdSauterTr},
         {ui_->CmdChange, &d.CmdChange},      {ui_->CmdRanger, &d.CmdRanger},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/BoardPicture.h"
+#include "board/PlatoLayout.h"
 #include "board/TileFaces.h"
 #include "common/qt/FormWindow.h"
 #include "game/Game.h"
@@ -94,16 +95,6 @@ public:
     FrmPlato();
     ~FrmPlato() override;
 
-    // The window's client size and where its parts stand, in pixels.
-    static constexpr int kClientWidth = 1036;
-    static constexpr int kClientHeight = 735;
-    static constexpr int kBoardLeft = 6;
-    static constexpr int kBoardTop = 6;
-    static constexpr int kRegletteLeft = 698; // moved 8 pixels right when the window loads
-    static constexpr int kRegletteTop = 118;
-    static constexpr int kRegletteWidth = 325;
-    static constexpr int kRegletteHeight = 52;
-
     void TimEnreg_Timer();
     void TimDeb_Timer();
     void TimChoix_Timer();
@@ -137,6 +128,8 @@ public:
     Game& Partie() { return game_; }
     const Game& Partie() const { return game_; }
     const BoardPicture& Picture() const { return picture_; }
+    // Where the window's parts stand: chosen for the screen each time the window is built.
+    const PlatoLayout& Layout() const { return *layout_; }
     // Draws every control from the game's display.
     void Render();
 
@@ -196,4 +189,5 @@ private:
     std::unique_ptr<Timer> timChoix_;
     // The window's input as last set from the game.
     bool enabledShown_ = true;
+    const PlatoLayout* layout_ = &kDesignLayout;
 };

@@ -25,11 +25,6 @@
 
 namespace {
 
-constexpr int kTabTop = 412;
-constexpr int kTabHeight = 24;
-constexpr int kPageTop = 438;
-constexpr int kPageHeight = 162;
-
 struct Tab {
     const char* caption;
     const char* toolTip;
@@ -40,9 +35,9 @@ constexpr Tab kTabs[] = {{"Historique", "Historique de la partie"},
                          {"Outils", "Outils divers"},
                          {"Réseaux", "Réseaux sociaux"}};
 
-QWidget* Page(QWidget* window, int x) {
+QWidget* Page(QWidget* window, const PlatoLayout& layout) {
     auto* page = new QWidget(window);
-    page->setGeometry(x, kPageTop, FrmPlato::kRegletteWidth, kPageHeight);
+    page->setGeometry(layout.column, layout.page, PlatoLayout::kColumnWidth, layout.pageHeight);
     page->hide();
     return page;
 }
@@ -57,10 +52,12 @@ QLabel* Caption(QWidget* page, int y, int h, const QString& text, bool bold = fa
 } // namespace
 
 void FrmPlato::BuildSidePanel(QWidget* window, FrmPlatoControls& ui) {
-    const int x = kRegletteLeft + 8;
-    const int tabWidth = kRegletteWidth / 5;
+    const PlatoLayout& L = *layout_;
+    const int x = L.column;
+    const int width = PlatoLayout::kColumnWidth;
+    const int tabWidth = width / 5;
     for (int k = 0; k < 5; ++k) {
-        QPushButton* tab = Button(window, x + k * tabWidth, kTabTop, tabWidth, kTabHeight);
+        QPushButton* tab = Button(window, x + k * tabWidth, L.tabs, tabWidth, L.tabHeight);
         tab->setText(QString::fromUtf8(kTabs[k].caption));
         tab->setToolTip(QString::fromUtf8(kTabs[k].toolTip));
         QFont font = tab->font();
@@ -70,9 +67,9 @@ void FrmPlato::BuildSidePanel(QWidget* window, FrmPlatoControls& ui) {
         ui.CmdPlus[k] = tab;
     }
 
-    QWidget* history = Page(window, x);
+    QWidget* history = Page(window, L);
     ui.TxtHisto = new QPlainTextEdit(history);
-    ui.TxtHisto->setGeometry(0, 0, kRegletteWidth, kPageHeight);
+    ui.TxtHisto->setGeometry(0, 0, width, L.pageHeight);
     ui.TxtHisto->setReadOnly(true);
     ui.TxtHisto->setFocusPolicy(Qt::NoFocus);
     ui.TxtHisto->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -88,24 +85,25 @@ void FrmPlato::BuildSidePanel(QWidget* window, FrmPlatoControls& ui) {
     QWidget* definition = ui.LookUp->Ui().PicRecherche;
     QWidget* web = ui.LookUp->Ui().PicInternet;
     for (QWidget* page : {definition, web}) {
-        page->setGeometry(x, kPageTop, kRegletteWidth, kPageHeight);
+        page->setGeometry(x, L.page, width, L.pageHeight);
         page->layout()->setContentsMargins(2, 2, 2, 2);
+        page->layout()->setSpacing(2);
     }
 
-    QWidget* lists = Page(window, x);
-    Caption(lists, 8, 80,
+    QWidget* lists = Page(window, L);
+    Caption(lists, 8, 70,
             QStringLiteral("Les mots courts qui contiennent une lettre difficile à placer, et "
                            "les mots de deux et de trois lettres avec leur définition."));
-    ui.CmdListes = Button(lists, 82, 100, 160, 34);
+    ui.CmdListes = Button(lists, 82, L.pageHeight - 44, 160, 34);
     ui.CmdListes->setText(QStringLiteral("  Afficher"));
     ui.CmdListes->setToolTip(QStringLiteral("Les listes de mots"));
     QObject::connect(ui.CmdListes, &QPushButton::clicked, window, [this] { CmdListes_Click(); });
 
-    QWidget* links = Page(window, x);
+    QWidget* links = Page(window, L);
     Caption(links, 2, 20, QStringLiteral("Rejoignez-nous sur"), true);
     Caption(links, 20, 20, QStringLiteral("les réseaux sociaux"), true);
     constexpr int kBadge = 44;
-    const int step = (kRegletteWidth - 4 * kBadge) / 5;
+    const int step = (width - 4 * kBadge) / 5;
     for (int i = 0; i < 4; ++i) {
         auto* badge = new QToolButton(links);
         const int left = step + i * (kBadge + step);

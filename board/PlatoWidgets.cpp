@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
+#include <limits>
 
 QLabel* Label(QWidget* parent, int x, int y, int w, int h, int pointSize, bool bold,
               Qt::Alignment align) {
@@ -20,6 +21,19 @@ QLabel* Label(QWidget* parent, int x, int y, int w, int h, int pointSize, bool b
     policy.setRetainSizeWhenHidden(true);
     label->setSizePolicy(policy);
     return label;
+}
+
+void FitWrappedText(QLabel* label, int largest, int smallest) {
+    QFont font = label->font();
+    const QRect box = label->contentsRect();
+    for (int points = largest; points >= smallest; --points) {
+        font.setPointSize(points);
+        const QRect needed = QFontMetrics(font).boundingRect(
+            QRect(0, 0, box.width(), std::numeric_limits<int>::max() / 2),
+            Qt::TextWordWrap | label->alignment(), label->text());
+        if (needed.height() <= box.height()) break;
+    }
+    if (font != label->font()) label->setFont(font);
 }
 
 QPushButton* Button(QWidget* parent, int x, int y, int w, int h) {

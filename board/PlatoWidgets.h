@@ -17,3 +17,6 @@ QLabel* Label(QWidget* parent, int x, int y, int w, int h, int pointSize = 0, bo
 QPushButton* Button(QWidget* parent, int x, int y, int w, int h);
 // A flat picture button, 31 by 34 pixels, that never takes the focus.
 QToolButton* PictureButton(QWidget* parent, int x, int y, const QIcon& icon);
+// Gives a word-wrapped label the largest point size from `largest` down to `smallest` at which
+// its whole text fits its box (the smallest when none does).
+void FitWrappedText(QLabel* label, int largest, int smallest);

@@ -14,6 +14,7 @@ void Game::Load(const TileGeometry& geometry) {
     ProgramState& s = state_;
     geometry_ = geometry;
     display = BoardDisplay::Design();
+    clockBackground_.reset();
     CompteSansSolution = 0;
     CoupEnCours = 0;
     CompteEquilibrage = 0;

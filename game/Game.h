@@ -212,6 +212,10 @@ private:
     void PlayerOut();
     void BusyStatusLine();
     void ResetStatusLine();
+    // The move clock's last seconds: bold white on dark red, blinking; and back to its steady
+    // look, in its colour on its own background.
+    void ShowLowTime();
+    void EndLowTime();
     void ShowBoardMessage(const std::string& text);
     // What opening the board's box does to the window: pointer, status line, sound.
     void LoadBoardBox();
@@ -259,4 +263,7 @@ private:
     int concludedTurn_ = -1; // the last duplicate turn whose end was asked for
     // The player's input of this turn is closed: the time ran out and its pass is pending.
     bool timedOut_ = false;
+    // The move clock's background out of its last seconds: the window's, light yellow once a
+    // game was stopped.
+    std::optional<Rgb> clockBackground_;
 };

@@ -18,14 +18,29 @@ constexpr std::int64_t kSearchStopSeconds = 4;
 constexpr std::int64_t kLowTimeSeconds = 16;
 } // namespace
 
-void Game::SubDemarreChrono() {
+void Game::ShowLowTime() {
     LabelView& crono = display.LblCrono;
+    TempsBas = 1;
+    crono.Bold = true;
+    crono.ForeColor = kWhite;
+    // White reads on the dark red alone: on the window's grey or the stopped game's yellow it
+    // would vanish exactly when the player needs it.
+    crono.BackColor = kDarkRed;
+}
+
+void Game::EndLowTime() {
+    LabelView& crono = display.LblCrono;
+    TempsBas = 0;
     crono.Bold = false;
     crono.Visible = true;
-    TempsBas = 0;
+    crono.ForeColor = Timed() ? kDarkRed : kGrey;
+    crono.BackColor = clockBackground_;
+}
+
+void Game::SubDemarreChrono() {
+    EndLowTime();
     // A run-out belongs to the move it ended: the next move starts without it.
     TempsDepasse = 0;
-    crono.ForeColor = Timed() ? kDarkRed : kGrey;
     ChronoDepart = TickCount();
     TimChrono_Timer();
     effects_.Refresh();
@@ -42,11 +57,7 @@ void Game::TimChrono_Timer() {
         // A run-out waiting for the player's action to end reads "00:00", not a time below
         // zero: the boxes that close when the time is up close then.
         crono.Caption = CountdownText(std::max<std::int64_t>(remaining, 0));
-        if (remaining < kLowTimeSeconds) {
-            TempsBas = 1;
-            crono.Bold = true;
-            crono.ForeColor = kWhite;
-        }
+        if (remaining < kLowTimeSeconds) ShowLowTime();
     }
 
     const bool duplicate = s.TypePartie == 1;

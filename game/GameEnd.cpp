@@ -42,15 +42,10 @@ void Game::SunFindePartie() {
     display.CmdEnregPart.Visible = true;
     timChrono_->Stop();
     HorlogeAffichee = 0;
-    TempsBas = 0;
-    display.LblCrono.Visible = true;
+    EndLowTime();
     PlaySon(6);
     for (TileView& tile : display.PicGamer)
         tile.Enabled = false;
-    if (Timed()) {
-        display.LblCrono.ForeColor = kDarkRed;
-        display.LblCrono.Bold = false;
-    }
     display.BusyPointer = false;
     display.CmdArret.Caption = "Nouvelle partie";
     display.CmdArret.ToolTip = "Commencer une partie de carrelix";
@@ -210,13 +205,9 @@ void Game::CmdArretBis_Click() {
     display.CmdSauterTr.Enabled = false;
     display.CmdRanger.Enabled = false;
     display.CmdChange.Enabled = false;
-    LabelView& crono = display.LblCrono;
-    crono.Bold = false;
-    crono.Visible = true;
-    TempsBas = 0;
-    crono.ForeColor = Timed() ? kDarkRed : kGrey;
-    crono.BackColor = Rgb{255, 255, 128};
-    crono.Caption = "00:00";
+    clockBackground_ = Rgb{255, 255, 128};
+    EndLowTime();
+    display.LblCrono.Caption = "00:00";
     display.LblTirage.Caption = "0";
     NbTirages = 0;
     effects_.ClearBoard();

@@ -13,7 +13,6 @@
 namespace {
 
 constexpr int kProgressStep = 10000;
-constexpr int kProgressTwips = 120;
 constexpr std::uint32_t kAllLetters = ((1u << ClsDico::kLetters) - 1) << 1;
 
 float ProgressPercent(std::int64_t j, std::int64_t n) {
@@ -173,7 +172,6 @@ bool ClsDico::DictionaryOrg() {
             LetEventsRun();
             if (progress_) {
                 progress_->LblCharge(DicoProgressCaption(j, n));
-                if (ProgressPercent(j, n) >= 0) progress_->ImgProgressMove(kProgressTwips);
             }
         }
         const std::string_view word = lines[static_cast<std::size_t>(j)];

@@ -13,8 +13,6 @@ public:
     virtual ~DicoProgress() = default;
     virtual void LblInfo2(const std::string& caption) = 0;
     virtual void LblCharge(const std::string& caption) = 0;
-    // Moves the progress picture right by `twips`.
-    virtual void ImgProgressMove(int twips) = 0;
 };
 
 // The progress caption at element j of n: "1 %" early on, then the percentage less six on

@@ -1,5 +1,6 @@
 #include "startup/Frm11Dem.h"
 
+#include "common/LeadingNumber.h"
 #include "common/ProgramState.h"
 #include "common/Scheduler.h"
 #include "common/qt/FormDialog.h"
@@ -16,12 +17,16 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QProgressBar>
+#include <algorithm>
 
 namespace {
 
 constexpr int kFrameWidth = 7200;
 constexpr int kFrameHeight = 4500;
-constexpr int kProgressWidth = 3960;
+// The progress bar's track, under the progress text and as wide.
+constexpr int kProgressLeft = 360;
+constexpr int kProgressWidth = 6480;
 constexpr int kProgressHeight = 180;
 constexpr int kProgressTop = 3480;
 
@@ -50,7 +55,11 @@ QWidget* Frm11Dem::BuildControls() {
     window->setObjectName(QStringLiteral("Frm11Dem"));
     window->setStyleSheet(QStringLiteral("#Frm11Dem { background: #0b2233; }"
                                          "#FraLoad { background: #12324a; }"
-                                         "#FraLoad > QLabel { color: #fff8e1; }"));
+                                         "#FraLoad > QLabel { color: #fff8e1; }"
+                                         "#ImgProgress { background: #0b2233; border: 1px solid "
+                                         "#5d7f95; border-radius: 3px; }"
+                                         "#ImgProgress::chunk { background: qlineargradient(x1:0, "
+                                         "y1:0, x2:1, y2:0, stop:0 #ffe082, stop:1 #ff8f00); }"));
     auto* frame = new QFrame(window);
     frame->setObjectName(QStringLiteral("FraLoad"));
     SetGeometryTwips(frame, 0, 0, kFrameWidth, kFrameHeight);
@@ -67,10 +76,10 @@ QWidget* Frm11Dem::BuildControls() {
     ui->LblV1->hide();
     ui->LblV2->hide();
     ui->LblInfo2 = AddLabel(frame, QStringLiteral("Initialisation"), 360, 3060, 6480, 360);
-    ui->ImgProgress = new QLabel(frame);
-    ui->ImgProgress->setPixmap(
-        ProgressPicture(TwipsToPixels(kProgressWidth), TwipsToPixels(kProgressHeight)));
-    SetGeometryTwips(ui->ImgProgress, 0, kProgressTop, kProgressWidth, kProgressHeight);
+    ui->ImgProgress = new QProgressBar(frame);
+    ui->ImgProgress->setObjectName(QStringLiteral("ImgProgress"));
+    ui->ImgProgress->setTextVisible(false);
+    SetGeometryTwips(ui->ImgProgress, kProgressLeft, kProgressTop, kProgressWidth, kProgressHeight);
     ui->LblCharge = AddLabel(frame, QStringLiteral("0 %"), 360, 3780, 2400, 360, 0, true);
     ui->ImgFond->lower();
 
@@ -101,7 +110,7 @@ void Frm11Dem::FormLoad() {
     ShowPicture(ui_->ImgFond, BackgroundPicture(), Qt::IgnoreAspectRatio);
     ShowPicture(ui_->ImgLogo, LogoPicture());
     ShowBusyPointer(true);
-    MoveProgress(-kProgressWidth);
+    LblCharge("0 %");
     ui_->TimTest->Start(100);
 }
 
@@ -134,14 +143,12 @@ void Frm11Dem::Tim1a9_Timer() {
 
 void Frm11Dem::Tim23_Timer() {
     State().LignesM23 = TextLines::View(RequiredResource("M23", 116));
-    MoveProgress(ui_->ImgProgressLeft + 70);
-    ui_->LblCharge->setText(QStringLiteral("98 %"));
+    LblCharge("98 %");
     ui_->TimP->Start(20);
 }
 
 void Frm11Dem::TimP_Timer() {
-    MoveProgress(ui_->ImgProgressLeft + 100);
-    ui_->LblCharge->setText(QStringLiteral("100 %"));
+    LblCharge("100 %");
     State().ListeMots = TextLines::View(RequiredResource("DICTIONNAIRE2A12", 102));
     ui_->TimFin->Start(500);
 }
@@ -156,14 +163,8 @@ void Frm11Dem::LblInfo2(const std::string& caption) {
 }
 
 void Frm11Dem::LblCharge(const std::string& caption) {
-    if (ui_) ui_->LblCharge->setText(QString::fromStdString(caption));
-}
-
-void Frm11Dem::ImgProgressMove(int twips) {
-    if (ui_) MoveProgress(ui_->ImgProgressLeft + twips);
-}
-
-void Frm11Dem::MoveProgress(int twips) {
-    ui_->ImgProgressLeft = twips;
-    MoveTwips(ui_->ImgProgress, twips, kProgressTop);
+    if (!ui_) return;
+    ui_->LblCharge->setText(QString::fromStdString(caption));
+    // The bar says what the text says: full at "100 %".
+    ui_->ImgProgress->setValue(std::clamp(LeadingNumber(caption), 0, 100));
 }

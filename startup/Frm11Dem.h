@@ -8,6 +8,7 @@
 
 class QFrame;
 class QLabel;
+class QProgressBar;
 class Timer;
 
 // The controls of Frm11Dem.
@@ -17,7 +18,7 @@ struct Frm11DemControls {
     QLabel* ImgLogo;
     QLabel* LblInfo2;
     QLabel* LblCharge;
-    QLabel* ImgProgress;
+    QProgressBar* ImgProgress; // 0 to 100, as the percentage shown
     QLabel* LblVer;
     QLabel* Lbl11;
     QLabel* LblV1;
@@ -27,7 +28,6 @@ struct Frm11DemControls {
     Timer* Tim23;
     Timer* TimP;
     Timer* TimFin;
-    int ImgProgressLeft = 0; // twips, from the frame's left edge
 };
 
 // The loading window, the first one the player sees: it loads the dictionary with its
@@ -47,13 +47,9 @@ public:
     // The dictionary's progress.
     void LblInfo2(const std::string& caption) override;
     void LblCharge(const std::string& caption) override;
-    void ImgProgressMove(int twips) override;
 
 protected:
     QWidget* BuildControls() override;
     void FormLoad() override;
     bool FormUnload() override;
-
-private:
-    void MoveProgress(int twips);
 };

@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QIcon>
 #include <QLabel>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QStyle>
 
@@ -49,16 +48,6 @@ QPixmap PlayPicture(bool lit) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(lit ? QColor(46, 125, 50) : QColor(176, 176, 176));
     painter.drawPolygon(QPolygonF({{3, 2}, {14, 8}, {3, 14}}));
-    return picture;
-}
-
-QPixmap ProgressPicture(int widthPixels, int heightPixels) {
-    QPixmap picture(widthPixels, heightPixels);
-    QPainter painter(&picture);
-    QLinearGradient gradient(0, 0, widthPixels, 0);
-    gradient.setColorAt(0, QColor(255, 224, 130));
-    gradient.setColorAt(1, QColor(255, 143, 0));
-    painter.fillRect(picture.rect(), gradient);
     return picture;
 }
 

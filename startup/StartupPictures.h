@@ -12,7 +12,6 @@ QPixmap LogoPicture();
 QPixmap InfoPicture();         // the help pictures of the new-game dialog
 QPixmap FriendPicture();       // an envelope: the tell-a-friend invitation
 QPixmap PlayPicture(bool lit); // over the play button: lit when a game can start
-QPixmap ProgressPicture(int widthPixels, int heightPixels); // the loading window's bar
 
 // Puts `picture` into `control`, scaled to its size; nothing for a missing picture.
 void ShowPicture(QLabel* control, const QPixmap& picture,

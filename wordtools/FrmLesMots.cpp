@@ -21,7 +21,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QTextDocument>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace {
 
@@ -41,12 +44,23 @@ QComboBox* LetterList() {
     return list;
 }
 
-QPlainTextEdit* WordColumn() {
+// The column of the words of `length` letters, in letters of one width and wide enough for its
+// longest line: the word, a blank and two joker letters ("ESCRIMANT CE").
+QPlainTextEdit* WordColumn(std::size_t length) {
     auto* column = new QPlainTextEdit;
     column->setReadOnly(true);
     column->setLineWrapMode(QPlainTextEdit::NoWrap);
     column->setTabChangesFocus(true);
     column->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QFont font(QStringLiteral("DejaVu Sans Mono"));
+    font.setStyleHint(QFont::Monospace);
+    font.setPointSize(column->font().pointSize());
+    column->setFont(font);
+    const QString longest(static_cast<int>(length + 1 + kMaxJokers), QLatin1Char('W'));
+    const int margins = 2 * static_cast<int>(std::ceil(column->document()->documentMargin())) +
+                        2 * column->frameWidth() +
+                        column->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    column->setMinimumWidth(QFontMetrics(font).horizontalAdvance(longest) + margins);
     return column;
 }
 
@@ -109,7 +123,7 @@ QWidget* FrmLesMots::BuildControls() {
     ui->CboT = LetterList();
     for (std::size_t k = 0; k < ui->TexL.size(); ++k) {
         ui->LblL[k] = Centred(PlainLabel(QStringLiteral("0%1").arg(k + 2)), true);
-        ui->TexL[k] = WordColumn();
+        ui->TexL[k] = WordColumn(k + 2);
         ui->LblN[k] = Centred(PlainLabel(QStringLiteral("0")));
     }
     ui->LblSol = PlainLabel(QString());

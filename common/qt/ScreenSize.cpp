@@ -19,3 +19,9 @@ QSize ScreenPixels() {
 void SetScreenPixels(QSize size) {
     Forced() = size;
 }
+
+QRect AvailablePixels() {
+    if (!Forced().isEmpty()) return QRect(QPoint(0, 0), Forced());
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}

@@ -152,7 +152,7 @@ TEST_F(PlatoTest, TheWindowOpensAtTheTopOnALowScreenAndCanHideTheLettersLeft) {
     State().LettresReste = 0;
     frm.Load();
     EXPECT_EQ(frm.Widget()->y(), 0);
-    EXPECT_EQ(frm.Widget()->x(), (1280 - FrmPlato::kClientWidth) / 2);
+    EXPECT_EQ(frm.Widget()->x(), (1280 - kDesignLayout.clientWidth) / 2);
     const FrmPlato::Controls* ui = frm.Ui();
     EXPECT_TRUE(ui->LblLetReste->isHidden());
     EXPECT_EQ(ui->Lbl2->text(), "Pour afficher les lettres en reste cliquez sur ->   ");

@@ -14,11 +14,9 @@ class RecordedProgress : public DicoProgress {
 public:
     void LblInfo2(const std::string& caption) override { info.push_back(caption); }
     void LblCharge(const std::string& caption) override { charge.push_back(caption); }
-    void ImgProgressMove(int twips) override { moved += twips; }
 
     std::vector<std::string> info;
     std::vector<std::string> charge;
-    int moved = 0;
 };
 
 // A list of the shipped shape: a word that begins a longer one, letters that begin no word,
@@ -152,7 +150,6 @@ TEST_F(ClsDicoTest, ProgressOfAListOfTheShippedSize) {
     EXPECT_EQ(progress.charge[18], "50 %");
     EXPECT_EQ(progress.charge.back(), "92 %");
     EXPECT_EQ(std::count(progress.charge.begin(), progress.charge.end(), "02 %"), 0);
-    EXPECT_EQ(progress.moved, 31 * 120);
 }
 
 TEST(DicoProgressCaption, RoundsToNearestOnTwoDigits) {

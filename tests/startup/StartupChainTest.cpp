@@ -8,7 +8,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFrame>
 #include <QLabel>
+#include <QProgressBar>
 
 namespace {
 
@@ -100,8 +102,7 @@ TEST_F(StartupChainTest, TheLoadingWindowShowsTheTriesProgressThenTheWordLists) 
     EXPECT_FALSE(Windows().Frm10Init.Loaded());
     EXPECT_EQ(ui->LblVer->text(), "Version programme n° 1.52");
     EXPECT_EQ(ui->LblCharge->text(), "0 %");
-    EXPECT_EQ(ui->ImgProgressLeft, -3960);
-    EXPECT_EQ(ui->ImgProgress->x(), -264);
+    EXPECT_EQ(ui->ImgProgress->value(), 0);
     EXPECT_TRUE(BusyPointerShown());
     EXPECT_TRUE(ui->TimTest->Active());
     EXPECT_FALSE(dem.Widget()->isVisible());
@@ -123,19 +124,27 @@ TEST_F(StartupChainTest, TheLoadingWindowShowsTheTriesProgressThenTheWordLists) 
     EXPECT_EQ(seen, (std::vector<std::string>{"Initialisation | 0 %", loading + " | 0 %",
                                               loading + " | 0 %", loading + " | 42 %",
                                               loading + " | 90 %"}));
-    EXPECT_EQ(ui->ImgProgressLeft, -3960 + 2 * 120);
+    EXPECT_EQ(ui->ImgProgress->value(), 90);
     EXPECT_TRUE(ui->Tim23->Active());
 
     dem.Tim23_Timer();
     EXPECT_EQ(ui->LblCharge->text(), "98 %");
-    EXPECT_EQ(ui->ImgProgressLeft, -3960 + 240 + 70);
+    EXPECT_EQ(ui->ImgProgress->value(), 98);
     EXPECT_EQ(State().LignesM23.size(), 2u);
     EXPECT_TRUE(State().ListeMots.empty());
 
     dem.TimP_Timer();
     EXPECT_EQ(ui->LblCharge->text(), "100 %");
-    EXPECT_EQ(ui->ImgProgressLeft, -3960 + 240 + 170);
-    EXPECT_EQ(ui->ImgProgress->x(), TwipsToPixels(-3550));
+    // Full: the bar's colour runs to the end of its track, which spans the progress text.
+    const QRect track = ui->ImgProgress->geometry();
+    EXPECT_EQ(track.left(), ui->LblInfo2->x());
+    EXPECT_EQ(track.width(), ui->LblInfo2->width());
+    const QImage frame = ui->FraLoad->grab().toImage();
+    for (const int x : {track.left() + 3, track.center().x(), track.right() - 3}) {
+        const QColor shown = frame.pixelColor(x, track.center().y());
+        EXPECT_TRUE(shown.red() > 200 && shown.blue() < 150)
+            << x << " " << shown.name().toStdString();
+    }
     EXPECT_EQ(State().ListeMots.size(), 20737u);
     EXPECT_TRUE(ui->TimFin->Active());
 

@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QTextDocument>
 #include <functional>
 #include <string>
 #include <vector>
@@ -94,6 +96,26 @@ TEST_F(FrmLesMotsTest, OpensOnTheRackAndSearchesItInColumnsByLength) {
     EXPECT_TRUE(Ui().CmdTlM->isEnabled());
     for (std::size_t k = 0; k < Ui().LblL.size(); ++k)
         EXPECT_EQ(Ui().LblL[k]->text().toStdString(), "0" + std::to_string(k + 2));
+}
+
+TEST_F(FrmLesMotsTest, EachColumnShowsItsLongestLinesWhole) {
+    OpenAndSearch("abe?");
+    QWidget* window = finder.Widget();
+    EXPECT_EQ(window->size(), QSize(860, 580));
+    // A word of the column's length, a blank and two joker letters; W is the widest letter.
+    for (std::size_t length = 2; length <= 9; ++length) {
+        QPlainTextEdit* column = Ui().TexL[FrmLesMots::Column(length)];
+        const QString word(static_cast<int>(length), QLatin1Char('W'));
+        for (const QString& line : {word + " WW", QString("ESCRIMANT CE").right(length + 3)}) {
+            // A full column, its scroll bar shown.
+            column->setPlainText(QStringList(100, line).join('\n'));
+            QCoreApplication::processEvents();
+            ASSERT_TRUE(column->verticalScrollBar()->isVisible());
+            const int needed = column->fontMetrics().horizontalAdvance(line) +
+                               2 * static_cast<int>(column->document()->documentMargin());
+            EXPECT_LE(needed, column->viewport()->width()) << line.toStdString();
+        }
+    }
 }
 
 TEST_F(FrmLesMotsTest, TheFiltersChangeTheCaptionAndTheNextSearchOnly) {
