@@ -7,7 +7,6 @@
 #include "board/PlatoWidgets.h"
 #include "board/SpeakerPictures.h"
 #include "board/TileMouse.h"
-#include "game/Hint.h"
 #include "board/TrophyPicture.h"
 #include "common/EndProgram.h"
 #include "common/Failure.h"
@@ -21,6 +20,7 @@
 #include "common/qt/SettingsStore.h"
 #include "common/qt/Twips.h"
 #include "common/qt/WindowEnabled.h"
+#include "game/Hint.h"
 #include "results/BestScoreCheck.h"
 #include "results/ResultsWindows.h"
 #include "startup/OptionsCodec.h"
@@ -294,8 +294,20 @@ void FrmPlato::CmdSon_Click() {
 bool FrmPlato::FormUnload() {
     ProgramState& s = State();
     if (!NouvellePartieDemandee) {
-        const Game::CloseQuestion question = game_.FormUnloadQuestion();
-        if (MsgBox(question.text, question.code, s.TitreJeu) == kAnswerNo) return false;
+        // The answer counts for the game as it stands when it comes: a question that no longer
+        // fits it is asked again.
+        Game::CloseQuestion asked = game_.FormUnloadQuestion();
+        for (;;) {
+            std::int16_t answer = 0;
+            {
+                const Game::OpenBox box(game_);
+                answer = MsgBox(asked.text, asked.code, s.TitreJeu);
+            }
+            if (answer == kAnswerNo) return false;
+            const Game::CloseQuestion now = game_.FormUnloadQuestion();
+            if (now == asked) break;
+            asked = now;
+        }
         EndProgram();
     }
     // The word finder closes with the board; its dialogs go first: their timers would outlive it.

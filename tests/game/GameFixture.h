@@ -104,6 +104,26 @@ inline void DragToSquare(Game& game, int i, int column, int row) {
     DragTile(game, i, kGeometry.SquareLeft(column), kGeometry.SquareTop(row));
 }
 
+// The rack places and the tiles agree: every record names a tile standing at its place with its
+// tag, every tile on the rack side has one record, none on the board has any.
+inline void ExpectRackPlacesAgree(const Game& game) {
+    for (int i = 0; i < Game::kRackSize; ++i) {
+        const TileView& tile = game.display.PicGamer[i];
+        int records = 0;
+        for (int k = 0; k < Game::kRackSize; ++k) {
+            const RackPlace& place = game.JetonsPoses[k];
+            if (place.Tile != i) continue;
+            ++records;
+            EXPECT_EQ(place.Letter, tile.Tag) << k;
+            EXPECT_EQ(tile.Left, kGeometry.PlaceLeft(k)) << i;
+            EXPECT_EQ(tile.Top, kGeometry.PlaceTop()) << i;
+        }
+        EXPECT_EQ(records, kGeometry.OnBoardSide(tile.Left) ? 0 : 1) << "tile " << i;
+    }
+    for (const RackPlace& place : game.JetonsPoses)
+        EXPECT_EQ(place.Letter.empty(), place.Tile == -1);
+}
+
 // A game on virtual time with scripted boxes and draws, recorded effects and sounds, over a
 // small dictionary, with the options of a first run but the messages and the balanced draw off.
 class GameTest : public SeamsTest {
