@@ -365,7 +365,7 @@ std::string FrmPlato::AskExchange() {
     std::array<RackTileInfo, 7> rack;
     for (std::size_t p = 0; p < rack.size(); ++p) {
         const RackPlace& place = game_.JetonsPoses[p];
-        if (place.Letter.empty() || place.Tile < 0) continue;
+        if (place.Letter.empty() || place.Tile < 0 || place.Tile >= Game::kRackSize) continue;
         const TileView& tile = game_.display.PicGamer[static_cast<std::size_t>(place.Tile)];
         rack[p] = {tile.Tag, place.Tile, tile.Visible};
     }
