@@ -384,12 +384,14 @@ TEST_F(TurnsTest, EveryEndOfTheTurnPutsTheHeldTileBackAndIgnoresTheMouseAfterwar
 
         EXPECT_EQ(messages.shown.size(), std::string(c.end) == "run-out" ? 1u : 0u);
         EXPECT_EQ(game.PositionSouris.tile, -1);
-        if (c.backOnRack)
+        if (c.backOnRack) {
             EXPECT_FALSE(kGeometry.OnBoardSide(Tile(held).Left));
-        else
+        } else {
             EXPECT_EQ(std::pair(Tile(held).Left, Tile(held).Top), std::pair(grabLeft, grabTop));
-        if (std::string(c.end) == "validation")
+        }
+        if (std::string(c.end) == "validation") {
             EXPECT_NE(game.display.TxtHisto.find("BOA"), std::string::npos) << "BOA, as laid";
+        }
         ExpectRackPlacesAgree(game);
 
         // The mouse lets go of the tile later, over the tile standing at rack place 5.
