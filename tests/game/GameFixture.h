@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameInvariants.h"
 #include "common/DefaultOptions.h"
 #include "common/ProgramState.h"
 #include "common/Random.h"
@@ -107,21 +108,9 @@ inline void DragToSquare(Game& game, int i, int column, int row) {
 // The rack places and the tiles agree: every record names a tile standing at its place with its
 // tag, every tile on the rack side has one record, none on the board has any.
 inline void ExpectRackPlacesAgree(const Game& game) {
-    for (int i = 0; i < Game::kRackSize; ++i) {
-        const TileView& tile = game.display.PicGamer[i];
-        int records = 0;
-        for (int k = 0; k < Game::kRackSize; ++k) {
-            const RackPlace& place = game.JetonsPoses[k];
-            if (place.Tile != i) continue;
-            ++records;
-            EXPECT_EQ(place.Letter, tile.Tag) << k;
-            EXPECT_EQ(tile.Left, kGeometry.PlaceLeft(k)) << i;
-            EXPECT_EQ(tile.Top, kGeometry.PlaceTop()) << i;
-        }
-        EXPECT_EQ(records, kGeometry.OnBoardSide(tile.Left) ? 0 : 1) << "tile " << i;
-    }
-    for (const RackPlace& place : game.JetonsPoses)
-        EXPECT_EQ(place.Letter.empty(), place.Tile == -1);
+    Violations violations;
+    GameInvariants::CheckPlaces(game, violations);
+    EXPECT_EQ(violations.Count(), 0) << "the rack places and the tiles disagree (told above)";
 }
 
 // A game on virtual time with scripted boxes and draws, recorded effects and sounds, over a
