@@ -101,6 +101,7 @@ inline void Check(const Game& game, bool running, bool stopped, Violations& v) {
     if (duplicate && game.PlateauJeu->Squares().cells != game.PlateauDupli->Squares().cells)
         v.Add("the two boards of the duplicate game differ");
     if (game.ActionRunning()) v.Add("an action is still running when nothing runs");
+    if (game.PositionSouris.tile != -1) v.Add("a tile is still held when nothing runs");
     if (game.PlateauJeu->SubCherche() || (duplicate && game.PlateauDupli->SubCherche()))
         v.Add("a search is still running when nothing runs");
 }

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 namespace {
@@ -210,8 +211,13 @@ void FrmChangLet::PicCh_Click(int i) {
 void FrmChangLet::CmdQ_Click() {
     // By tile index, whatever places the player moved the tiles to.
     std::array<bool, kPlaces> chosen{};
-    for (int i = 0; i < kPlaces; ++i)
-        if (Choisi[i]) chosen[rack_[i].Tile] = true;
+    for (int i = 0; i < kPlaces; ++i) {
+        if (!Choisi[i]) continue;
+        // Only a place holding a tile can be marked.
+        const int tile = rack_[i].Tile;
+        assert(tile >= 0 && tile < kPlaces);
+        if (tile >= 0 && tile < kPlaces) chosen[tile] = true;
+    }
     answer_.clear();
     for (int tile = 0; tile < kPlaces; ++tile)
         if (chosen[tile]) answer_ += std::to_string(tile) + ',';

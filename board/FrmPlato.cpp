@@ -312,8 +312,20 @@ void FrmPlato::CmdSon_Click() {
 bool FrmPlato::FormUnload() {
     ProgramState& s = State();
     if (!NouvellePartieDemandee) {
-        const Game::CloseQuestion question = game_.FormUnloadQuestion();
-        if (MsgBox(question.text, question.code, s.TitreJeu) == kAnswerNo) return false;
+        // The answer counts for the game as it stands when it comes: a question that no longer
+        // fits it is asked again.
+        Game::CloseQuestion asked = game_.FormUnloadQuestion();
+        for (;;) {
+            std::int16_t answer = 0;
+            {
+                const Game::OpenBox box(game_);
+                answer = MsgBox(asked.text, asked.code, s.TitreJeu);
+            }
+            if (answer == kAnswerNo) return false;
+            const Game::CloseQuestion now = game_.FormUnloadQuestion();
+            if (now == asked) break;
+            asked = now;
+        }
         EndProgram();
     }
     // The word finder closes with the board; its dialogs go first: their timers would outlive it.
@@ -371,7 +383,7 @@ std::string FrmPlato::AskExchange() {
     std::array<RackTileInfo, 7> rack;
     for (std::size_t p = 0; p < rack.size(); ++p) {
         const RackPlace& place = game_.JetonsPoses[p];
-        if (place.Letter.empty() || place.Tile < 0) continue;
+        if (place.Letter.empty() || place.Tile < 0 || place.Tile >= Game::kRackSize) continue;
         const TileView& tile = game_.display.PicGamer[static_cast<std::size_t>(place.Tile)];
         rack[p] = {tile.Tag, place.Tile, tile.Visible};
     }

@@ -40,7 +40,12 @@ void FrmPlato::CmdEnregPart_Click() {
     ProgramState& s = State();
     const std::string proposed =
         game_.NomPartie.empty() ? "Partie" + std::to_string(game_.NumeroPartie) : game_.NomPartie;
-    if (const std::optional<std::string> name = AskSaveName(Widget(), proposed)) {
+    std::optional<std::string> name;
+    {
+        const Game::OpenBox box(game_);
+        name = AskSaveName(Widget(), proposed);
+    }
+    if (name) {
         s.Message.clear();
         try {
             // The record and its index entry in one write: an entry never names a half-written
@@ -74,7 +79,12 @@ void FrmPlato::CmdOuvre_Click() {
     game_.display.Enabled = false;
     Render();
     bool started = false;
-    if (const std::optional<std::string> name = AskGameToOpen(Widget())) {
+    std::optional<std::string> name;
+    {
+        const Game::OpenBox box(game_);
+        name = AskGameToOpen(Widget());
+    }
+    if (name) {
         s.Message.clear();
         try {
             // The whole record is read and checked before the game changes.
@@ -106,5 +116,6 @@ void FrmPlato::CmdOuvre_Click() {
 }
 
 void FrmPlato::CmdDel_Click() {
+    const Game::OpenBox box(game_);
     DeleteGames(Widget());
 }

@@ -14,7 +14,8 @@ bool TileMouse::eventFilter(QObject*, QEvent* event) {
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() != Qt::LeftButton || held_) return false;
+        // A press while held means a box took the last release: this press grabs anew.
+        if (mouse->button() != Qt::LeftButton) return false;
         held_ = true;
         offset_ = mouse->position().toPoint();
         grabbed_();

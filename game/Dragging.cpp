@@ -8,6 +8,7 @@
 #include "game/LiveCheck.h"
 #include "lexicon/Letters.h"
 
+#include <cassert>
 #include <utility>
 
 namespace {
@@ -16,9 +17,18 @@ bool IsJoker(const std::string& tag) {
     return !tag.empty() && tag[0] < 'a';
 }
 
+bool IsRackIndex(int index) {
+    return index >= 0 && index < Game::kRackSize;
+}
+
 } // namespace
 
 void Game::PicGamer_MouseDown(int index) {
+    // The window has one mouse handler per tile.
+    assert(IsRackIndex(index));
+    if (!IsRackIndex(index)) return;
+    // A tile still held lost its release (a box took it): it goes back before the next grab.
+    CancelDrag();
     const TileView& tile = display.PicGamer[index];
     if (!tile.Enabled || tile.Tag.empty() || action_ || timedOut_) return;
     PositionSouris = {index, tile.Left, tile.Top, -1};
@@ -27,13 +37,13 @@ void Game::PicGamer_MouseDown(int index) {
 }
 
 void Game::PicGamer_MouseMove(int index, int left, int top) {
-    if (PositionSouris.tile != index) return;
+    if (PositionSouris.tile < 0 || PositionSouris.tile != index) return;
     TileView& tile = display.PicGamer[index];
     std::tie(tile.Left, tile.Top) = geometry_.Clamped(left, top);
 }
 
 void Game::PicGamer_MouseUp(int index) {
-    if (PositionSouris.tile != index) return;
+    if (PositionSouris.tile < 0 || PositionSouris.tile != index) return;
     PlaySon(1);
     HideHintMark();
     if (display.LblIndic.Caption.rfind("Solution", 0) != 0) {
@@ -67,9 +77,13 @@ void Game::DropOnBoard(int index) {
         state_.LettreJoker.clear();
         // The prompt is modal: a time-out falling while it is open waits for its answer, instead
         // of opening its own box over it and closing the turn under the drop.
-        const bool running = std::exchange(action_, true);
-        const std::string answer = effects_.AskJokerLetter();
-        action_ = running;
+        std::string answer;
+        {
+            const OpenBox box(*this);
+            answer = effects_.AskJokerLetter();
+        }
+        // The turn ended while the prompt was open: the tile is back where it was grabbed.
+        if (PositionSouris.tile != index) return;
         state_.LettreJoker = answer;
         // Only a letter makes a joker on the board; without one it goes back where it was.
         if (answer.size() != 1 || answer[0] < 'A' || answer[0] > 'Z') {
@@ -102,14 +116,19 @@ void Game::DropOnRack(int index) {
     }
     const int place = geometry_.DropPlace(tile.Left);
     const RackPlace there = JetonsPoses[place];
+    // The tile standing there moves out: to the dropped tile's place, or to the first free one
+    // when the dropped tile came from the board (which left a place free).
+    const bool moves = !there.Letter.empty() && there.Tile != index;
+    const int other = !moves ? place : grab.place >= 0 ? grab.place : FreePlace();
+    assert(other >= 0 && (!moves || IsRackIndex(there.Tile)));
+    if (other < 0 || (moves && !IsRackIndex(there.Tile))) {
+        tile.Left = grab.left;
+        tile.Top = grab.top;
+        return;
+    }
     if (grab.place >= 0) JetonsPoses[grab.place] = {};
     BackToRack(index, place);
-    if (!there.Letter.empty() && there.Tile != index) {
-        // The tile standing there moves out: to the dropped tile's place, or to the first free
-        // one when the dropped tile came from the board.
-        const int other = grab.place >= 0 ? grab.place : FreePlace();
-        BackToRack(there.Tile, other);
-    }
+    if (moves) BackToRack(there.Tile, other);
     bool laid = false;
     for (const TileView& t : display.PicGamer)
         laid = laid || LaidOnBoard(t);
@@ -122,6 +141,8 @@ void Game::DropOnRack(int index) {
 
 // Puts tile `index` at rack place `place`: a joker forgets its letter.
 void Game::BackToRack(int index, int place) {
+    assert(IsRackIndex(index) && IsRackIndex(place));
+    if (!IsRackIndex(index) || !IsRackIndex(place)) return;
     TileView& tile = display.PicGamer[index];
     if (IsJoker(tile.Tag)) tile.Tag = "?";
     tile.FaceLetter = tile.Tag == "?" ? '?' : AsciiUpper(tile.Tag[0]);
@@ -130,6 +151,16 @@ void Game::BackToRack(int index, int place) {
     tile.Left = geometry_.PlaceLeft(place);
     tile.Top = geometry_.PlaceTop();
     JetonsPoses[place] = {tile.Tag, static_cast<std::int16_t>(index)};
+}
+
+void Game::CancelDrag() {
+    const Grab grab = std::exchange(PositionSouris, Grab{});
+    if (grab.tile < 0) return;
+    assert(IsRackIndex(grab.tile));
+    if (!IsRackIndex(grab.tile)) return;
+    TileView& tile = display.PicGamer[grab.tile];
+    tile.Left = grab.left;
+    tile.Top = grab.top;
 }
 
 void Game::CmdRanger_Click() {

@@ -31,11 +31,13 @@ void Game::TimPasseEnDupli_Timer() {
 
 void Game::TimNext_Timer() {
     if (nextTurn_ != turn_) return; // armed in a turn that is over
+    if (action_) {
+        // After the action or the box running: the action may hand the turn over, and what a
+        // box shows must stay the game's.
+        timNext_->Start(500);
+        return;
+    }
     if (state_.TypePartie != 1) {
-        if (action_) {
-            timNext_->Start(500); // after the action running, which may hand the turn over
-            return;
-        }
         Pass(true);
         return;
     }

@@ -16,6 +16,7 @@ void Game::CmdChange_Click() {
     const std::string& br = s.SautLigne;
     if (action_ || timedOut_ || !display.CmdChange.Enabled) return;
     action_ = true;
+    CancelDrag();
     if (s.OptionalMessagesShown() &&
         MsgBox("Attention !  Si vous changez une ou toutes les lettres du" + br +
                    "chevalet, vous passez un tour et ne marquez aucun point.      " + br + br +

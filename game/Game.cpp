@@ -100,7 +100,9 @@ void Game::ShowScores() {
 }
 
 Game::CloseQuestion Game::FormUnloadQuestion() const {
-    if (state_.PartieTerminee || CoupEnCours < 2) return {"               Quitter le jeu ?", 4};
+    // A game that ended, or was stopped, has nothing left to abandon.
+    if (state_.PartieTerminee || Stopped() || CoupEnCours < 2)
+        return {"               Quitter le jeu ?", 4};
     if (PartieModifiee != 0)
         return {"La partie n'a pas été enregistrée," + state_.SautLigne +
                     "voulez-vous quitter maintenant ?",

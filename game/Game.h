@@ -121,8 +121,24 @@ public:
     struct CloseQuestion {
         std::string text;
         int code = 0;
+        bool operator==(const CloseQuestion&) const = default;
     };
     CloseQuestion FormUnloadQuestion() const;
+
+    // A modal box of the board window stands open while this lives (the joker prompt, the
+    // stop and close questions, the saved-game boxes): a run-out, and the turn timers it arms,
+    // wait until it closes; the move clock keeps counting, so a box buys no time.
+    class OpenBox {
+    public:
+        explicit OpenBox(Game& game) : game_(game), running_(game.action_) { game.action_ = true; }
+        ~OpenBox() { game_.action_ = running_; }
+        OpenBox(const OpenBox&) = delete;
+        OpenBox& operator=(const OpenBox&) = delete;
+
+    private:
+        Game& game_;
+        bool running_;
+    };
 
     // The program-wide tile count: the bag, both racks and the board (jokers counted as "?").
     std::string AllTiles() const;
@@ -184,7 +200,8 @@ public:
     Timer* TimScore() const { return timScore_.get(); }
     Timer* TimCligno() const { return timCligno_.get(); }
     Timer* TimFra() const { return timFra_.get(); }
-    // Whether a player's action (validation...) is running: a second one waits for it.
+    // Whether a player's action (validation...) or a box of the window is running: a second
+    // action waits for it.
     bool ActionRunning() const { return action_; }
     // Where the board and the rack lie in the window.
     const TileGeometry& Geometry() const { return geometry_; }
@@ -203,6 +220,8 @@ private:
     int FreePlace() const;
     bool LaidOnBoard(const TileView& tile) const;
     void BackToRack(int tile, int place);
+    // The tile held goes back where it was grabbed, and no tile is held any more.
+    void CancelDrag();
     void SendLaidTilesBack();
     void ArmTimNext();
     void ShowProposal();

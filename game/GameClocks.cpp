@@ -86,6 +86,8 @@ void Game::TimChrono_Timer() {
     // action has either handed the turn over or left it to the player.
     if (!Timed() || (!duplicate && QuiJoue != 1) || action_) return;
     crono.Caption = "00:00";
+    // The box would take the release of a tile held now: it goes back at once.
+    CancelDrag();
     effects_.Refresh();
     timChrono_->Stop();
     display.CmdValider.Enabled = false;

@@ -125,6 +125,9 @@ bool Game::Stopped() const {
 void Game::OpenTurn() {
     ++turn_;
     timedOut_ = false;
+    CancelDrag();
+    // The hint comes back with every turn: a run-out greyed it with the rest of the input.
+    display.CmdSolution.Enabled = true;
     // A mark left from the last turn would point into a board that has changed.
     HideHintMark();
 }
@@ -133,7 +136,7 @@ void Game::OpenTurn() {
 void Game::CancelPending() {
     timNext_->Stop();
     timPasseEnDupli_->Stop();
-    PositionSouris = {};
+    CancelDrag();
 }
 
 void Game::CmdArret_Click() {
@@ -157,13 +160,15 @@ void Game::ArretPartie() {
     PartieArretee = true;
     if (!s.PartieTerminee && CoupEnCours >= 2) {
         if (PartieRestauree) return;
-        action_ = true;
         const std::string text = PartieModifiee != 0
                                      ? "La partie n'a pas été enregistrée," + s.SautLigne +
                                            "voulez-vous abandonner la partie en cours ?"
                                      : "Voulez-vous abandonner la partie en cours ?   ";
-        const bool yes = MsgBox(text, 260, s.TitreJeu) == kAnswerYes;
-        action_ = false;
+        bool yes = false;
+        {
+            const OpenBox box(*this);
+            yes = MsgBox(text, 260, s.TitreJeu) == kAnswerYes;
+        }
         if (!yes) return;
         display.LblLetReste.Caption.clear();
         PartieModifiee = 0;

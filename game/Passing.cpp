@@ -18,6 +18,7 @@ void Game::Pass(bool timedOut) {
     ProgramState& s = state_;
     const std::string& br = s.SautLigne;
     action_ = true;
+    CancelDrag();
     if (s.TypePartie == 2 &&
         MsgBox("Attention, en mode entraînement, le fait de passer sur      " + br +
                    "un tour, entraîne automatiquement la fin de la partie." + br +
@@ -88,8 +89,9 @@ void Game::EndTraining() {
     if (score != 0) {
         EndGame(TrainingScoreRecord(state_.NomJoueur, score));
     } else {
-        // Nothing to show or keep of a game without points.
+        // Nothing to show or keep of a game without points: it is over at once.
         SunFindePartie();
         display.CmdEnregPart.Visible = false;
+        display.LblIndic.Caption = state_.SautLigne + "Fin de la partie.";
     }
 }

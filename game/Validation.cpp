@@ -25,6 +25,7 @@ void Game::CmdValider_Click() {
     ProgramState& s = state_;
     if (action_ || !display.CmdValider.Enabled) return;
     action_ = true;
+    CancelDrag();
     if (s.TypePartie == 2) display.LblIndic.Caption.clear();
     display.BusyPointer = true;
     display.Enabled = false;

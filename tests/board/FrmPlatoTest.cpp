@@ -204,16 +204,22 @@ TEST_F(PlatoTest, TheHistoryShowsTheComputersFirstMove) {
 
 namespace {
 
-// Moves `tile` with the left mouse button held, as a person would, to put its corner at
-// `corner` (window coordinates).
-void DragWidget(QWidget* tile, QPoint corner) {
-    const QPoint grip(10, 12);
-    QTest::mousePress(tile, Qt::LeftButton, {}, grip);
-    QMouseEvent move(QEvent::MouseMove, QPointF(corner - tile->pos() + grip),
-                     QPointF(tile->mapToGlobal(corner - tile->pos() + grip)), Qt::NoButton,
+constexpr QPoint kGrip(10, 12);
+
+// Takes `tile` with the left mouse button and moves it, as a person would, to put its corner at
+// `corner` (window coordinates), the button still held.
+void HoldWidgetAt(QWidget* tile, QPoint corner) {
+    QTest::mousePress(tile, Qt::LeftButton, {}, kGrip);
+    QMouseEvent move(QEvent::MouseMove, QPointF(corner - tile->pos() + kGrip),
+                     QPointF(tile->mapToGlobal(corner - tile->pos() + kGrip)), Qt::NoButton,
                      Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(tile, &move);
-    QTest::mouseRelease(tile, Qt::LeftButton, {}, tile->mapFromParent(corner) + grip);
+}
+
+// The same, then the button let go there.
+void DragWidget(QWidget* tile, QPoint corner) {
+    HoldWidgetAt(tile, corner);
+    QTest::mouseRelease(tile, Qt::LeftButton, {}, tile->mapFromParent(corner) + kGrip);
 }
 
 TEST_F(PlatoTest, TilesAreDraggedWithTheMouseOntoTheBoardAndBack) {
@@ -233,6 +239,55 @@ TEST_F(PlatoTest, TilesAreDraggedWithTheMouseOntoTheBoardAndBack) {
     ui->CmdRanger->click();
     EXPECT_EQ(tile->pos(), QPoint(geometry.PlaceLeft(0), geometry.PlaceTop()));
     EXPECT_EQ(ui->LblPtsBis->text(), "");
+}
+
+TEST_F(PlatoTest, ATileHeldThroughTheRunOutGoesBackAndTheNextTurnPlaysAsUsual) {
+    State().ChronoPartie = "yes";
+    State().Chronometrage = 30;
+    State().PremierTour = 1;
+    // The board's message box (the computer's pass or exchange) closes at once.
+    SetModalRunner([](QDialog&) { Board().FrmBoiteD.CmdQ_Click(); });
+    Open();
+    const FrmPlato::Controls* ui = frm.Ui();
+    const TileGeometry& geometry = frm.Partie().Geometry();
+    QLabel* tile = ui->PicGamer[2];
+    const QPoint onRack = tile->pos();
+    const QPoint square(geometry.SquareLeft(7) + 12, geometry.SquareTop(7) + 9);
+    HoldWidgetAt(tile, square);
+    EXPECT_NE(tile->pos(), onRack);
+    QPoint duringBox;
+    messages.whileOpen = [&](const ScriptedMessages::Box&) { duringBox = tile->pos(); };
+    time.Advance(30'000);
+    messages.whileOpen = nullptr;
+    EXPECT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(duringBox, onRack) << "back on the rack before the box shows";
+    // The box took the release; one that comes late changes nothing.
+    QTest::mouseRelease(tile, Qt::LeftButton, {}, kGrip);
+    EXPECT_EQ(tile->pos(), onRack);
+    time.Advance(1'000); // the pass, then the computer's word
+    EXPECT_EQ(tile->pos(), onRack);
+    EXPECT_TRUE(ui->CmdSolution->isEnabledTo(frm.Widget()));
+    // The first press of the next turn takes the tile.
+    DragWidget(tile, square);
+    EXPECT_EQ(frm.Partie().display.PicGamer[2].Colour, TileColour::Bleu);
+    EXPECT_TRUE(geometry.OnBoardSide(tile->x()));
+    SetModalRunner({});
+}
+
+TEST_F(PlatoTest, TheCloseQuestionIsAskedAgainWhenTheGameChangedWhileItWasOpen) {
+    Open();
+    Game& game = frm.Partie();
+    game.CoupEnCours = 2;
+    game.PartieModifiee = 0;
+    messages.answers = {kAnswerYes, kAnswerNo};
+    messages.whileOpen = [&](const ScriptedMessages::Box&) { game.PartieModifiee = 1; };
+    EXPECT_FALSE(frm.Unload());
+    messages.whileOpen = nullptr;
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[0].text, "Voulez-vous abandonner la partie en cours ?   ");
+    EXPECT_EQ(messages.shown[1].text,
+              "La partie n'a pas été enregistrée,\r\nvoulez-vous quitter maintenant ?");
+    EXPECT_TRUE(frm.Loaded());
 }
 
 } // namespace

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QToolButton>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -26,7 +28,10 @@ protected:
         PlatoTest::SetUp();
         SetModalRunner([this](QDialog& dialog) {
             SavedGameWindows& w = SavedGames();
-            if (&dialog == w.FrmBoiteModEnreg.Widget()) {
+            if (whileBoxOpen) whileBoxOpen();
+            if (&dialog == Board().FrmBoiteD.Widget()) {
+                Board().FrmBoiteD.CmdQ_Click(); // the computer's pass or exchange
+            } else if (&dialog == w.FrmBoiteModEnreg.Widget()) {
                 const auto& ui = *w.FrmBoiteModEnreg.Ui();
                 proposed = ui.T1->text().toStdString();
                 if (saveName.empty()) {
@@ -94,6 +99,8 @@ protected:
         return Settings().GetAllSettings("Parties\\" + name);
     }
 
+    // Runs first while each box is open, as the program's timers would.
+    std::function<void()> whileBoxOpen;
     std::string saveName, toOpen, proposed;
     std::vector<std::string> toDelete;
     int openBoxes = 0;
@@ -123,6 +130,61 @@ TEST_F(PlatoSavedGamesTest, SavingWritesTheRecordTheIndexAndTheCaption) {
     EXPECT_EQ(game.NomPartie, name);
     SaveAs("");
     EXPECT_EQ(proposed, name) << "the saved name is proposed next";
+}
+
+TEST_F(PlatoSavedGamesTest, TheGameWaitsBehindTheSavedGameBoxesAndTheCloseQuestion) {
+    State().ChronoPartie = "yes";
+    State().Chronometrage = 30;
+    State().PremierTour = 1;
+    struct Case {
+        const char* box;
+        std::function<void()> open;
+    };
+    const Case cases[] = {
+        {"save", [this] { SaveAs(""); }},
+        {"open", [this] { frm.CmdOuvre_Click(); }},
+        {"delete", [this] { DeleteGames({}); }},
+        {"close question",
+         [this] {
+             messages.answers = {kAnswerNo};
+             frm.Unload();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        Open();
+        const Game& game = frm.Partie();
+        time.Advance(29'000);
+        messages.shown.clear();
+        const std::string before = game.display.TxtHisto;
+        std::string behind;
+        std::size_t boxes = 0;
+        bool opened = false;
+        // The run-out falls and the computer could play twice over while the box is open.
+        const auto inside = [&] {
+            if (std::exchange(opened, true)) return;
+            time.Advance(5'000);
+            behind = game.display.TxtHisto;
+            boxes = messages.shown.size();
+        };
+        whileBoxOpen = inside;
+        messages.whileOpen = [&](const ScriptedMessages::Box&) { inside(); };
+        c.open();
+        whileBoxOpen = nullptr;
+        messages.whileOpen = nullptr;
+        EXPECT_TRUE(opened);
+        EXPECT_EQ(behind, before) << "nothing played behind the box";
+        EXPECT_EQ(boxes, std::string(c.box) == "close question" ? 1u : 0u) << "no box over it";
+        // Once it is closed, the run-out comes at the clock's next tick.
+        time.Advance(1'500);
+        ASSERT_FALSE(messages.shown.empty());
+        EXPECT_NE(messages.shown.back().text.find("dépassé"), std::string::npos);
+        EXPECT_EQ(game.display.TxtHisto.rfind("01 Joueur, temps de jeu dépassé", 0), 0u)
+            << game.display.TxtHisto;
+        frm.NouvellePartieDemandee = true;
+        frm.Unload();
+        Windows().FrmPartie.Unload();
+    }
 }
 
 TEST_F(PlatoSavedGamesTest, CancellingTheSaveWritesNothingAndKeepsTheGameUnsaved) {

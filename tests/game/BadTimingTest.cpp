@@ -20,14 +20,15 @@ enum class Box {
     StopQuestion,
     TrainingPass,
     Carrelix,
-    Search
+    Search,
+    WindowBox
 };
 enum class Fired { TimeOut, TimNext, TimPasseEnDupli, TimFrmFin };
 
 const char* Name(Box box) {
-    constexpr const char* names[] = {"joker prompt",  "exchange dialog", "exchange warning",
-                                     "board message", "score sheet",     "stop question",
-                                     "training pass", "carrelix",        "search"};
+    constexpr const char* names[] = {
+        "joker prompt",  "exchange dialog", "exchange warning", "board message", "score sheet",
+        "stop question", "training pass",   "carrelix",         "search",        "window's box"};
     return names[static_cast<int>(box)];
 }
 const char* Name(Fired timer) {
@@ -214,6 +215,19 @@ protected:
         case Box::Search:
             play.CmdSauterTr_Click();
             break;
+        case Box::WindowBox: {
+            // The saving, opening and deleting boxes and the close question: the game waits
+            // behind them.
+            const std::string history = play.display.TxtHisto;
+            const std::size_t shown = boxes.shown.size();
+            {
+                const Game::OpenBox open(play);
+                Opened(Box::WindowBox);
+            }
+            EXPECT_EQ(play.display.TxtHisto, history) << "the game went on behind the box";
+            EXPECT_EQ(boxes.shown.size(), shown) << "a box over the window's box";
+            break;
+        }
         }
     }
 
@@ -245,7 +259,7 @@ TEST_F(BadTimingTest, TimersFallingDueInsideBoxesAndSearchesChangeOneTurnAtMost)
     for (int type = 0; type < 3; ++type)
         for (Box b :
              {Box::Joker, Box::Exchange, Box::ExchangeWarning, Box::BoardMessage, Box::ScoreSheet,
-              Box::StopQuestion, Box::TrainingPass, Box::Carrelix, Box::Search}) {
+              Box::StopQuestion, Box::TrainingPass, Box::Carrelix, Box::Search, Box::WindowBox}) {
             // Boxes that a game type never opens.
             const bool exchange = b == Box::Exchange || b == Box::ExchangeWarning;
             if ((exchange && type == 1) || (b == Box::BoardMessage && type != 0) ||

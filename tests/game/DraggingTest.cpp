@@ -20,26 +20,6 @@ protected:
         DragTile(game, i, kGeometry.SquareLeft(column) + 10, kGeometry.SquareTop(row) - 5);
     }
     void ToPlace(int i, int place) { DragTile(game, i, kGeometry.PlaceLeft(place) + 8, 70); }
-
-    // The rack places and the tiles agree: every record names a tile standing at its place with
-    // its tag, every tile on the rack side has one record, none on the board has any.
-    void ExpectPlacesAgree() {
-        for (int i = 0; i < 7; ++i) {
-            const TileView& tile = Tile(i);
-            int records = 0;
-            for (int k = 0; k < 7; ++k) {
-                const RackPlace& place = game.JetonsPoses[k];
-                if (place.Tile != i) continue;
-                ++records;
-                EXPECT_EQ(place.Letter, tile.Tag) << k;
-                EXPECT_EQ(tile.Left, kGeometry.PlaceLeft(k)) << i;
-                EXPECT_EQ(tile.Top, kGeometry.PlaceTop()) << i;
-            }
-            EXPECT_EQ(records, kGeometry.OnBoardSide(tile.Left) ? 0 : 1) << "tile " << i;
-        }
-        for (const RackPlace& place : game.JetonsPoses)
-            EXPECT_EQ(place.Letter.empty(), place.Tile == -1);
-    }
 };
 
 TEST_F(DraggingTest, ATileDroppedOnTheBoardSnapsTurnsBlueAndIsChecked) {
@@ -60,7 +40,7 @@ TEST_F(DraggingTest, ATileDroppedOnTheBoardSnapsTurnsBlueAndIsChecked) {
     EXPECT_EQ(game.display.LblPts.Caption, "10");
     EXPECT_TRUE(game.display.CmdValider.Enabled);
     EXPECT_TRUE(game.display.PicBut22);
-    ExpectPlacesAgree();
+    ExpectRackPlacesAgree(game);
     EXPECT_TRUE(game.PlateauJeu->Squares() == BoardSquares{}) << "a proposal stays off the board";
 }
 
@@ -75,7 +55,7 @@ TEST_F(DraggingTest, DropsThatCannotStandGoBackWhereTheTileWasGrabbed) {
     game.PlateauJeu->SubCase(3, 3, "z");
     ToSquare(2, 3, 3); // a board letter there, and no rack under it
     EXPECT_EQ(Tile(2).Left, before.Left);
-    ExpectPlacesAgree();
+    ExpectRackPlacesAgree(game);
 }
 
 TEST_F(DraggingTest, RackDropsMoveSwapAndRefillPlaces) {
@@ -90,7 +70,7 @@ TEST_F(DraggingTest, RackDropsMoveSwapAndRefillPlaces) {
     EXPECT_EQ(game.JetonsPoses[1], (RackPlace{"e", 5}));
     EXPECT_EQ(Tile(1).Colour, TileColour::Noir);
     EXPECT_FALSE(game.display.CmdRanger.Enabled);
-    ExpectPlacesAgree();
+    ExpectRackPlacesAgree(game);
 }
 
 TEST_F(DraggingTest, AJokerTakesOnlyALetter) {
@@ -116,7 +96,7 @@ TEST_F(DraggingTest, AJokerTakesOnlyALetter) {
         }
         EXPECT_EQ(joker.Tag, "?") << c.answer;
         EXPECT_EQ(joker.FaceLetter, '?') << c.answer;
-        ExpectPlacesAgree();
+        ExpectRackPlacesAgree(game);
     }
 }
 
@@ -149,7 +129,7 @@ TEST_F(DraggingTest, RangerSendsEveryLaidTileBack) {
     EXPECT_EQ(Tile(6).Tag, "?");
     for (int i = 0; i < 7; ++i)
         EXPECT_FALSE(kGeometry.OnBoardSide(Tile(i).Left)) << i;
-    ExpectPlacesAgree();
+    ExpectRackPlacesAgree(game);
 }
 
 TEST_F(DraggingTest, OnlyEnabledTilesAreGrabbed) {
@@ -158,6 +138,16 @@ TEST_F(DraggingTest, OnlyEnabledTilesAreGrabbed) {
     ToSquare(1, 7, 7);
     EXPECT_EQ(Tile(1).Left, left);
     EXPECT_TRUE(sounds.played.empty());
+}
+
+TEST_F(DraggingTest, ATileHeldWhenItsReleaseWasLostIsPutBackAtTheNextGrab) {
+    const int left = Tile(1).Left;
+    game.PicGamer_MouseDown(1);
+    game.PicGamer_MouseMove(1, kGeometry.SquareLeft(3), kGeometry.SquareTop(3));
+    ToSquare(2, 7, 7);
+    EXPECT_EQ(Tile(1).Left, left);
+    EXPECT_EQ(Tile(2).Left, kGeometry.SquareLeft(7));
+    ExpectRackPlacesAgree(game);
 }
 
 } // namespace

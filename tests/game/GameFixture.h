@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameInvariants.h"
 #include "common/DefaultOptions.h"
 #include "common/ProgramState.h"
 #include "common/Random.h"
@@ -114,6 +115,14 @@ inline std::vector<int> HistoryNumbers(const std::string& history) {
         at = end == std::string::npos ? history.size() : end + 1;
     }
     return numbers;
+}
+
+// The rack places and the tiles agree: every record names a tile standing at its place with its
+// tag, every tile on the rack side has one record, none on the board has any.
+inline void ExpectRackPlacesAgree(const Game& game) {
+    Violations violations;
+    GameInvariants::CheckPlaces(game, violations);
+    EXPECT_EQ(violations.Count(), 0) << "the rack places and the tiles disagree (told above)";
 }
 
 // A game on virtual time with scripted boxes and draws, recorded effects and sounds, over a

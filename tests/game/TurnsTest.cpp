@@ -1,6 +1,8 @@
 #include "GameFixture.h"
 #include "game/Bag.h"
 
+#include <functional>
+
 namespace {
 
 // Games whose racks come from the tools frame's preset bag "ABOLIE?ANGLAISENTEA": every draw
@@ -301,6 +303,134 @@ TEST_F(TurnsTest, APendingRunOutDiesWithTheGame) {
     game.CmdArretBis_Click();
     time.Advance(1000);
     EXPECT_TRUE(game.display.TxtHisto.empty()) << "no pass of a stopped game";
+}
+
+TEST_F(TurnsTest, AfterARunOutTheHintComesBackWithTheNextTurn) {
+    State().ChronoPartie = "yes";
+    State().Chronometrage = 30;
+    for (std::int32_t type : {0, 1, 2}) {
+        SCOPED_TRACE(type);
+        Start(type);
+        // The run-out's box, then in a training game "No" to ending the game on the pass.
+        messages.answers = {kAnswerOk, kAnswerNo};
+        time.Advance(30'000);
+        EXPECT_FALSE(game.display.CmdSolution.Enabled);
+        time.Advance(1'000);
+        ASSERT_GE(messages.shown.size(), 1u);
+        EXPECT_NE(messages.shown[0].text.find("dépassé"), std::string::npos);
+        EXPECT_TRUE(game.display.CmdSauterTr.Enabled) << "the player's next turn";
+        EXPECT_TRUE(game.display.CmdSolution.Enabled);
+        effects.hints.clear();
+        effects.boardMessages.clear();
+        game.CmdSolution_Click();
+        EXPECT_EQ(effects.hints.size() + effects.boardMessages.size(), 1u) << "a hint is given";
+        game.Unload();
+    }
+}
+
+TEST_F(TurnsTest, AGameThatIsOverAsksNothingAboutAbandoningIt) {
+    struct Case {
+        const char* how;
+        std::int32_t type;
+    };
+    for (const Case& c : {Case{"stopped", 0}, Case{"passed at 0 points", 2}}) {
+        SCOPED_TRACE(c.how);
+        Start(c.type);
+        // Two lines written: a running game would ask whether to abandon it.
+        game.CoupEnCours = 2;
+        game.display.TxtHisto = "01 Le joueur passe son tour 0\r\n01 Ordinateur  la 2";
+        messages.answers = {kAnswerYes};
+        if (c.type == 2)
+            game.CmdSauterTr_Click();
+        else
+            game.CmdArret_Click();
+        EXPECT_EQ(game.FormUnloadQuestion().text, "               Quitter le jeu ?");
+        EXPECT_EQ(game.FormUnloadQuestion().code, 4);
+        if (c.type == 2) {
+            EXPECT_EQ(game.display.LblIndic.Caption, "\r\nFin de la partie.");
+        }
+        game.Unload();
+    }
+}
+
+// A tile held with the mouse when the player's turn ends goes back where it was grabbed, and
+// whatever the mouse does with it afterwards changes nothing.
+TEST_F(TurnsTest, EveryEndOfTheTurnPutsTheHeldTileBackAndIgnoresTheMouseAfterwards) {
+    struct Case {
+        const char* end;
+        bool fromBoard;
+        // Where the held tile must stand once the turn has ended: where it was grabbed, or on
+        // the rack when the end sends laid tiles back.
+        bool backOnRack;
+        std::function<void(Game&, VirtualTime&)> act;
+    };
+    const auto runOut = [](Game&, VirtualTime& time) { time.Advance(30'000); };
+    const auto pass = [](Game& game, VirtualTime&) { game.CmdSauterTr_Click(); };
+    const auto validate = [](Game& game, VirtualTime&) { game.CmdValider_Click(); };
+    const auto stop = [](Game& game, VirtualTime&) { game.CmdArretBis_Click(); };
+    const auto newGame = [](Game& game, VirtualTime&) {
+        game.display.OptPioche = 3;
+        game.CmdNew_Click();
+    };
+    // A run-out's pass and a pass send the laid tiles back; a validation takes BOA off the rack
+    // and draws anew.
+    const Case cases[] = {
+        {"run-out", false, true, runOut},      {"run-out", true, true, runOut},
+        {"pass", false, true, pass},           {"pass", true, true, pass},
+        {"validation", false, true, validate}, {"validation", true, true, validate},
+        {"stop", false, true, stop},           {"stop", true, false, stop},
+        {"new game", false, true, newGame},
+    };
+    State().ChronoPartie = "yes";
+    State().Chronometrage = 30;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.end) + (c.fromBoard ? ", grabbed on the board" : ""));
+        Start(0);
+        game.NomPartie = "Dimanche";
+        // BOA across from H8, then the a (from the board) or the l (from the rack) held over
+        // another square.
+        DragToSquare(game, 1, 7, 7);
+        DragToSquare(game, 2, 8, 7);
+        DragToSquare(game, 0, 9, 7);
+        const int held = c.fromBoard ? 0 : 3;
+        const int grabLeft = Tile(held).Left, grabTop = Tile(held).Top;
+        game.PicGamer_MouseDown(held);
+        game.PicGamer_MouseMove(held, kGeometry.SquareLeft(3) + 9, kGeometry.SquareTop(3) + 4);
+        messages.whileOpen = [&](const ScriptedMessages::Box&) {
+            // The run-out's box shows the tile back already.
+            EXPECT_EQ(Tile(held).Left, grabLeft);
+            EXPECT_EQ(Tile(held).Top, grabTop);
+        };
+        c.act(game, time);
+        messages.whileOpen = nullptr;
+        time.Advance(1'000); // what the end left pending: a run-out's pass, the computer's turn
+
+        EXPECT_EQ(messages.shown.size(), std::string(c.end) == "run-out" ? 1u : 0u);
+        EXPECT_EQ(game.PositionSouris.tile, -1);
+        if (c.backOnRack) {
+            EXPECT_FALSE(kGeometry.OnBoardSide(Tile(held).Left));
+        } else {
+            EXPECT_EQ(std::pair(Tile(held).Left, Tile(held).Top), std::pair(grabLeft, grabTop));
+        }
+        if (std::string(c.end) == "validation") {
+            EXPECT_NE(game.display.TxtHisto.find("BOA"), std::string::npos) << "BOA, as laid";
+        }
+        ExpectRackPlacesAgree(game);
+
+        // The mouse lets go of the tile later, over the tile standing at rack place 5.
+        const std::array<TileView, 7> tiles = game.display.PicGamer;
+        const std::array<RackPlace, 7> places = game.JetonsPoses;
+        sounds.played.clear();
+        game.PicGamer_MouseMove(held, kGeometry.PlaceLeft(5) + 8, kGeometry.PlaceTop() + 5);
+        game.PicGamer_MouseUp(held);
+        EXPECT_TRUE(sounds.played.empty()) << "no drop";
+        EXPECT_EQ(game.JetonsPoses, places);
+        for (int i = 0; i < 7; ++i)
+            EXPECT_EQ(std::pair(Tile(i).Left, Tile(i).Top), std::pair(tiles[i].Left, tiles[i].Top))
+                << i;
+        EXPECT_EQ(game.NomPartie, "Dimanche");
+        EXPECT_FALSE(game.PartieRestauree);
+    }
 }
 
 } // namespace
