@@ -282,15 +282,12 @@ void FrmPlato::TimEnreg_Timer() {
 void FrmPlato::TimDeb_Timer() {
     ProgramState& s = State();
     LargeurJeton = static_cast<std::int16_t>(layout_->square);
-    game_.display.LblNomJ.Caption = s.NomJoueur;
-    game_.display.LblCrono.ForeColor = s.ChronoPartie == "yes" ? kDarkRed : kGrey;
-    game_.display.LblDuree.ForeColor = s.DureePartie ? kTeal : kGrey;
-    if (s.OuvrirPartie < 255) {
+    const bool starts = s.OuvrirPartie < 255;
+    game_.FormShown(starts);
+    if (starts)
         Play([this] { game_.CmdNew_Click(); });
-    } else {
+    else
         timChoix_->Start(100);
-        game_.display.Caption = s.TitreJeu;
-    }
     if (!Loaded()) return; // the program was left while the game was set up
     Render();
     Widget()->show();

@@ -38,8 +38,7 @@ std::string PlayerName(const std::string& saved, const std::string& current) {
 
 void FrmPlato::CmdEnregPart_Click() {
     ProgramState& s = State();
-    const std::string proposed =
-        game_.NomPartie.empty() ? "Partie" + std::to_string(game_.NumeroPartie) : game_.NomPartie;
+    const std::string proposed = game_.ProposedSaveName();
     std::optional<std::string> name;
     {
         const Game::OpenBox box(game_);
@@ -57,10 +56,7 @@ void FrmPlato::CmdEnregPart_Click() {
                 changes.push_back({section, kSavedGameKeys[k], values[k]});
             changes.push_back({kSavedGamesIndex, *name, *name});
             Settings().Apply(changes);
-            game_.NomPartie = *name;
-            game_.display.CmdEnregPart.Visible = false;
-            game_.display.Caption = SavedGameCaption(s.TitreJeu, *name, s.TypePartie);
-            game_.PartieModifiee = 0;
+            game_.GameSaved(*name);
         } catch (const SettingsNotKept&) {
             // The player was told that nothing would be kept; the game stays unsaved.
         } catch (const std::exception& error) {
@@ -74,9 +70,7 @@ void FrmPlato::CmdEnregPart_Click() {
 
 void FrmPlato::CmdOuvre_Click() {
     ProgramState& s = State();
-    game_.display.LblIndic.Caption.clear();
-    game_.display.LblDef.Caption.clear();
-    game_.display.Enabled = false;
+    game_.BeginOpening();
     Render();
     bool started = false;
     std::optional<std::string> name;
@@ -94,24 +88,14 @@ void FrmPlato::CmdOuvre_Click() {
                 record[k] = Settings().GetSetting(section, kSavedGameKeys[k]);
             SavedGame saved = ReadSavedGame(record, s.Distribution);
             saved.player = PlayerName(saved.player, s.NomJoueur);
-            game_.NomPartie = *name;
             started = true;
-            game_.RestoreSavedGame(saved);
+            game_.RestoreSavedGame(saved, *name);
         } catch (const std::exception& error) {
-            if (started) {
-                // The half-restored game is given up without a question.
-                game_.PartieRestauree = false;
-                s.PartieTerminee = true;
-                game_.CmdArret_Click();
-            }
+            if (started) game_.AbandonRestore();
             ReportInternalError(119, AsFailure(error));
         }
     }
-    game_.display.Enabled = true;
-    // An opened game does not count as a game started.
-    if (started) --game_.NumeroPartie;
-    game_.PartieRestauree = false;
-    game_.PartieModifiee = 0;
+    game_.EndOpening(started);
     Render();
 }
 

@@ -79,7 +79,7 @@ void FrmPlato::BuildSidePanel(QWidget* window, FrmPlatoControls& ui) {
     ui.TxtHisto->setFont(fixed);
 
     ui.LookUp = new LookUpPanel(window, [this](const std::string& caption) {
-        game_.display.LblDef.Caption = caption;
+        game_.ShowDefinition(caption);
         Render();
     });
     QWidget* definition = ui.LookUp->Ui().PicRecherche;
@@ -129,22 +129,22 @@ void FrmPlato::BuildSidePanel(QWidget* window, FrmPlatoControls& ui) {
 }
 
 void FrmPlato::RenderSidePanel() {
-    BoardDisplay& d = game_.display;
+    const BoardDisplay& d = game_.Display();
     for (int k = 0; k < 5; ++k) {
         ui_->CmdPlus[k]->setEnabled(d.PicPlus != k + 1);
         ui_->PicPlus[k]->setVisible(d.PicPlus == k + 1);
     }
     // What the game's own look-ups wrote for the look-up panel goes there once.
     LookUpPanel& lookUp = *ui_->LookUp;
-    if (!d.LblNumLigne.Caption.empty())
-        lookUp.LblNumLigne(std::exchange(d.LblNumLigne.Caption, {}));
-    if (!d.LblResult.Caption.empty()) lookUp.LblResult(std::exchange(d.LblResult.Caption, {}));
-    if (std::exchange(d.CmdVerifInternet.Visible, false)) lookUp.ShowCmdVerifInternet();
+    const Game::LookUpNotes notes = game_.TakeLookUpNotes();
+    if (!notes.lineNumber.empty()) lookUp.LblNumLigne(notes.lineNumber);
+    if (!notes.result.empty()) lookUp.LblResult(notes.result);
+    if (notes.webCheck) lookUp.ShowCmdVerifInternet();
 }
 
 void FrmPlato::CmdPlus_Click(int index) {
     ui_->Foc->setFocus();
-    game_.display.PicPlus = index;
+    game_.CmdPlus_Click(index);
     Render();
     if (index == 2) ui_->LookUp->DefinitionTabOpened();
     if (index == 3) ui_->LookUp->WebTabOpened();
@@ -163,7 +163,7 @@ void FrmPlato::ShowLettersLeft(bool shown) {
 
 void FrmPlato::ApplyLettersLeft() {
     const bool shown = State().LettresReste != 0;
-    game_.display.LblLetReste.Visible = shown;
+    game_.ShowLettersLeft(shown);
     ui_->Cmd1Affiche->setVisible(!shown);
     ui_->Cmd1Cache->setVisible(shown);
     ui_->Lbl2->setText(
@@ -227,7 +227,7 @@ void FrmPlato::CmdMeilleur_Click() {
 
 void FrmPlato::CmdGame_Click() {
     NouvellePartieDemandee = true;
-    game_.NomPartie.clear();
+    game_.CmdGame_Click();
     if (State().ListMotsOuvert == 1) {
         State().ListMotsOuvert = 0;
         WordTools().FrmListMots.Unload();

@@ -158,13 +158,11 @@ void FrmPlato::CmdCacher_Click() {
 }
 
 void FrmPlato::OptPioche_Click(int index) {
-    State().ChoixPioche = static_cast<std::int16_t>(index);
-    game_.display.OptPioche = index;
+    game_.OptPioche_Click(index);
 }
 
 void FrmPlato::OptJok_Click(int index) {
-    State().ChoixJokers = static_cast<std::int16_t>(index);
-    game_.display.OptJok = index;
+    game_.OptJok_Click(index);
 }
 
 void FrmPlato::CmdMax_Click() {

@@ -44,10 +44,43 @@ public:
 
     // Starting a game.
     void CmdNew_Click();
-    // Opening the saved game `saved` under `NomPartie`: a new game of its type with the saved
-    // values over it, then the player's turn unless it was finished. The caller ends the
-    // restoring (`PartieRestauree`).
-    void RestoreSavedGame(const SavedGame& saved);
+    // "Nouvelle partie": the window closes for the new-game dialog, and the next game starts
+    // unnamed.
+    void CmdGame_Click();
+
+    // Saving: the name the save box proposes (the game's own, or "Partie" and the number of
+    // games started), and the game written under `name`, which the title then shows.
+    std::string ProposedSaveName() const;
+    void GameSaved(const std::string& name);
+    // Opening: the window waits while the open box shows, its notes cleared.
+    void BeginOpening();
+    // Opening the saved game `saved` under `name`: a new game of its type with the saved
+    // values over it, then the player's turn unless it was finished.
+    void RestoreSavedGame(const SavedGame& saved, const std::string& name);
+    // A restoring that failed half-way: the half-restored game is given up without a question.
+    void AbandonRestore();
+    // The open box is done: the window acts again, and a game `opened` does not count as a
+    // game started and has nothing to save yet.
+    void EndOpening(bool opened);
+
+    // The window's own choices, kept in the display: the side panel's page (1 to 5), whether
+    // the letters left show, the tools' bag and joker options.
+    void CmdPlus_Click(int index);
+    void ShowLettersLeft(bool shown);
+    void OptPioche_Click(int index);
+    void OptJok_Click(int index);
+    // The window shows: the player's name and the clocks' colours from the options, and the
+    // program's title unless a game `starts` at once.
+    void FormShown(bool starts);
+    // A definition the window's look-up panel found.
+    void ShowDefinition(const std::string& caption);
+    // What the game's own look-ups wrote for the window's look-up panel, handed over once.
+    struct LookUpNotes {
+        std::string lineNumber;
+        std::string result;
+        bool webCheck = false;
+    };
+    LookUpNotes TakeLookUpNotes();
 
     // Bag and draws.
     void SubTirageOrdi();
@@ -205,6 +238,8 @@ public:
     bool ActionRunning() const { return action_; }
     // Where the board and the rack lie in the window.
     const TileGeometry& Geometry() const { return geometry_; }
+    // What the window shows.
+    const BoardDisplay& Display() const { return display; }
 
 private:
     // The definition look-up writes the board window's labels.

@@ -10,8 +10,9 @@
 #include "game/SavedGame.h"
 #include "game/Score.h"
 
-void Game::RestoreSavedGame(const SavedGame& saved) {
+void Game::RestoreSavedGame(const SavedGame& saved, const std::string& name) {
     ProgramState& s = state_;
+    NomPartie = name;
     const std::string& br = s.SautLigne;
     const bool lettered = saved.board.find_first_not_of('-') != std::string::npos;
     PartieRestauree = true;

@@ -63,7 +63,7 @@ protected:
         SavedGames().FrmBoiteModOuv.Unload();
         // The board window keeps the name of the game opened last into its next opening; leaving
         // through "Nouvelle partie" empties it, so the next test starts unnamed.
-        frm.Partie().NomPartie.clear();
+        frm.Partie().CmdGame_Click();
         PlatoTest::TearDown();
     }
 

@@ -169,7 +169,7 @@ TEST_F(SidePanelTest, TheListsButtonWaitsForTheListsToClose) {
 TEST_F(SidePanelTest, NewGameClosesTheListsWithoutAQuestion) {
     Open();
     frm.CmdListes_Click();
-    frm.Partie().NomPartie = "Dimanche";
+    frm.Partie().GameSaved("Dimanche");
     frm.CmdGame_Click();
     EXPECT_FALSE(WordTools().FrmListMots.Loaded());
     EXPECT_EQ(State().ListMotsOuvert, 0);

@@ -210,9 +210,8 @@ protected:
     }
     SavedGameRecord Reopen(const SavedGameRecord& record) {
         restored.Load(kGeometry);
-        restored.NomPartie = "Tournoi";
-        restored.RestoreSavedGame(ReadSavedGame(record, State().Distribution));
-        restored.PartieRestauree = false;
+        restored.RestoreSavedGame(ReadSavedGame(record, State().Distribution), "Tournoi");
+        restored.EndOpening(true);
         return SavedGameValues(restored, State());
     }
     void ExpectPlacesFromTheRack() {

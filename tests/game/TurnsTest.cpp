@@ -386,7 +386,7 @@ TEST_F(TurnsTest, EveryEndOfTheTurnPutsTheHeldTileBackAndIgnoresTheMouseAfterwar
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.end) + (c.fromBoard ? ", grabbed on the board" : ""));
         Start(0);
-        game.NomPartie = "Dimanche";
+        game.GameSaved("Dimanche");
         // BOA across from H8, then the a (from the board) or the l (from the rack) held over
         // another square.
         DragToSquare(game, 1, 7, 7);
