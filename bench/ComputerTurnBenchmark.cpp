@@ -7,6 +7,7 @@
 #include "common/Random.h"
 #include "game/Game.h"
 #include "game/GameEffects.h"
+#include "support/GameSetUp.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -44,11 +45,12 @@ void ComputerTurn(benchmark::State& state, const Position& position, int jokers,
     for (auto _ : state) {
         state.PauseTiming();
         Randomize(1);
-        game.PlateauJeu = std::make_shared<ClsPlateau>(State().Dictionnaire, State().ValeurLettre);
-        game.PlateauJeu->SetSquares(start.Squares());
-        game.JetonsOrdi = WithJokers(position.rack, jokers);
-        game.Pioche = kBag;
-        game.display.CmdArret.Visible = true;
+        GameSetUp::Fields(game).PlateauJeu =
+            std::make_shared<ClsPlateau>(State().Dictionnaire, State().ValeurLettre);
+        GameSetUp::Fields(game).PlateauJeu->SetSquares(start.Squares());
+        GameSetUp::Fields(game).JetonsOrdi = WithJokers(position.rack, jokers);
+        GameSetUp::Fields(game).Pioche = kBag;
+        GameSetUp::Display(game).CmdArret.Visible = true;
         state.ResumeTiming();
         game.SubOrdiJoue();
     }

@@ -16,7 +16,7 @@ namespace GameInvariants {
 
 // The lines of the history.
 inline int HistoryLines(const Game& game) {
-    const std::string& text = game.display.TxtHisto;
+    const std::string& text = game.Display().TxtHisto;
     if (text.empty()) return 0;
     return 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
 }
@@ -47,10 +47,10 @@ inline void CheckTiles(const Game& game, Violations& v) {
 inline void CheckPlaces(const Game& game, Violations& v) {
     const TileGeometry& geometry = game.Geometry();
     for (int i = 0; i < Game::kRackSize; ++i) {
-        const TileView& tile = game.display.PicGamer[i];
+        const TileView& tile = game.Display().PicGamer[i];
         int records = 0;
         for (int p = 0; p < Game::kRackSize; ++p) {
-            const RackPlace& place = game.JetonsPoses[p];
+            const RackPlace& place = game.Fields().JetonsPoses[p];
             if (place.Tile != i) continue;
             ++records;
             if (place.Letter != tile.Tag || tile.Left != geometry.PlaceLeft(p) ||
@@ -64,7 +64,7 @@ inline void CheckPlaces(const Game& game, Violations& v) {
             v.Add("tile " + std::to_string(i) + " \"" + tile.Tag + "\" has " +
                   std::to_string(records) + " rack places");
     }
-    for (const RackPlace& place : game.JetonsPoses)
+    for (const RackPlace& place : game.Fields().JetonsPoses)
         if (place.Letter.empty() != (place.Tile == -1))
             v.Add("a rack place with a letter but no tile, or a tile but no letter");
 }
@@ -85,24 +85,26 @@ inline void CheckOrientation(const ClsPlateau& board, const char* name, Violatio
 // `running`: the game has not ended; `stopped`: it ended by the stop button, which clears the
 // history.
 inline void Check(const Game& game, bool running, bool stopped, Violations& v) {
-    if (!game.PlateauJeu) return;
+    if (!game.Fields().PlateauJeu) return;
     CheckTiles(game, v);
     CheckPlaces(game, v);
-    CheckOrientation(*game.PlateauJeu, "the board", v);
-    const bool duplicate = State().TypePartie == 1 && game.PlateauDupli;
-    if (duplicate) CheckOrientation(*game.PlateauDupli, "the duplicate board", v);
-    if (running && (game.NbPasses < 0 || game.NbPasses > 3))
-        v.Add("NbPasses " + std::to_string(game.NbPasses) + " in a running game");
-    if (!stopped && HistoryLines(game) != game.CoupEnCours)
+    CheckOrientation(*game.Fields().PlateauJeu, "the board", v);
+    const bool duplicate = State().TypePartie == 1 && game.Fields().PlateauDupli;
+    if (duplicate) CheckOrientation(*game.Fields().PlateauDupli, "the duplicate board", v);
+    if (running && (game.Fields().NbPasses < 0 || game.Fields().NbPasses > 3))
+        v.Add("NbPasses " + std::to_string(game.Fields().NbPasses) + " in a running game");
+    if (!stopped && HistoryLines(game) != game.Fields().CoupEnCours)
         v.Add(std::to_string(HistoryLines(game)) + " history lines for CoupEnCours " +
-              std::to_string(game.CoupEnCours));
+              std::to_string(game.Fields().CoupEnCours));
     // Their letters: validating the player's word ends the board's first move at once, the
     // duplicate board's only with the turn.
-    if (duplicate && game.PlateauJeu->Squares().cells != game.PlateauDupli->Squares().cells)
+    if (duplicate &&
+        game.Fields().PlateauJeu->Squares().cells != game.Fields().PlateauDupli->Squares().cells)
         v.Add("the two boards of the duplicate game differ");
     if (game.ActionRunning()) v.Add("an action is still running when nothing runs");
-    if (game.PositionSouris.tile != -1) v.Add("a tile is still held when nothing runs");
-    if (game.PlateauJeu->SubCherche() || (duplicate && game.PlateauDupli->SubCherche()))
+    if (game.Fields().PositionSouris.tile != -1) v.Add("a tile is still held when nothing runs");
+    if (game.Fields().PlateauJeu->SubCherche() ||
+        (duplicate && game.Fields().PlateauDupli->SubCherche()))
         v.Add("a search is still running when nothing runs");
 }
 

@@ -28,15 +28,15 @@ public:
     void Close() override { game_.Unload(); }
 
     void Drag(int tile, int left, int top) override {
-        const TileView& view = game_.display.PicGamer[tile];
-        if (!game_.display.Enabled || !view.Visible || !view.Enabled) return;
+        const TileView& view = game_.Display().PicGamer[tile];
+        if (!game_.Display().Enabled || !view.Visible || !view.Enabled) return;
         game_.PicGamer_MouseDown(tile);
         game_.PicGamer_MouseMove(tile, left, top);
         game_.PicGamer_MouseUp(tile);
     }
 
     void Press(PlayButton button) override {
-        BoardDisplay& d = game_.display;
+        const BoardDisplay& d = game_.Display();
         const struct {
             const ButtonView& view;
             void (Game::*click)();
@@ -59,7 +59,7 @@ private:
 
     // The window's own boxes give up in the last seconds of a timed move.
     bool RunOut() const {
-        const std::string& crono = game_.display.LblCrono.Caption;
+        const std::string& crono = game_.Display().LblCrono.Caption;
         return State().ChronoPartie == "yes" &&
                (crono == "00:02" || crono == "00:01" || crono == "00:00");
     }

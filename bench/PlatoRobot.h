@@ -20,7 +20,7 @@ namespace PlatoRobot {
 // The rack as the engine takes it: upper case, "?" for a joker.
 inline std::string Rack(const Game& game) {
     std::string rack;
-    for (const TileView& tile : game.display.PicGamer)
+    for (const TileView& tile : game.Display().PicGamer)
         if (tile.Tag.size() == 1) rack += AsciiUpper(tile.Tag[0]);
     return rack;
 }
@@ -28,9 +28,9 @@ inline std::string Rack(const Game& game) {
 // The move of `strength` (5: the best) for the player's rack, on a copy of the game's board.
 inline std::optional<ClsWord> Choose(const Game& game, const std::shared_ptr<const ClsDico>& dico,
                                      std::int16_t strength) {
-    if (!game.PlateauJeu) return std::nullopt;
+    if (!game.Fields().PlateauJeu) return std::nullopt;
     ClsPlateau copy(dico, State().ValeurLettre);
-    copy.SetSquares(game.PlateauJeu->Squares());
+    copy.SetSquares(game.Fields().PlateauJeu->Squares());
     std::string rack = Rack(game);
     copy.TrouveSolution(rack);
     return copy.SubSortie(strength);
@@ -42,11 +42,11 @@ inline std::optional<ClsWord> Choose(const Game& game, const std::shared_ptr<con
 inline std::optional<ClsWord> FromHint(const Game& game, const std::shared_ptr<const ClsDico>& dico,
                                        const std::string& word, const std::string& position,
                                        int points, bool gameOpened) {
-    if (!game.PlateauJeu || position.size() < 3 || position[1] != '-') return std::nullopt;
+    if (!game.Fields().PlateauJeu || position.size() < 3 || position[1] != '-') return std::nullopt;
     const int row = position[0] - 'A';
     const int column = std::atoi(position.c_str() + 2) - 1;
     const bool across = position.find("Vertical") == std::string::npos;
-    const BoardSquares board = game.PlateauJeu->Squares();
+    const BoardSquares board = game.Fields().PlateauJeu->Squares();
     std::optional<ClsWord> chosen;
     std::vector<LaidTile> laid;
     const std::function<void(std::size_t, const std::string&)> lay = [&](std::size_t k,
@@ -85,12 +85,12 @@ bool Lay(Game& game, const TileGeometry& geometry, const ClsWord& move, JokerAns
     for (int k = 0; k < static_cast<int>(move.Express.size()); ++k) {
         const int col = at.across ? at.column + k : at.column;
         const int row = at.across ? at.row : at.row + k;
-        if (game.PlateauJeu->Cell(col, row)) continue;
+        if (game.Fields().PlateauJeu->Cell(col, row)) continue;
         const char c = move.Express[static_cast<std::size_t>(k)];
         const std::string tag = c >= 'a' ? std::string(1, c) : "?";
         int tile = -1;
         for (int i = 0; i < Game::kRackSize && tile < 0; ++i) {
-            const TileView& view = game.display.PicGamer[static_cast<std::size_t>(i)];
+            const TileView& view = game.Display().PicGamer[static_cast<std::size_t>(i)];
             if (view.Tag == tag && !geometry.OnBoardSide(view.Left)) tile = i;
         }
         if (tile < 0) return false;

@@ -28,7 +28,7 @@ public:
     void Begin(int index, int type, std::uint64_t seed) {
         std::printf("game %d type %d seed %llu\n", index, type,
                     static_cast<unsigned long long>(seed));
-        game_ = table_.Partie().NumeroPartie;
+        game_ = table_.Partie().Fields().NumeroPartie;
         board_ = {};
         seenLines_ = 0;
         player_ = computer_ = 0;
@@ -40,9 +40,9 @@ public:
     void Look() {
         const Game& game = table_.Partie();
         // Until the new game has started, the board is the last one's.
-        if (game.NumeroPartie == game_ || !game.PlateauJeu) return;
-        const BoardSquares now = game.PlateauJeu->Squares();
-        const std::vector<Word> words = NewWords(game.display.TxtHisto);
+        if (game.Fields().NumeroPartie == game_ || !game.Fields().PlateauJeu) return;
+        const BoardSquares now = game.Fields().PlateauJeu->Squares();
+        const std::vector<Word> words = NewWords(game.Display().TxtHisto);
         std::vector<std::pair<int, int>> added;
         for (int row = 0; row < ClsPlateau::kSize; ++row)
             for (int col = 0; col < ClsPlateau::kSize; ++col) {
@@ -69,15 +69,15 @@ public:
     void End(int index) {
         const Game& game = table_.Partie();
         std::string board;
-        if (game.PlateauJeu) {
-            const BoardSquares squares = game.PlateauJeu->Squares();
+        if (game.Fields().PlateauJeu) {
+            const BoardSquares squares = game.Fields().PlateauJeu->Squares();
             for (int row = 0; row < ClsPlateau::kSize; ++row)
                 for (int col = 0; col < ClsPlateau::kSize; ++col)
                     board += squares.Cell(col, row) ? squares.Cell(col, row) : '-';
         }
         std::string rack;
-        for (const RackPlace& place : game.JetonsPoses)
-            rack += place.Tile >= 0 ? game.display.PicGamer[place.Tile].Tag : "-";
+        for (const RackPlace& place : game.Fields().JetonsPoses)
+            rack += place.Tile >= 0 ? game.Display().PicGamer[place.Tile].Tag : "-";
         std::string record = "-";
         if (const std::optional<PlayTable::Record> sheet = table_.Sheet()) {
             record.clear();
@@ -85,8 +85,8 @@ public:
                 record += (record.empty() ? "" : "|") + field;
         }
         std::printf("end %d board %s rack %s computer %s bag %s record %s\n", index,
-                    OrDash(board).c_str(), rack.c_str(), OrDash(game.JetonsOrdi).c_str(),
-                    OrDash(game.Pioche).c_str(), record.c_str());
+                    OrDash(board).c_str(), rack.c_str(), OrDash(game.Fields().JetonsOrdi).c_str(),
+                    OrDash(game.Fields().Pioche).c_str(), record.c_str());
     }
 
     int Lays() const { return lays_; }
@@ -173,7 +173,7 @@ private:
     // finals, which then differ from them by deductions alone); a stop takes the scores back to
     // 0 and adds nothing.
     void Gains(const Game& game) {
-        int player = game.ScoreJoueur, computer = game.ScoreOrdi;
+        int player = game.Fields().ScoreJoueur, computer = game.Fields().ScoreOrdi;
         if (GameStopped(game)) {
             player_ = player;
             computer_ = computer;
@@ -188,8 +188,8 @@ private:
         }
         Gain('J', player - player_, ending);
         Gain('O', computer - computer_, ending);
-        player_ = game.ScoreJoueur;
-        computer_ = game.ScoreOrdi;
+        player_ = game.Fields().ScoreJoueur;
+        computer_ = game.Fields().ScoreOrdi;
     }
 
     void Gain(char side, int points, bool ending) {

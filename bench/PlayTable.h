@@ -10,10 +10,10 @@
 // Whether a game has ended, by one of its ends or by the stop button (which leaves the
 // button's caption alone).
 inline bool GameEnded(const Game& game) {
-    return !game.display.CmdArret.Visible;
+    return !game.Display().CmdArret.Visible;
 }
 inline bool GameStopped(const Game& game) {
-    return GameEnded(game) && game.display.CmdArret.Caption != "Nouvelle partie";
+    return GameEnded(game) && game.Display().CmdArret.Caption != "Nouvelle partie";
 }
 
 // The buttons of the board window that the player's robot presses.

@@ -41,7 +41,7 @@ public:
     // Whether the game is to be saved now, `lays` words told so far and the player able to act.
     bool Due(int lays) const {
         if (done_ || lays - firstLay_ < after_) return false;
-        const BoardDisplay& d = table_.Partie().display;
+        const BoardDisplay& d = table_.Partie().Display();
         return d.Enabled && d.CmdArret.Visible && d.CmdEnregPart.Visible && d.CmdEnregPart.Enabled;
     }
 
@@ -63,7 +63,7 @@ public:
         const Game& game = table_.Partie();
         const SavedGameRecord before = SavedGameValues(game, State());
         Board().FrmPlato.Ui()->CmdEnregPart->click();
-        if (game.NomPartie != name_ || game.PartieModifiee != 0)
+        if (game.Fields().NomPartie != name_ || game.Fields().PartieModifiee != 0)
             violations_.Add("the game was not saved as " + name_);
         ProgramState& s = State();
         s.OuvrirPartie = 255;
@@ -74,7 +74,7 @@ public:
         s.OuvrirPartie = 0;
         SetModalRunner(previous);
         table_.onBoardDrawn = drawn;
-        if (game.NomPartie != name_ || !game.display.CmdArret.Visible)
+        if (game.Fields().NomPartie != name_ || !game.Display().CmdArret.Visible)
             violations_.Add("the saved game " + name_ + " did not open");
         const SavedGameRecord after = SavedGameValues(game, State());
         for (std::size_t k = 0; k < kSavedGameValues; ++k)

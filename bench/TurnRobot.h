@@ -31,7 +31,7 @@ public:
 
     // Whether the player can act: the window takes input and a tile or "Passer" does.
     bool CanAct() const {
-        const BoardDisplay& d = table_.Partie().display;
+        const BoardDisplay& d = table_.Partie().Display();
         if (!d.Enabled || !d.CmdArret.Visible) return false;
         if (d.CmdSauterTr.Visible && d.CmdSauterTr.Enabled) return true;
         return std::any_of(d.PicGamer.begin(), d.PicGamer.end(), [](const TileView& tile) {
@@ -45,7 +45,7 @@ public:
         const std::int64_t think = ThinkMs();
         Trace("robot thinks " + std::to_string(think) + " ms");
         if (!Wait(think)) return;
-        const BoardDisplay& d = table_.Partie().display;
+        const BoardDisplay& d = table_.Partie().Display();
         if (d.CmdRanger.Enabled) table_.Press(PlayButton::Ranger); // left over from a turn
         if (kind_ == RobotKind::Best) return LayOrGiveUp(BestMove(), false);
         if (kind_ == RobotKind::Random) return LayOrGiveUp(RandomMove(), false);
@@ -87,7 +87,8 @@ private:
 
     // What is left of the move's think time.
     std::int64_t RemainingMs() const {
-        return State().Chronometrage * 1000LL - (TickCount() - table_.Partie().ChronoDepart);
+        return State().Chronometrage * 1000LL -
+               (TickCount() - table_.Partie().Fields().ChronoDepart);
     }
 
     // A turn's thinking, and a pause between two tiles: in a timed game, now and then past
@@ -131,9 +132,9 @@ private:
     std::optional<ClsWord> RandomMove() {
         return Quietly([this]() -> std::optional<ClsWord> {
             const Game& game = table_.Partie();
-            if (!game.PlateauJeu) return std::nullopt;
+            if (!game.Fields().PlateauJeu) return std::nullopt;
             ClsPlateau copy(State().Dictionnaire, State().ValeurLettre);
-            copy.SetSquares(game.PlateauJeu->Squares());
+            copy.SetSquares(game.Fields().PlateauJeu->Squares());
             std::string rack = PlatoRobot::Rack(game);
             const std::int32_t count = copy.TrouveSolution(rack);
             if (count <= 0) return std::nullopt;
@@ -146,7 +147,7 @@ private:
         const Game& game = table_.Partie();
         std::vector<int> tiles;
         for (int i = 0; i < Game::kRackSize; ++i) {
-            const TileView& tile = game.display.PicGamer[i];
+            const TileView& tile = game.Display().PicGamer[i];
             if (!tile.Tag.empty() && !game.Geometry().OnBoardSide(tile.Left)) tiles.push_back(i);
         }
         return tiles;
@@ -167,8 +168,8 @@ private:
         if (move && fumble) Fumble(*move);
         if (move && Lay(*move, fumble)) return;
         if (!CanAct()) return;
-        if (table_.Partie().display.CmdRanger.Enabled) table_.Press(PlayButton::Ranger);
-        if (table_.Partie().display.CmdChange.Enabled)
+        if (table_.Partie().Display().CmdRanger.Enabled) table_.Press(PlayButton::Ranger);
+        if (table_.Partie().Display().CmdChange.Enabled)
             Exchange(RackTiles());
         else
             Pass();
@@ -180,11 +181,11 @@ private:
         const Game& game = table_.Partie();
         const TileGeometry& geometry = game.Geometry();
         std::array<bool, Game::kRackSize> used{};
-        for (const LaidTile& laid : TilesOfMove(move, game.PlateauJeu->Squares())) {
+        for (const LaidTile& laid : TilesOfMove(move, game.Fields().PlateauJeu->Squares())) {
             const std::string tag = laid.letter >= 'a' ? std::string(1, laid.letter) : "?";
             int tile = -1;
             for (int i : RackTiles())
-                if (tile < 0 && !used[i] && game.display.PicGamer[i].Tag == tag) tile = i;
+                if (tile < 0 && !used[i] && game.Display().PicGamer[i].Tag == tag) tile = i;
             if (tile < 0 || !Wait(PauseMs())) return false;
             used[tile] = true;
             if (tag == "?" && jokerRefused) {
@@ -195,7 +196,7 @@ private:
             if (tag == "?") boxes_.jokers.push_back(std::string(1, laid.letter));
             table_.Drag(tile, geometry.SquareLeft(laid.column), geometry.SquareTop(laid.row));
         }
-        if (!Wait(PauseMs()) || !game.display.CmdValider.Enabled) return false;
+        if (!Wait(PauseMs()) || !game.Display().CmdValider.Enabled) return false;
         table_.Press(PlayButton::Valider);
         return true;
     }
@@ -216,7 +217,7 @@ private:
             table_.Drag(tile, geometry.rack.left + 100, geometry.rack.top + 300);
             break;
         case 2: {
-            const BoardSquares board = game.PlateauJeu->Squares();
+            const BoardSquares board = game.Fields().PlateauJeu->Squares();
             for (int row = 0; row < ClsPlateau::kSize; ++row)
                 for (int col = 0; col < ClsPlateau::kSize; ++col)
                     if (board.Cell(col, row)) {
@@ -226,10 +227,11 @@ private:
             break;
         }
         default: {
-            const std::vector<LaidTile> laid = TilesOfMove(move, game.PlateauJeu->Squares());
+            const std::vector<LaidTile> laid =
+                TilesOfMove(move, game.Fields().PlateauJeu->Squares());
             if (laid.empty() || laid[0].letter < 'a') break;
             for (int i : tiles)
-                if (game.display.PicGamer[i].Tag == std::string(1, laid[0].letter)) {
+                if (game.Display().PicGamer[i].Tag == std::string(1, laid[0].letter)) {
                     table_.Drag(i, geometry.SquareLeft(laid[0].column),
                                 geometry.SquareTop(laid[0].row));
                     table_.Press(PlayButton::Ranger);
@@ -247,7 +249,7 @@ private:
     }
 
     void Exchange(std::vector<int> tiles) {
-        if (!table_.Partie().display.CmdChange.Enabled) return Pass();
+        if (!table_.Partie().Display().CmdChange.Enabled) return Pass();
         if (kind_ == RobotKind::Mixed) {
             boxes_.yes = Chance(0.9);
             if (Chance(0.1)) tiles.clear();

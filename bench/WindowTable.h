@@ -174,7 +174,7 @@ private:
         FrmChangLet& exchange = Board().FrmChangLet;
         const Game& game = Partie();
         for (int place = 0; place < Game::kRackSize; ++place) {
-            const int tile = game.JetonsPoses[place].Tile;
+            const int tile = game.Fields().JetonsPoses[place].Tile;
             if (tile >= 0 && std::count(boxes_.exchange.begin(), boxes_.exchange.end(), tile))
                 exchange.PicCh_Click(place);
         }

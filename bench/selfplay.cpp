@@ -167,7 +167,7 @@ private:
         clock_.Advance(kEndMs);
         table_.Finish();
         Look();
-        const bool pointless = State().TypePartie == 2 && Partie().ScoreJoueur == 0;
+        const bool pointless = State().TypePartie == 2 && Partie().Fields().ScoreJoueur == 0;
         if (!Stopped() && !pointless && !table_.Sheet())
             violations_.Add("the game ended without a score sheet");
         log_.End(index);

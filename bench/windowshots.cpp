@@ -105,7 +105,7 @@ void ShootProposal() {
     FrmPlato& board = OpenBoard(2, 1);
     Game& game = board.Partie();
     ClsPlateau copy(State().Dictionnaire, State().ValeurLettre);
-    copy.SetSquares(game.PlateauJeu->Squares());
+    copy.SetSquares(game.Fields().PlateauJeu->Squares());
     std::string rack = PlatoRobot::Rack(game);
     copy.TrouveSolution(rack);
     for (std::int32_t i = 1; i < copy.SolutionCount(); ++i) {
@@ -176,7 +176,7 @@ void ShootHint() {
 void ShootSidePanel() {
     FrmPlato& board = OpenMidgame(3);
     Game& game = board.Partie();
-    RunUntil([&] { return game.display.PicPlus == 1; });
+    RunUntil([&] { return game.Display().PicPlus == 1; });
     const LookUpPanelControls& lookUp = board.Ui()->LookUp->Ui();
     for (int page = 5; page >= 1; --page) {
         board.CmdPlus_Click(page);

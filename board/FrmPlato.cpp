@@ -379,9 +379,9 @@ std::string FrmPlato::AskExchange() {
     // The rack as the player sees it, place by place.
     std::array<RackTileInfo, 7> rack;
     for (std::size_t p = 0; p < rack.size(); ++p) {
-        const RackPlace& place = game_.JetonsPoses[p];
+        const RackPlace& place = game_.Fields().JetonsPoses[p];
         if (place.Letter.empty() || place.Tile < 0 || place.Tile >= Game::kRackSize) continue;
-        const TileView& tile = game_.display.PicGamer[static_cast<std::size_t>(place.Tile)];
+        const TileView& tile = game_.Display().PicGamer[static_cast<std::size_t>(place.Tile)];
         rack[p] = {tile.Tag, place.Tile, tile.Visible};
     }
     return Board().FrmChangLet.Ask(Widget(), rack, State().ChronoPartie == "yes", CronoText());
@@ -394,13 +394,13 @@ void FrmPlato::CheckBestScore(int score) {
 
 void FrmPlato::CmdAna_Click() {
     std::string rack;
-    for (const TileView& tile : game_.display.PicGamer)
+    for (const TileView& tile : game_.Display().PicGamer)
         rack += tile.Tag;
     WordTools().FrmLesMots.ShowFor(rack);
 }
 
 std::function<std::string()> FrmPlato::CronoText() const {
-    return [this] { return game_.display.LblCrono.Caption; };
+    return [this] { return game_.Display().LblCrono.Caption; };
 }
 
 void FrmPlato::LoadScoreSheet(const ScoreSheetView& sheet) {
@@ -435,7 +435,7 @@ QPixmap FrmPlato::TilePicture(const TileView& tile) const {
 
 void FrmPlato::Render() {
     if (!ui_) return;
-    const BoardDisplay& d = game_.display;
+    const BoardDisplay& d = game_.Display();
     QWidget* window = Widget();
     window->setWindowTitle(ShownText(d.Caption));
     // Only a change of the game's own state: the about box blocks the window by itself.
@@ -488,5 +488,6 @@ void FrmPlato::Render() {
         picture->raise();
     }
     // The tile being dragged goes over the others.
-    if (const int held = game_.PositionSouris.tile; held >= 0) ui_->PicGamer[held]->raise();
+    if (const int held = game_.Fields().PositionSouris.tile; held >= 0)
+        ui_->PicGamer[held]->raise();
 }

@@ -138,7 +138,7 @@ void FrmPlato::LoadToolsFrame() {
 }
 
 void FrmPlato::RenderToolsFrame() {
-    const BoardDisplay& d = game_.display;
+    const BoardDisplay& d = game_.Display();
     // No bag option stays selected once the preset first draw has been taken.
     QButtonGroup* bags = ui_->OptPioche[0]->group();
     bags->setExclusive(false);
@@ -179,12 +179,13 @@ void FrmPlato::Command1_Click() {
 
 void FrmPlato::CmdControle_Click() {
     ui_->Foc->setFocus();
-    const BoardDisplay& d = game_.display;
+    const BoardDisplay& d = game_.Display();
     std::vector<std::string> rack;
     for (const TileView& tile : d.PicGamer)
         rack.push_back(tile.Tag);
-    const TileCheckReport report = CheckTiles(game_.PlateauJeu.get(), rack, d.LblLettresUC.Caption,
-                                              game_.Pioche, State().SautLigne);
+    const TileCheckReport report =
+        CheckTiles(game_.Fields().PlateauJeu.get(), rack, d.LblLettresUC.Caption,
+                   game_.Fields().Pioche, State().SautLigne);
     SetClipboardText(report.clipboard);
     MsgBox(report.message, 0, State().TitreJeu);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/ClsWord.h"
 #include "game/BoardDisplay.h"
+#include "game/GameFields.h"
 #include "game/TileGeometry.h"
 #include "lexicon/Definition.h"
 
@@ -16,22 +17,14 @@ struct SavedGame;
 class Timer;
 struct ProgramState;
 
-// A place of the rack bar: the letter of the tile standing there (lower case, "?" a joker;
-// empty when free) and that tile's index, -1 when free.
-struct RackPlace {
-    std::string Letter;
-    std::int16_t Tile = -1;
-    bool operator==(const RackPlace&) const = default;
-};
-
 // The game of the board window: its data (scores, racks, bag, boards, turn, counters, clocks)
 // and its rules, named as the board window's procedures. It lives for the whole run, like the
 // window: loading the window resets some fields, starting a game others, and the rest carry
 // over. It reads the options and writes the shared game flags of the program's record, shows
 // itself through `display`, and asks the window for the rest through its effects.
-class Game : private DefinitionLabels {
+class Game : private DefinitionLabels, private GameFields {
 public:
-    static constexpr int kRackSize = 7;
+    using GameFields::kRackSize;
 
     Game(ProgramState& state, GameEffects& effects);
     ~Game() override;
@@ -176,55 +169,6 @@ public:
     // The program-wide tile count: the bag, both racks and the board (jokers counted as "?").
     std::string AllTiles() const;
 
-    BoardDisplay display;
-
-    // The game's fields.
-    ClsWord CoupJoueur;
-    std::int32_t QuiJoue = 0;
-    std::uint8_t PartieModifiee = 0;
-    std::int16_t CoupEnCours = 0;
-    std::int16_t CompteEquilibrage = 0;
-    std::shared_ptr<ClsPlateau> PlateauJeu;
-    std::shared_ptr<ClsPlateau> PlateauDupli;
-    std::int16_t NbPasses = 0;
-    std::uint8_t CompteSansSolution = 0;
-    std::int32_t NbSolutionsAide = 0;
-    std::int16_t CompteClignotement = 0;
-    int NbTirages = 0;
-    std::uint8_t DemiTour = 1;
-    bool OrdiAChange = false;
-    // Whether the computer's last turn, and the player's, was a pass.
-    bool OrdiAPasse = false;
-    bool JoueurAPasse = false;
-    bool PartieArretee = false;
-    std::uint8_t HorlogeAffichee = 0;
-    std::uint8_t HorlogeEnMarche = 0;
-    int HorlogeSecondes = 0;
-    int HorlogeMinutes = 0;
-    int HorlogeHeures = 0;
-    std::uint8_t TempsBas = 0;
-    std::uint8_t TempsDepasse = 0;
-    std::int16_t NumeroPartie = 0;
-    std::string NomPartie;
-    bool PartieRestauree = false;
-    std::array<RackPlace, kRackSize> JetonsPoses;
-    std::string JetonsOrdi;
-    // The bag: upper-case letters and "?" for the jokers.
-    std::string Pioche;
-    std::int16_t ScoreJoueur = 0;
-    std::int16_t ScoreOrdi = 0;
-    // When the move clock started (program ticks, milliseconds).
-    std::int64_t ChronoDepart = 0;
-    // The tile being dragged: which one, where it was grabbed and from which rack place (-1:
-    // from the board).
-    struct Grab {
-        int tile = -1;
-        int left = 0;
-        int top = 0;
-        int place = -1;
-    };
-    Grab PositionSouris;
-
     // The timers of the game, alive while the window is loaded.
     Timer* TimChrono() const { return timChrono_.get(); }
     Timer* TimNext() const { return timNext_.get(); }
@@ -238,10 +182,16 @@ public:
     bool ActionRunning() const { return action_; }
     // Where the board and the rack lie in the window.
     const TileGeometry& Geometry() const { return geometry_; }
-    // What the window shows.
+    // What the window shows, and the game's data, to read.
     const BoardDisplay& Display() const { return display; }
+    const GameFields& Fields() const { return *this; }
 
 private:
+    // Tests set up positions that no handler reaches quickly (a given bag, rack or score).
+    friend struct GameSetUp;
+
+    BoardDisplay display;
+
     // The definition look-up writes the board window's labels.
     void LblDef(const std::string& caption) override;
     void LblResult(const std::string& caption) override;

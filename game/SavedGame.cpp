@@ -163,18 +163,19 @@ std::string RackString(const std::array<TileView, 7>& tiles) {
 }
 
 SavedGameRecord SavedGameValues(const Game& game, const ProgramState& state) {
+    const GameFields& f = game.Fields();
     return {std::to_string(state.TypePartie),
             state.NomJoueur,
-            game.Pioche,
-            game.JetonsOrdi,
+            f.Pioche,
+            f.JetonsOrdi,
             std::to_string(state.PartieFinie),
-            std::to_string(game.NbTirages),
-            std::to_string(game.CoupEnCours),
-            std::to_string(game.ScoreJoueur),
-            std::to_string(game.ScoreOrdi),
-            game.PlateauJeu ? BoardString(*game.PlateauJeu) : std::string(kSquares, '-'),
-            RackString(game.display.PicGamer),
-            game.display.TxtHisto};
+            std::to_string(f.NbTirages),
+            std::to_string(f.CoupEnCours),
+            std::to_string(f.ScoreJoueur),
+            std::to_string(f.ScoreOrdi),
+            f.PlateauJeu ? BoardString(*f.PlateauJeu) : std::string(kSquares, '-'),
+            RackString(game.Display().PicGamer),
+            game.Display().TxtHisto};
 }
 
 SavedGame ReadSavedGame(const SavedGameRecord& record, std::string_view distribution) {

@@ -133,18 +133,18 @@ TEST_F(DamagedSavedGameTest, ARecordThatCannotBePlayedIsReportedAndChangesNothin
         SCOPED_TRACE(c.what);
         WriteStore(c.record);
         messages.shown.clear();
-        if (frm.Partie().display.CmdArret.Visible) frm.Partie().CmdArretBis_Click();
+        if (frm.Partie().Display().CmdArret.Visible) frm.Partie().CmdArretBis_Click();
         const QByteArray before = FileText();
         const SavedGameRecord shown = SavedGameValues(frm.Partie(), State());
-        const std::int16_t games = frm.Partie().NumeroPartie;
+        const std::int16_t games = frm.Partie().Fields().NumeroPartie;
         frm.CmdOuvre_Click();
         EXPECT_EQ(messages.ReportShown(119), !c.opens);
-        EXPECT_EQ(frm.Partie().NumeroPartie, games);
+        EXPECT_EQ(frm.Partie().Fields().NumeroPartie, games);
         EXPECT_TRUE(frm.Widget()->isEnabled());
-        EXPECT_FALSE(frm.Partie().PartieRestauree);
+        EXPECT_FALSE(frm.Partie().Fields().PartieRestauree);
         EXPECT_EQ(FileText(), before) << "opening writes nothing";
         if (c.opens) {
-            EXPECT_EQ(frm.Partie().NomPartie, "Abime");
+            EXPECT_EQ(frm.Partie().Fields().NomPartie, "Abime");
             EXPECT_EQ(State().NomJoueur, "Léa");
         } else {
             EXPECT_EQ(SavedGameValues(frm.Partie(), State()), shown) << "the game is as it was";

@@ -3,6 +3,7 @@
 #include "board/BoardView.h"
 #include "common/qt/ModalLoop.h"
 #include "game/Hint.h"
+#include "support/GameSetUp.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -17,7 +18,7 @@ TEST_F(PlatoTest, TheHintButtonShowsTheBestMoveAndMarksItsSquareOnTheBoard) {
     Game& game = frm.Partie();
     const char* rack[] = {"b", "a", "t", "s", "", "", ""};
     for (int i = 0; i < Game::kRackSize; ++i)
-        game.display.PicGamer[i].Tag = rack[i];
+        GameSetUp::Display(game).PicGamer[i].Tag = rack[i];
     std::vector<std::string> shown;
     SetModalRunner([&](QDialog& dialog) {
         const FrmBoiteDControls& box = *Board().FrmBoiteD.Ui();
@@ -36,7 +37,7 @@ TEST_F(PlatoTest, TheHintButtonShowsTheBestMoveAndMarksItsSquareOnTheBoard) {
     EXPECT_GT(std::stoi(shown[2]), 0);
 
     // The marker is painted over the square, and goes at the blink's first tick.
-    const HintMarkView& mark = game.display.HintMark;
+    const HintMarkView& mark = game.Display().HintMark;
     ASSERT_TRUE(mark.ImgXY);
     const CrossHair at = CrossHairAt(BoardGeometry::kSide, mark.Row, mark.Column);
     const auto shownAtMarker = [&] {

@@ -2,6 +2,7 @@
 #include "common/qt/ModalLoop.h"
 #include "game/Bag.h"
 #include "savedgames/SavedGameWindows.h"
+#include "support/GameSetUp.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -17,10 +18,10 @@ TEST_F(PlatoTest, TheSetUpWritesTheOptionsThenStartsTheGameBeforeShowingTheWindo
     State().NomJoueurSaisi = "Camille";
     frm.Load();
     EXPECT_FALSE(frm.Widget()->isVisible());
-    EXPECT_EQ(frm.Partie().display.LblIndic.Caption,
+    EXPECT_EQ(frm.Partie().Display().LblIndic.Caption,
               "Donnez un nom pour le\r\njoueur et choisissez un type\r\nde partie à jouer.");
     EXPECT_TRUE(Settings().GetAllSettings("Options").empty());
-    const std::int16_t games = frm.Partie().NumeroPartie;
+    const std::int16_t games = frm.Partie().Fields().NumeroPartie;
 
     time.Advance(100);
     const auto options = Settings().GetAllSettings("Options");
@@ -28,11 +29,11 @@ TEST_F(PlatoTest, TheSetUpWritesTheOptionsThenStartsTheGameBeforeShowingTheWindo
     EXPECT_EQ(options[0], (std::pair<std::string, std::string>{"01NomDuJoueur", "Camille"}));
     EXPECT_EQ(options[10].first, "13LettresReste");
     EXPECT_FALSE(frm.Widget()->isVisible());
-    EXPECT_EQ(frm.Partie().NumeroPartie, games);
+    EXPECT_EQ(frm.Partie().Fields().NumeroPartie, games);
 
     time.Advance(100);
     EXPECT_TRUE(frm.Widget()->isVisible());
-    EXPECT_EQ(frm.Partie().NumeroPartie, games + 1);
+    EXPECT_EQ(frm.Partie().Fields().NumeroPartie, games + 1);
     EXPECT_EQ(frm.Widget()->windowTitle(), "Tavelune - Partie classique contre l'ordinateur");
     EXPECT_EQ(frm.Ui()->LblNomJ->text(), "Typed");
     EXPECT_EQ(frm.LargeurCaseChevalet, 46);
@@ -61,9 +62,9 @@ TEST_F(PlatoTest, EachGameTypeOpensWithTheBoardAndADrawnRack) {
         // The board picture shows the computer's first word in a classic game.
         const QImage& board = frm.Picture().Plateau1();
         EXPECT_EQ(board != frm.Picture().Plateau2(), type == 0) << type;
-        EXPECT_EQ(ui->LblPtsOrdi->text(), QString::number(game.ScoreOrdi)) << type;
+        EXPECT_EQ(ui->LblPtsOrdi->text(), QString::number(game.Fields().ScoreOrdi)) << type;
         if (type == 1) {
-            EXPECT_TRUE(game.PlateauDupli->SubResult());
+            EXPECT_TRUE(game.Fields().PlateauDupli->SubResult());
         }
         frm.NouvellePartieDemandee = true;
         frm.Unload();
@@ -89,8 +90,8 @@ TEST_F(PlatoTest, ClosingAsksTheRightQuestion) {
     Open();
     for (const Case& c : cases) {
         State().PartieTerminee = c.terminee;
-        frm.Partie().CoupEnCours = c.lines;
-        frm.Partie().PartieModifiee = c.modifiee;
+        GameSetUp::Fields(frm.Partie()).CoupEnCours = c.lines;
+        GameSetUp::Fields(frm.Partie()).PartieModifiee = c.modifiee;
         messages.shown.clear();
         messages.answers = {kAnswerNo};
         EXPECT_FALSE(frm.Unload()) << c.text;
@@ -123,28 +124,28 @@ TEST_F(PlatoTest, NewGameGoesBackToTheNewGameDialogWithoutAQuestion) {
 TEST_F(PlatoTest, ReopeningKeepsTheGameCounterAndResetsTheRest) {
     Open();
     Game& game = frm.Partie();
-    const std::int16_t games = game.NumeroPartie;
-    game.CoupEnCours = 7;
-    game.CompteSansSolution = 1;
-    game.CompteEquilibrage = 3;
-    game.PartieModifiee = 1;
-    game.OrdiAChange = true;
+    const std::int16_t games = game.Fields().NumeroPartie;
+    GameSetUp::Fields(game).CoupEnCours = 7;
+    GameSetUp::Fields(game).CompteSansSolution = 1;
+    GameSetUp::Fields(game).CompteEquilibrage = 3;
+    GameSetUp::Fields(game).PartieModifiee = 1;
+    GameSetUp::Fields(game).OrdiAChange = true;
     State().EtatMeilleurs = 0;
     frm.CmdGame_Click();
     Windows().FrmPartie.Unload();
     frm.Load();
-    EXPECT_EQ(game.NumeroPartie, games);
-    EXPECT_TRUE(game.OrdiAChange);
-    EXPECT_EQ(game.CoupEnCours, 0);
-    EXPECT_EQ(game.CompteSansSolution, 0);
-    EXPECT_EQ(game.CompteEquilibrage, 0);
-    EXPECT_EQ(game.PartieModifiee, 0);
-    EXPECT_EQ(game.NbTirages, 0);
-    EXPECT_EQ(game.DemiTour, 1);
+    EXPECT_EQ(game.Fields().NumeroPartie, games);
+    EXPECT_TRUE(game.Fields().OrdiAChange);
+    EXPECT_EQ(game.Fields().CoupEnCours, 0);
+    EXPECT_EQ(game.Fields().CompteSansSolution, 0);
+    EXPECT_EQ(game.Fields().CompteEquilibrage, 0);
+    EXPECT_EQ(game.Fields().PartieModifiee, 0);
+    EXPECT_EQ(game.Fields().NbTirages, 0);
+    EXPECT_EQ(game.Fields().DemiTour, 1);
     EXPECT_EQ(State().EtatMeilleurs, -1);
     EXPECT_FALSE(frm.NouvellePartieDemandee);
     time.Advance(200);
-    EXPECT_EQ(game.NumeroPartie, games + 1);
+    EXPECT_EQ(game.Fields().NumeroPartie, games + 1);
 }
 
 TEST_F(PlatoTest, TheWindowOpensAtTheTopOnALowScreenAndCanHideTheLettersLeft) {
@@ -166,7 +167,7 @@ TEST_F(PlatoTest, TheWindowOpensAtTheTopOnALowScreenAndCanHideTheLettersLeft) {
 
 TEST_F(PlatoTest, OpeningASavedGameShowsTheBareWindowFirst) {
     State().OuvrirPartie = 255;
-    const std::int16_t games = frm.Partie().NumeroPartie;
+    const std::int16_t games = frm.Partie().Fields().NumeroPartie;
     int boxes = 0;
     SetModalRunner([&](QDialog&) { ++boxes; });
     frm.Load();
@@ -178,7 +179,7 @@ TEST_F(PlatoTest, OpeningASavedGameShowsTheBareWindowFirst) {
     SetModalRunner({});
     SavedGames().FrmBoiteModOuv.Unload();
     EXPECT_EQ(boxes, 1) << "the open box";
-    EXPECT_EQ(frm.Partie().NumeroPartie, games);
+    EXPECT_EQ(frm.Partie().Fields().NumeroPartie, games);
 }
 
 TEST_F(PlatoTest, TheSoundsButtonSwitchesTheSounds) {
@@ -231,7 +232,7 @@ TEST_F(PlatoTest, TilesAreDraggedWithTheMouseOntoTheBoardAndBack) {
     const TileGeometry& geometry = game.Geometry();
     DragWidget(tile, {geometry.SquareLeft(7) + 12, geometry.SquareTop(7) + 9});
     EXPECT_EQ(tile->pos(), QPoint(geometry.SquareLeft(7), geometry.SquareTop(7)));
-    EXPECT_EQ(game.display.PicGamer[0].Colour, TileColour::Bleu);
+    EXPECT_EQ(game.Display().PicGamer[0].Colour, TileColour::Bleu);
     EXPECT_EQ(ui->LblPtsBis->text(), "pts");
     EXPECT_TRUE(ui->CmdRanger->isEnabledTo(frm.Widget()));
     EXPECT_EQ(sounds.played.back(), 1);
@@ -269,7 +270,7 @@ TEST_F(PlatoTest, ATileHeldThroughTheRunOutGoesBackAndTheNextTurnPlaysAsUsual) {
     EXPECT_TRUE(ui->CmdSolution->isEnabledTo(frm.Widget()));
     // The first press of the next turn takes the tile.
     DragWidget(tile, square);
-    EXPECT_EQ(frm.Partie().display.PicGamer[2].Colour, TileColour::Bleu);
+    EXPECT_EQ(frm.Partie().Display().PicGamer[2].Colour, TileColour::Bleu);
     EXPECT_TRUE(geometry.OnBoardSide(tile->x()));
     SetModalRunner({});
 }
@@ -277,10 +278,12 @@ TEST_F(PlatoTest, ATileHeldThroughTheRunOutGoesBackAndTheNextTurnPlaysAsUsual) {
 TEST_F(PlatoTest, TheCloseQuestionIsAskedAgainWhenTheGameChangedWhileItWasOpen) {
     Open();
     Game& game = frm.Partie();
-    game.CoupEnCours = 2;
-    game.PartieModifiee = 0;
+    GameSetUp::Fields(game).CoupEnCours = 2;
+    GameSetUp::Fields(game).PartieModifiee = 0;
     messages.answers = {kAnswerYes, kAnswerNo};
-    messages.whileOpen = [&](const ScriptedMessages::Box&) { game.PartieModifiee = 1; };
+    messages.whileOpen = [&](const ScriptedMessages::Box&) {
+        GameSetUp::Fields(game).PartieModifiee = 1;
+    };
     EXPECT_FALSE(frm.Unload());
     messages.whileOpen = nullptr;
     ASSERT_EQ(messages.shown.size(), 2u);

@@ -41,7 +41,7 @@ protected:
     // Runs the clock into its last seconds and on until the blinking text shows.
     void IntoTheLastSeconds() {
         time.Advance(106'000);
-        ASSERT_TRUE(frm.Partie().TempsBas);
+        ASSERT_TRUE(frm.Partie().Fields().TempsBas);
         if (Clock().isHidden()) time.Advance(1'000);
         ASSERT_FALSE(Clock().isHidden());
         EXPECT_TRUE(Clock().font().bold());

@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, PlatoLayoutTest,
 TEST_P(PlatoLayoutTest, TheLongestDefinitionShowsWhole) {
     SetScreenPixels(GetParam().size);
     Open();
-    frm.Partie().display.LblDef.Caption = kLongDefinition;
+    frm.Partie().ShowDefinition(kLongDefinition);
     frm.Render();
     const QLabel* label = frm.Ui()->LblDef;
     const QRect needed =
@@ -89,7 +89,7 @@ TEST_P(PlatoLayoutTest, TheLongestDefinitionShowsWhole) {
     EXPECT_GE(label->font().pointSize(), 6);
 
     // A short one keeps the window's size.
-    frm.Partie().display.LblDef.Caption = "PIC: nom -  Pointe de montagne.";
+    frm.Partie().ShowDefinition("PIC: nom -  Pointe de montagne.");
     frm.Render();
     EXPECT_EQ(label->font().pointSize(), 9);
 }

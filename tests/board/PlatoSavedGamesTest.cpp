@@ -4,6 +4,7 @@
 #include "common/qt/SettingsStore.h"
 #include "game/SavedGame.h"
 #include "savedgames/SavedGameWindows.h"
+#include "support/GameSetUp.h"
 
 #include <QDialog>
 #include <QDir>
@@ -80,7 +81,7 @@ protected:
     }
     // Opens a saved game over the current one, which is stopped first without a question.
     void OpenGame(const std::string& name) {
-        if (frm.Partie().display.CmdArret.Visible) frm.Partie().CmdArretBis_Click();
+        if (frm.Partie().Display().CmdArret.Visible) frm.Partie().CmdArretBis_Click();
         toOpen = name;
         frm.CmdOuvre_Click();
     }
@@ -110,9 +111,9 @@ protected:
 TEST_F(PlatoSavedGamesTest, SavingWritesTheRecordTheIndexAndTheCaption) {
     Open();
     Game& game = frm.Partie();
-    const std::string name = "Partie" + std::to_string(game.NumeroPartie);
-    game.PartieModifiee = 1;
-    game.display.CmdEnregPart.Visible = true;
+    const std::string name = "Partie" + std::to_string(game.Fields().NumeroPartie);
+    GameSetUp::Fields(game).PartieModifiee = 1;
+    GameSetUp::Display(game).CmdEnregPart.Visible = true;
     SaveAs(name);
     EXPECT_EQ(proposed, name);
     EXPECT_EQ(Settings().GetSetting("Parties", name), name);
@@ -126,8 +127,8 @@ TEST_F(PlatoSavedGamesTest, SavingWritesTheRecordTheIndexAndTheCaption) {
     EXPECT_EQ(frm.Widget()->windowTitle(),
               QString::fromStdString("Tavelune - " + name + " - Mode classique."));
     EXPECT_TRUE(frm.Ui()->CmdEnregPart->isHidden());
-    EXPECT_EQ(game.PartieModifiee, 0);
-    EXPECT_EQ(game.NomPartie, name);
+    EXPECT_EQ(game.Fields().PartieModifiee, 0);
+    EXPECT_EQ(game.Fields().NomPartie, name);
     SaveAs("");
     EXPECT_EQ(proposed, name) << "the saved name is proposed next";
 }
@@ -156,7 +157,7 @@ TEST_F(PlatoSavedGamesTest, TheGameWaitsBehindTheSavedGameBoxesAndTheCloseQuesti
         const Game& game = frm.Partie();
         time.Advance(29'000);
         messages.shown.clear();
-        const std::string before = game.display.TxtHisto;
+        const std::string before = game.Display().TxtHisto;
         std::string behind;
         std::size_t boxes = 0;
         bool opened = false;
@@ -164,7 +165,7 @@ TEST_F(PlatoSavedGamesTest, TheGameWaitsBehindTheSavedGameBoxesAndTheCloseQuesti
         const auto inside = [&] {
             if (std::exchange(opened, true)) return;
             time.Advance(5'000);
-            behind = game.display.TxtHisto;
+            behind = game.Display().TxtHisto;
             boxes = messages.shown.size();
         };
         whileBoxOpen = inside;
@@ -179,8 +180,8 @@ TEST_F(PlatoSavedGamesTest, TheGameWaitsBehindTheSavedGameBoxesAndTheCloseQuesti
         time.Advance(1'500);
         ASSERT_FALSE(messages.shown.empty());
         EXPECT_NE(messages.shown.back().text.find("dépassé"), std::string::npos);
-        EXPECT_EQ(game.display.TxtHisto.rfind("01 Joueur, temps de jeu dépassé", 0), 0u)
-            << game.display.TxtHisto;
+        EXPECT_EQ(game.Display().TxtHisto.rfind("01 Joueur, temps de jeu dépassé", 0), 0u)
+            << game.Display().TxtHisto;
         frm.NouvellePartieDemandee = true;
         frm.Unload();
         Windows().FrmPartie.Unload();
@@ -189,12 +190,12 @@ TEST_F(PlatoSavedGamesTest, TheGameWaitsBehindTheSavedGameBoxesAndTheCloseQuesti
 
 TEST_F(PlatoSavedGamesTest, CancellingTheSaveWritesNothingAndKeepsTheGameUnsaved) {
     Open();
-    frm.Partie().PartieModifiee = 1;
-    const std::string name = frm.Partie().NomPartie;
+    GameSetUp::Fields(frm.Partie()).PartieModifiee = 1;
+    const std::string name = frm.Partie().Fields().NomPartie;
     SaveAs("");
     EXPECT_TRUE(Settings().GetAllSettings("Parties").empty());
-    EXPECT_EQ(frm.Partie().NomPartie, name);
-    EXPECT_EQ(frm.Partie().PartieModifiee, 1);
+    EXPECT_EQ(frm.Partie().Fields().NomPartie, name);
+    EXPECT_EQ(frm.Partie().Fields().PartieModifiee, 1);
 }
 
 TEST_F(PlatoSavedGamesTest, EachGameTypeOpensAsSavedOverAGameOfAnotherType) {
@@ -207,15 +208,16 @@ TEST_F(PlatoSavedGamesTest, EachGameTypeOpensAsSavedOverAGameOfAnotherType) {
         SaveAs(name);
         const SavedGameRecord saved = Values();
         State().TypePartie = (type + 1) % 3;
-        const std::int16_t games = frm.Partie().NumeroPartie;
+        const std::int16_t games = frm.Partie().Fields().NumeroPartie;
         OpenGame(name);
         EXPECT_FALSE(messages.ReportShown(119));
         EXPECT_EQ(Values(), saved);
         EXPECT_EQ(State().TypePartie, type);
-        EXPECT_EQ(frm.Partie().NumeroPartie, games) << "an opened game is not a game started";
-        EXPECT_FALSE(frm.Partie().PartieRestauree);
+        EXPECT_EQ(frm.Partie().Fields().NumeroPartie, games)
+            << "an opened game is not a game started";
+        EXPECT_FALSE(frm.Partie().Fields().PartieRestauree);
         EXPECT_TRUE(frm.Widget()->isEnabled());
-        EXPECT_TRUE(frm.Partie().display.Enabled);
+        EXPECT_TRUE(frm.Partie().Display().Enabled);
         EXPECT_EQ(frm.Widget()->windowTitle().toStdString(),
                   "Tavelune - " + name + " - Mode " + kModes[type]);
         EXPECT_EQ(frm.Ui()->LblLettresUC->text().isEmpty(), type != 0);
@@ -237,8 +239,8 @@ TEST_F(PlatoSavedGamesTest, ASaveTheDiskCutsShortKeepsTheNineSavedGamesAndIsRepo
     ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
     const QByteArray before = stored.readAll();
     stored.close();
-    game.PartieModifiee = 1;
-    game.display.CmdEnregPart.Visible = true;
+    GameSetUp::Fields(game).PartieModifiee = 1;
+    GameSetUp::Display(game).CmdEnregPart.Visible = true;
     frm.Render();
     messages.shown.clear();
     // A full disk: the new text reaches the disk empty.
@@ -252,7 +254,7 @@ TEST_F(PlatoSavedGamesTest, ASaveTheDiskCutsShortKeepsTheNineSavedGamesAndIsRepo
     EXPECT_EQ(stored.readAll(), before);
     EXPECT_EQ(Index().size(), 9u);
     EXPECT_TRUE(Record("Tournoi").empty());
-    EXPECT_EQ(game.PartieModifiee, 1) << "quitting still warns";
+    EXPECT_EQ(game.Fields().PartieModifiee, 1) << "quitting still warns";
     EXPECT_FALSE(frm.Ui()->CmdEnregPart->isHidden());
 }
 
@@ -260,10 +262,10 @@ TEST_F(PlatoSavedGamesTest, AStoreThatCannotBeWrittenLeavesTheGameUnsavedAndNoth
     UseSettingsFile(dir.filePath("sous/QXvane.ini"));
     Open();
     Game& game = frm.Partie();
-    game.PartieModifiee = 1;
-    game.display.CmdEnregPart.Visible = true;
+    GameSetUp::Fields(game).PartieModifiee = 1;
+    GameSetUp::Display(game).CmdEnregPart.Visible = true;
     frm.Render();
-    const std::string name = game.NomPartie;
+    const std::string name = game.Fields().NomPartie;
     const QString caption = frm.Widget()->windowTitle();
     // The store's folder becomes a plain file, below which nothing can be written.
     ASSERT_TRUE(QDir(dir.path()).rename("sous", "ailleurs"));
@@ -274,9 +276,9 @@ TEST_F(PlatoSavedGamesTest, AStoreThatCannotBeWrittenLeavesTheGameUnsavedAndNoth
     ASSERT_FALSE(messages.shown.empty());
     EXPECT_EQ(messages.shown.back().text,
               "Erreur interne 120 - 75\r\nErreur d'accès au fichier des réglages");
-    EXPECT_EQ(game.PartieModifiee, 1) << "quitting still warns";
+    EXPECT_EQ(game.Fields().PartieModifiee, 1) << "quitting still warns";
     EXPECT_FALSE(frm.Ui()->CmdEnregPart->isHidden()) << "the save can be tried again";
-    EXPECT_EQ(game.NomPartie, name);
+    EXPECT_EQ(game.Fields().NomPartie, name);
     EXPECT_EQ(frm.Widget()->windowTitle(), caption);
     EXPECT_TRUE(Index().empty()) << "no entry names a game whose record failed";
     EXPECT_TRUE(Record("Tournoi").empty()) << "nothing of the record is left to be written later";
@@ -287,7 +289,7 @@ TEST_F(PlatoSavedGamesTest, AStoreThatCannotBeWrittenLeavesTheGameUnsavedAndNoth
     messages.shown.clear();
     SaveAs("Tournoi");
     EXPECT_TRUE(messages.shown.empty());
-    EXPECT_EQ(game.PartieModifiee, 0);
+    EXPECT_EQ(game.Fields().PartieModifiee, 0);
     SettingsStore disk(dir.filePath("sous/QXvane.ini"));
     EXPECT_EQ(disk.GetAllSettings("Parties"),
               (std::vector<std::pair<std::string, std::string>>{{"Tournoi", "Tournoi"}}));
@@ -299,7 +301,7 @@ TEST_F(PlatoSavedGamesTest, ANameOfAnotherCaseIsAnotherGameAndTheSameNameReplace
     messages.shown.clear();
     Game& game = frm.Partie();
     const auto saveWithHistory = [&](const std::string& name, const std::string& history) {
-        game.display.TxtHisto = history;
+        GameSetUp::Display(game).TxtHisto = history;
         SaveAs(name);
         return Values();
     };
@@ -393,12 +395,12 @@ TEST_F(PlatoSavedGamesTest, ADamagedRecordIsReportedAndLeavesAUsableWindow) {
     for (std::size_t k = 0; k < kSavedGameValues; ++k)
         Settings().SaveSetting("Parties\\Abime", kSavedGameKeys[k], record[k]);
     Settings().SaveSetting("Parties\\Abime", "01Type partie", "x");
-    const std::int16_t games = frm.Partie().NumeroPartie;
+    const std::int16_t games = frm.Partie().Fields().NumeroPartie;
     const SavedGameRecord before = Values();
     OpenGame("Abime");
     EXPECT_TRUE(messages.ReportShown(119));
     EXPECT_EQ(Values(), before) << "nothing of the record was taken";
-    EXPECT_EQ(frm.Partie().NumeroPartie, games);
+    EXPECT_EQ(frm.Partie().Fields().NumeroPartie, games);
     EXPECT_TRUE(frm.Widget()->isEnabled());
     EXPECT_FALSE(frm.Ui()->CmdGame->isHidden()) << "a new game can still be started";
     EXPECT_TRUE(frm.Ui()->CmdOuvre->isEnabled());
@@ -408,8 +410,8 @@ TEST_F(PlatoSavedGamesTest, ADamagedRecordIsReportedAndLeavesAUsableWindow) {
     Settings().SaveSetting("Parties\\Abime", "10Positionjetons", std::string(200, '-'));
     OpenGame("Abime");
     EXPECT_TRUE(messages.ReportShown(119)) << "a board of 200 characters";
-    EXPECT_FALSE(frm.Partie().PartieRestauree);
-    EXPECT_EQ(frm.Partie().PartieModifiee, 0);
+    EXPECT_FALSE(frm.Partie().Fields().PartieRestauree);
+    EXPECT_EQ(frm.Partie().Fields().PartieModifiee, 0);
 
     messages.shown.clear();
     Settings().SaveSetting("Parties\\Abime", "10Positionjetons", std::string(225, '-'));
@@ -436,11 +438,11 @@ TEST_F(PlatoSavedGamesTest, TheSavedPlayerNameKeepsOnlyWhatAPlayerMayType) {
 
 TEST_F(PlatoSavedGamesTest, TheOpeningChoiceOfTheNewGameDialogShowsTheOpenBox) {
     State().OuvrirPartie = 255;
-    const std::int16_t games = frm.Partie().NumeroPartie;
+    const std::int16_t games = frm.Partie().Fields().NumeroPartie;
     frm.Load();
     time.Advance(300);
     EXPECT_EQ(openBoxes, 1);
-    EXPECT_EQ(frm.Partie().NumeroPartie, games) << "cancelled: no game";
+    EXPECT_EQ(frm.Partie().Fields().NumeroPartie, games) << "cancelled: no game";
     EXPECT_TRUE(frm.Widget()->isEnabled());
     EXPECT_FALSE(frm.Ui()->CmdGame->isHidden());
 }

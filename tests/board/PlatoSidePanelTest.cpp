@@ -5,6 +5,7 @@
 #include "results/FrmBest.h"
 #include "results/ResultsWindows.h"
 #include "startup/OptionsCodec.h"
+#include "support/GameSetUp.h"
 #include "support/qt/HelpWindow.h"
 #include "wordtools/FrmListMots.h"
 #include "wordtools/LookUpPanel.h"
@@ -48,7 +49,7 @@ TEST_F(SidePanelTest, TheGamesOwnLookUpsShowInTheLookUpTab) {
     Open();
     const LookUpPanelControls& lookUp = frm.Ui()->LookUp->Ui();
     frm.CmdPlus_Click(2);
-    BoardDisplay& d = frm.Partie().display;
+    BoardDisplay& d = GameSetUp::Display(frm.Partie());
     d.LblResult.Caption = "EAU: n. - Liquide.";
     d.LblNumLigne.Caption = "12";
     frm.Render();
@@ -66,7 +67,7 @@ TEST_F(SidePanelTest, TheHistoryComesBackAfterAValidatedMove) {
     game.TimFra()->Start(1); // as a validation does when the history is out of view
     time.Advance(1);
     const FrmPlato::Controls* ui = frm.Ui();
-    EXPECT_EQ(game.display.PicPlus, 1);
+    EXPECT_EQ(game.Display().PicPlus, 1);
     EXPECT_FALSE(ui->PicPlus[0]->isHidden());
     EXPECT_TRUE(ui->PicPlus[4]->isHidden());
     EXPECT_TRUE(ui->CmdPlus[4]->isEnabled());
@@ -173,7 +174,7 @@ TEST_F(SidePanelTest, NewGameClosesTheListsWithoutAQuestion) {
     frm.CmdGame_Click();
     EXPECT_FALSE(WordTools().FrmListMots.Loaded());
     EXPECT_EQ(State().ListMotsOuvert, 0);
-    EXPECT_TRUE(frm.Partie().NomPartie.empty());
+    EXPECT_TRUE(frm.Partie().Fields().NomPartie.empty());
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_TRUE(Windows().FrmPartie.Loaded());
     Windows().FrmPartie.Unload();

@@ -90,7 +90,7 @@ TEST_F(ToolsTest, TheChosenBagIsSelectedAgainInTheNextWindow) {
     Open();
     EXPECT_TRUE(frm.Ui()->OptPioche[1]->isChecked());
     EXPECT_TRUE(frm.Ui()->OptJok[2]->isChecked());
-    EXPECT_EQ(frm.Partie().Pioche.size() + 14, 18u) << "the short bag was played";
+    EXPECT_EQ(frm.Partie().Fields().Pioche.size() + 14, 18u) << "the short bag was played";
 }
 
 TEST_F(ToolsTest, TheTileCheckCountsEveryTileAndCopiesThem) {
@@ -98,28 +98,29 @@ TEST_F(ToolsTest, TheTileCheckCountsEveryTileAndCopiesThem) {
     State().PremierTour = 1; // the player first: nothing on the board yet
     OpenInToolsMode();
     const Game& game = frm.Partie();
-    ASSERT_EQ(game.Pioche.size(), 88u);
+    ASSERT_EQ(game.Fields().Pioche.size(), 88u);
     frm.Ui()->CmdControle->click();
     ASSERT_EQ(messages.shown.size(), 1u);
     const std::string& text = messages.shown[0].text;
     EXPECT_EQ(messages.shown[0].code, 0);
     EXPECT_NE(text.find("Grille: -0\r\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("-7\r\nLet UC: " + game.JetonsOrdi + "-7\r\nReste: " + game.Pioche +
-                        "-88\r\nTOTAL: 102\r\n"),
+    EXPECT_NE(text.find("-7\r\nLet UC: " + game.Fields().JetonsOrdi +
+                        "-7\r\nReste: " + game.Fields().Pioche + "-88\r\nTOTAL: 102\r\n"),
               std::string::npos)
         << text;
     const QString copied = QGuiApplication::clipboard()->text();
-    EXPECT_TRUE(copied.endsWith(QString::fromStdString(game.JetonsOrdi + game.Pioche)));
-    EXPECT_EQ(frm.Ui()->LblLettresUC->text().toStdString(), game.JetonsOrdi);
+    EXPECT_TRUE(
+        copied.endsWith(QString::fromStdString(game.Fields().JetonsOrdi + game.Fields().Pioche)));
+    EXPECT_EQ(frm.Ui()->LblLettresUC->text().toStdString(), game.Fields().JetonsOrdi);
 }
 
 TEST_F(ToolsTest, TheTestScoreIsOfferedToTheBestScores) {
     OpenInToolsMode();
     frm.Ui()->Command1->click();
     const Game& game = frm.Partie();
-    EXPECT_GE(game.ScoreJoueur, 200);
-    EXPECT_LE(game.ScoreJoueur, 500);
-    EXPECT_EQ(frm.Ui()->LblPtsJoueur->text(), QString::number(game.ScoreJoueur));
+    EXPECT_GE(game.Fields().ScoreJoueur, 200);
+    EXPECT_LE(game.Fields().ScoreJoueur, 500);
+    EXPECT_EQ(frm.Ui()->LblPtsJoueur->text(), QString::number(game.Fields().ScoreJoueur));
     EXPECT_TRUE(game.TimScore()->Active());
 }
 

@@ -5,6 +5,7 @@
 #include "common/Events.h"
 #include "common/Scheduler.h"
 #include "game/Bag.h"
+#include "support/GameSetUp.h"
 
 #include <algorithm>
 #include <sstream>
@@ -133,7 +134,7 @@ protected:
             c.box == Box::Carrelix || c.box == Box::ExchangeWarning ? "Oui" : "Non";
         State().TypePartie = c.type;
         play.Load(kGeometry);
-        if (!exchange) play.display.OptPioche = 3;
+        if (!exchange) GameSetUp::Display(play).OptPioche = 3;
         play.CmdNew_Click();
         bag = Sorted(play.AllTiles());
         box = c.box;
@@ -149,8 +150,9 @@ protected:
         modal.whileOpen = [this](Box opened) { Opened(opened); };
         if (c.box == Box::StopQuestion) {
             // Two lines: the stop asks first.
-            play.CoupEnCours = 2;
-            play.display.TxtHisto = "01 Le joueur passe son tour 0\r\n01 Ordinateur  la 2";
+            GameSetUp::Fields(play).CoupEnCours = 2;
+            GameSetUp::Display(play).TxtHisto =
+                "01 Le joueur passe son tour 0\r\n01 Ordinateur  la 2";
         }
         // Near the end of the think time: the time-out falls in the box.
         time.Advance(29'000);
@@ -197,8 +199,8 @@ protected:
             play.CmdChange_Click();
             break;
         case Box::ScoreSheet:
-            play.NbPasses = 3;
-            play.ScoreJoueur = 40;
+            GameSetUp::Fields(play).NbPasses = 3;
+            GameSetUp::Fields(play).ScoreJoueur = 40;
             play.CmdSauterTr_Click();
             break;
         case Box::StopQuestion:
@@ -218,13 +220,13 @@ protected:
         case Box::WindowBox: {
             // The saving, opening and deleting boxes and the close question: the game waits
             // behind them.
-            const std::string history = play.display.TxtHisto;
+            const std::string history = play.Display().TxtHisto;
             const std::size_t shown = boxes.shown.size();
             {
                 const Game::OpenBox open(play);
                 Opened(Box::WindowBox);
             }
-            EXPECT_EQ(play.display.TxtHisto, history) << "the game went on behind the box";
+            EXPECT_EQ(play.Display().TxtHisto, history) << "the game went on behind the box";
             EXPECT_EQ(boxes.shown.size(), shown) << "a box over the window's box";
             break;
         }
@@ -233,7 +235,7 @@ protected:
 
     std::vector<std::string> History() const {
         std::vector<std::string> lines;
-        std::istringstream text(play.display.TxtHisto);
+        std::istringstream text(play.Display().TxtHisto);
         for (std::string line; std::getline(text, line);)
             lines.push_back(line);
         return lines;
@@ -286,31 +288,31 @@ TEST_F(BadTimingTest, TimersFallingDueInsideBoxesAndSearchesChangeOneTurnAtMost)
         modal.whileOpen = nullptr;
         opened += fired;
 
-        const bool ended = State().PartieTerminee || !play.display.CmdArret.Visible;
+        const bool ended = State().PartieTerminee || !play.Display().CmdArret.Visible;
         EXPECT_EQ(Sorted(play.AllTiles()), bag) << "tiles lost or made";
         EXPECT_LE(maxDepth, 1) << "a search inside another";
         EXPECT_FALSE(play.ActionRunning());
-        EXPECT_FALSE(play.PlateauJeu->SubCherche());
+        EXPECT_FALSE(play.Fields().PlateauJeu->SubCherche());
         const std::vector<std::string> lines = History();
         EXPECT_EQ(boxes.nested + modal.nested, 0) << "a box opened over another";
         if (!ended) {
-            EXPECT_EQ(static_cast<int>(lines.size()), play.CoupEnCours);
+            EXPECT_EQ(static_cast<int>(lines.size()), play.Fields().CoupEnCours);
         }
         if (c.type == 0) {
             // The computer answers once: never twice in a row, nor the player.
             int answers = 0;
             for (std::size_t i = before; i < lines.size(); ++i)
                 answers += Computers(lines[i]);
-            EXPECT_LE(answers, 1) << play.display.TxtHisto;
+            EXPECT_LE(answers, 1) << play.Display().TxtHisto;
             for (std::size_t i = 1; i < lines.size(); ++i)
-                EXPECT_NE(Computers(lines[i]), Computers(lines[i - 1])) << play.display.TxtHisto;
+                EXPECT_NE(Computers(lines[i]), Computers(lines[i - 1])) << play.Display().TxtHisto;
         } else if (c.type == 1) {
             // A concluded turn writes the laid word's line, after a pass's line.
             int concluded = 0;
             for (std::size_t i = before; i < lines.size(); ++i)
                 concluded += lines[i].find("passe") == std::string::npos;
             EXPECT_LE(concluded, 1) << "a duplicate turn concluded twice\n"
-                                    << play.display.TxtHisto;
+                                    << play.Display().TxtHisto;
         }
         play.Unload();
     }

@@ -1,6 +1,7 @@
 #include "GameFixture.h"
 #include "game/Bag.h"
 #include "support/FixtureDictionary.h"
+#include "support/GameSetUp.h"
 
 namespace {
 
@@ -20,9 +21,9 @@ protected:
             draws.Then(0, 100);
         for (int i = 0; i < exchanged; ++i)
             draws.Then(99, 100);
-        game.PlateauJeu = std::make_shared<ClsPlateau>(ProgramBoard());
-        game.JetonsOrdi = std::move(rack);
-        game.Pioche = std::move(bag);
+        GameSetUp::Fields(game).PlateauJeu = std::make_shared<ClsPlateau>(ProgramBoard());
+        GameSetUp::Fields(game).JetonsOrdi = std::move(rack);
+        GameSetUp::Fields(game).Pioche = std::move(bag);
         effects.boardMessages.clear();
         effects.words.clear();
         game.SubOrdiJoue();
@@ -46,8 +47,8 @@ TEST_F(ComputerTurnTest, AWeakWordIsExchangedWhileTheBagCanRenewTheRack) {
         Turn({c.word}, c.strength, "BACZZZZ", full.substr(0, c.bag));
         EXPECT_EQ(effects.words.size(), c.laid ? 1u : 0u) << why;
         EXPECT_EQ(effects.boardMessages.empty(), c.laid) << why;
-        EXPECT_EQ(game.NbPasses, 0) << why;
-        EXPECT_EQ(game.QuiJoue, 1) << why;
+        EXPECT_EQ(game.Fields().NbPasses, 0) << why;
+        EXPECT_EQ(game.Fields().QuiJoue, 1) << why;
         game.Unload();
     }
 }
@@ -74,7 +75,7 @@ TEST_F(ComputerTurnTest, TheExchangeGivesBackTheLettersOfTheLargerKind) {
         ASSERT_EQ(effects.boardMessages.size(), 1u) << c.rack;
         EXPECT_EQ(effects.boardMessages[0], c.message) << c.rack;
         // The tiles given back were of one kind; the tiles drawn are K.
-        const std::string& after = game.JetonsOrdi;
+        const std::string& after = game.Fields().JetonsOrdi;
         EXPECT_EQ(CountVowels(after, false), CountVowels(c.rack, false) - c.vowelsBack) << c.rack;
         EXPECT_EQ(CountConsonants(after, false),
                   CountConsonants(c.rack, false) - c.consonantsBack + k)
@@ -82,9 +83,9 @@ TEST_F(ComputerTurnTest, TheExchangeGivesBackTheLettersOfTheLargerKind) {
         EXPECT_EQ(std::count(after.begin(), after.end(), '?'),
                   std::count(c.rack.begin(), c.rack.end(), '?'))
             << "jokers stay: " << c.rack;
-        EXPECT_EQ(Sorted(after + game.Pioche), Sorted(c.rack + "KKKKKKKKKKKKKKKKKKKK"));
-        EXPECT_TRUE(game.OrdiAChange);
-        EXPECT_EQ(game.display.TxtHisto.substr(game.display.TxtHisto.size() - 30),
+        EXPECT_EQ(Sorted(after + game.Fields().Pioche), Sorted(c.rack + "KKKKKKKKKKKKKKKKKKKK"));
+        EXPECT_TRUE(game.Fields().OrdiAChange);
+        EXPECT_EQ(game.Display().TxtHisto.substr(game.Display().TxtHisto.size() - 30),
                   "L'ordinat.change des lettres 0");
         game.Unload();
     }
@@ -95,21 +96,21 @@ TEST_F(ComputerTurnTest, TheComputerGoingOutGainsThePlayersLetters) {
     Load();
     game.CmdNew_Click();
     sounds.played.clear();
-    game.PlateauJeu = std::make_shared<ClsPlateau>(ProgramBoard());
-    game.JetonsOrdi = "BAC";
-    game.Pioche.clear();
-    game.ScoreJoueur = 120;
-    game.ScoreOrdi = 100;
+    GameSetUp::Fields(game).PlateauJeu = std::make_shared<ClsPlateau>(ProgramBoard());
+    GameSetUp::Fields(game).JetonsOrdi = "BAC";
+    GameSetUp::Fields(game).Pioche.clear();
+    GameSetUp::Fields(game).ScoreJoueur = 120;
+    GameSetUp::Fields(game).ScoreOrdi = 100;
     for (int i = 0; i < 7; ++i)
-        game.display.PicGamer[i].Tag = i == 0 ? "k" : i == 1 ? "?" : "";
+        GameSetUp::Display(game).PicGamer[i].Tag = i == 0 ? "k" : i == 1 ? "?" : "";
     game.SubOrdiJoue();
     ASSERT_EQ(effects.sheets.size(), 1u);
     const char* values[] = {"Camille", "120", "- 10", "110", "Ordinateur", "114", "+ 10", "124"};
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(effects.sheets[0].LblE[i].Caption, values[i]) << i;
-    EXPECT_EQ(game.ScoreJoueur, 110);
-    EXPECT_EQ(game.ScoreOrdi, 124);
-    EXPECT_EQ(game.display.LblIndic.Caption, "\r\nL'ordinateur a posé\r\ntous ses jetons.");
+    EXPECT_EQ(game.Fields().ScoreJoueur, 110);
+    EXPECT_EQ(game.Fields().ScoreOrdi, 124);
+    EXPECT_EQ(game.Display().LblIndic.Caption, "\r\nL'ordinateur a posé\r\ntous ses jetons.");
     EXPECT_EQ(sounds.played, (std::vector<int>{4, 6}));
 }
 

@@ -1,4 +1,5 @@
 #include "GameFixture.h"
+#include "support/GameSetUp.h"
 
 namespace {
 
@@ -10,12 +11,12 @@ protected:
         LoadFixtureDictionary(resources, {"BOA", "BOAS", "BOL", "LIE", "LOB", "OLE", "ABOLIE"});
         State().TypePartie = 2;
         Load();
-        game.display.OptPioche = 3;
+        GameSetUp::Display(game).OptPioche = 3;
         game.CmdNew_Click();
         sounds.played.clear();
     }
 
-    TileView& Tile(int i) { return game.display.PicGamer[i]; }
+    const TileView& Tile(int i) { return game.Display().PicGamer[i]; }
     void ToSquare(int i, int column, int row) {
         DragTile(game, i, kGeometry.SquareLeft(column) + 10, kGeometry.SquareTop(row) - 5);
     }
@@ -28,20 +29,21 @@ TEST_F(DraggingTest, ATileDroppedOnTheBoardSnapsTurnsBlueAndIsChecked) {
     EXPECT_EQ(b.Left, kGeometry.SquareLeft(7));
     EXPECT_EQ(b.Top, kGeometry.SquareTop(7));
     EXPECT_EQ(b.Colour, TileColour::Bleu);
-    EXPECT_EQ(game.JetonsPoses[1], RackPlace{});
-    EXPECT_TRUE(game.display.CmdRanger.Enabled);
-    EXPECT_EQ(game.display.LblPts.Caption, "0"); // one tile is no first move
-    EXPECT_EQ(game.display.LblPtsBis.Caption, "pts");
-    EXPECT_FALSE(game.display.CmdValider.Enabled);
+    EXPECT_EQ(game.Fields().JetonsPoses[1], RackPlace{});
+    EXPECT_TRUE(game.Display().CmdRanger.Enabled);
+    EXPECT_EQ(game.Display().LblPts.Caption, "0"); // one tile is no first move
+    EXPECT_EQ(game.Display().LblPtsBis.Caption, "pts");
+    EXPECT_FALSE(game.Display().CmdValider.Enabled);
     EXPECT_EQ(sounds.played, std::vector<int>{1});
 
     ToSquare(2, 8, 7); // o
     ToSquare(0, 9, 7); // a: BOA across from H8
-    EXPECT_EQ(game.display.LblPts.Caption, "10");
-    EXPECT_TRUE(game.display.CmdValider.Enabled);
-    EXPECT_TRUE(game.display.PicBut22);
+    EXPECT_EQ(game.Display().LblPts.Caption, "10");
+    EXPECT_TRUE(game.Display().CmdValider.Enabled);
+    EXPECT_TRUE(game.Display().PicBut22);
     ExpectRackPlacesAgree(game);
-    EXPECT_TRUE(game.PlateauJeu->Squares() == BoardSquares{}) << "a proposal stays off the board";
+    EXPECT_TRUE(game.Fields().PlateauJeu->Squares() == BoardSquares{})
+        << "a proposal stays off the board";
 }
 
 TEST_F(DraggingTest, DropsThatCannotStandGoBackWhereTheTileWasGrabbed) {
@@ -52,7 +54,7 @@ TEST_F(DraggingTest, DropsThatCannotStandGoBackWhereTheTileWasGrabbed) {
     EXPECT_EQ(Tile(2).Top, before.Top);
     DragTile(game, 2, 900, 400); // right of the board, below the rack
     EXPECT_EQ(Tile(2).Left, before.Left);
-    game.PlateauJeu->SubCase(3, 3, "z");
+    GameSetUp::Fields(game).PlateauJeu->SubCase(3, 3, "z");
     ToSquare(2, 3, 3); // a board letter there, and no rack under it
     EXPECT_EQ(Tile(2).Left, before.Left);
     ExpectRackPlacesAgree(game);
@@ -60,16 +62,16 @@ TEST_F(DraggingTest, DropsThatCannotStandGoBackWhereTheTileWasGrabbed) {
 
 TEST_F(DraggingTest, RackDropsMoveSwapAndRefillPlaces) {
     ToPlace(0, 4); // a onto the i: the two swap
-    EXPECT_EQ(game.JetonsPoses[4], (RackPlace{"a", 0}));
-    EXPECT_EQ(game.JetonsPoses[0], (RackPlace{"i", 4}));
+    EXPECT_EQ(game.Fields().JetonsPoses[4], (RackPlace{"a", 0}));
+    EXPECT_EQ(game.Fields().JetonsPoses[0], (RackPlace{"i", 4}));
     ToPlace(3, 3); // l over its own place stays
-    EXPECT_EQ(game.JetonsPoses[3], (RackPlace{"l", 3}));
+    EXPECT_EQ(game.Fields().JetonsPoses[3], (RackPlace{"l", 3}));
     ToSquare(1, 7, 7);
     ToPlace(1, 5); // from the board onto the e: the e goes to the first free place
-    EXPECT_EQ(game.JetonsPoses[5], (RackPlace{"b", 1}));
-    EXPECT_EQ(game.JetonsPoses[1], (RackPlace{"e", 5}));
+    EXPECT_EQ(game.Fields().JetonsPoses[5], (RackPlace{"b", 1}));
+    EXPECT_EQ(game.Fields().JetonsPoses[1], (RackPlace{"e", 5}));
     EXPECT_EQ(Tile(1).Colour, TileColour::Noir);
-    EXPECT_FALSE(game.display.CmdRanger.Enabled);
+    EXPECT_FALSE(game.Display().CmdRanger.Enabled);
     ExpectRackPlacesAgree(game);
 }
 
@@ -87,12 +89,12 @@ TEST_F(DraggingTest, AJokerTakesOnlyALetter) {
             EXPECT_EQ(joker.Tag, "E");
             EXPECT_EQ(joker.Colour, TileColour::Rouge);
             EXPECT_EQ(joker.Left, kGeometry.SquareLeft(4));
-            EXPECT_EQ(game.JetonsPoses[6], RackPlace{});
+            EXPECT_EQ(game.Fields().JetonsPoses[6], RackPlace{});
             EXPECT_EQ(Sorted(game.AllTiles()), Sorted("ABOLIE?ANGLAISENTEA")) << "still a joker";
             ToPlace(6, 6); // back to the rack: the joker forgets its letter
         } else {
             EXPECT_EQ(joker.Left, kGeometry.PlaceLeft(6)) << c.answer;
-            EXPECT_EQ(game.JetonsPoses[6], (RackPlace{"?", 6})) << c.answer;
+            EXPECT_EQ(game.Fields().JetonsPoses[6], (RackPlace{"?", 6})) << c.answer;
         }
         EXPECT_EQ(joker.Tag, "?") << c.answer;
         EXPECT_EQ(joker.FaceLetter, '?') << c.answer;
@@ -119,13 +121,13 @@ TEST_F(DraggingTest, RangerSendsEveryLaidTileBack) {
     ToSquare(1, 7, 7);
     ToSquare(2, 8, 7);
     ToSquare(0, 9, 7);
-    ToSquare(6, 10, 7);                           // BOAS
-    EXPECT_EQ(game.display.LblPts.Caption, "10"); // the joker S scores nothing
+    ToSquare(6, 10, 7);                             // BOAS
+    EXPECT_EQ(game.Display().LblPts.Caption, "10"); // the joker S scores nothing
     game.CmdRanger_Click();
-    EXPECT_EQ(game.display.LblPts.Caption, "");
-    EXPECT_EQ(game.display.LblPtsBis.Caption, "");
-    EXPECT_FALSE(game.display.CmdValider.Enabled);
-    EXPECT_FALSE(game.display.CmdRanger.Enabled);
+    EXPECT_EQ(game.Display().LblPts.Caption, "");
+    EXPECT_EQ(game.Display().LblPtsBis.Caption, "");
+    EXPECT_FALSE(game.Display().CmdValider.Enabled);
+    EXPECT_FALSE(game.Display().CmdRanger.Enabled);
     EXPECT_EQ(Tile(6).Tag, "?");
     for (int i = 0; i < 7; ++i)
         EXPECT_FALSE(kGeometry.OnBoardSide(Tile(i).Left)) << i;
@@ -133,7 +135,7 @@ TEST_F(DraggingTest, RangerSendsEveryLaidTileBack) {
 }
 
 TEST_F(DraggingTest, OnlyEnabledTilesAreGrabbed) {
-    Tile(1).Enabled = false;
+    GameSetUp::Display(game).PicGamer[1].Enabled = false;
     const int left = Tile(1).Left;
     ToSquare(1, 7, 7);
     EXPECT_EQ(Tile(1).Left, left);

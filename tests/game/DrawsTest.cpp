@@ -1,5 +1,6 @@
 #include "GameFixture.h"
 #include "game/Bag.h"
+#include "support/GameSetUp.h"
 
 namespace {
 
@@ -8,25 +9,25 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         Load();
-        game.Pioche = BagFromDistribution(kStandardDistribution);
+        GameSetUp::Fields(game).Pioche = BagFromDistribution(kStandardDistribution);
     }
 
     std::string RackTags() const {
         std::string tags;
-        for (const TileView& tile : game.display.PicGamer)
+        for (const TileView& tile : game.Display().PicGamer)
             tags += tile.Tag.empty() ? "." : tile.Tag;
         return tags;
     }
 };
 
 TEST_F(DrawsTest, TheComputersRackTakesWhatIsLeft) {
-    game.Pioche = "XYZ";
-    game.JetonsOrdi = "AB";
+    GameSetUp::Fields(game).Pioche = "XYZ";
+    GameSetUp::Fields(game).JetonsOrdi = "AB";
     game.SubTirageOrdi();
-    EXPECT_EQ(game.JetonsOrdi, "ABXYZ");
-    EXPECT_EQ(game.Pioche, "");
-    EXPECT_EQ(game.display.LblLettresUC.Caption, "ABXYZ");
-    EXPECT_EQ(game.display.LblLetReste.Caption, "\r\n");
+    EXPECT_EQ(game.Fields().JetonsOrdi, "ABXYZ");
+    EXPECT_EQ(game.Fields().Pioche, "");
+    EXPECT_EQ(game.Display().LblLettresUC.Caption, "ABXYZ");
+    EXPECT_EQ(game.Display().LblLetReste.Caption, "\r\n");
 }
 
 TEST_F(DrawsTest, TheFirstDrawOfTheWindowIsBalanced) {
@@ -46,8 +47,8 @@ TEST_F(DrawsTest, TheFirstDrawOfTheWindowIsBalanced) {
         EXPECT_EQ(CountVowels(letter, false), i % 2 == 1 ? 1 : 0) << tags;
     }
     EXPECT_EQ(tags.substr(0, 2), "ba");
-    EXPECT_EQ(game.Pioche.size(), 95u);
-    EXPECT_EQ(std::count(game.Pioche.begin(), game.Pioche.end(), '?'), 2);
+    EXPECT_EQ(game.Fields().Pioche.size(), 95u);
+    EXPECT_EQ(std::count(game.Fields().Pioche.begin(), game.Fields().Pioche.end(), '?'), 2);
 }
 
 TEST_F(DrawsTest, OnlyTheFirstDrawOfTheWindowEarlyInAGameIsBalanced) {
@@ -64,11 +65,11 @@ TEST_F(DrawsTest, OnlyTheFirstDrawOfTheWindowEarlyInAGameIsBalanced) {
           Case{"game under way", true, "", 0, 2}}) {
         State().Equilibrage = c.equilibrage;
         State().Sesame = c.sesame;
-        game.CompteEquilibrage = c.earlierDraws;
-        game.CoupEnCours = c.historyLines;
-        game.Pioche = BagFromDistribution(kStandardDistribution);
-        game.JetonsPoses.fill({});
-        for (TileView& tile : game.display.PicGamer)
+        GameSetUp::Fields(game).CompteEquilibrage = c.earlierDraws;
+        GameSetUp::Fields(game).CoupEnCours = c.historyLines;
+        GameSetUp::Fields(game).Pioche = BagFromDistribution(kStandardDistribution);
+        GameSetUp::Fields(game).JetonsPoses.fill({});
+        for (TileView& tile : GameSetUp::Display(game).PicGamer)
             tile.Tag.clear();
         game.SubTirageJoueur(); // every draw takes the bag's first tile
         EXPECT_EQ(RackTags(), "aaaaaaa") << c.why;
@@ -76,55 +77,55 @@ TEST_F(DrawsTest, OnlyTheFirstDrawOfTheWindowEarlyInAGameIsBalanced) {
 }
 
 TEST_F(DrawsTest, DrawnTilesTakeTheFirstFreePlaces) {
-    game.Pioche = "XYZ";
+    GameSetUp::Fields(game).Pioche = "XYZ";
     for (int i = 0; i < 7; ++i) {
-        game.display.PicGamer[i].Tag = "e";
-        game.JetonsPoses[i] = {"e", static_cast<std::int16_t>(i)};
+        GameSetUp::Display(game).PicGamer[i].Tag = "e";
+        GameSetUp::Fields(game).JetonsPoses[i] = {"e", static_cast<std::int16_t>(i)};
     }
     // Tiles 4 and 6 are on the board; places 2 and 5 are free.
-    game.display.PicGamer[4].Tag.clear();
-    game.display.PicGamer[6].Tag.clear();
-    game.JetonsPoses[2] = {};
-    game.JetonsPoses[5] = {};
+    GameSetUp::Display(game).PicGamer[4].Tag.clear();
+    GameSetUp::Display(game).PicGamer[6].Tag.clear();
+    GameSetUp::Fields(game).JetonsPoses[2] = {};
+    GameSetUp::Fields(game).JetonsPoses[5] = {};
     game.SubTirageJoueur();
-    EXPECT_EQ(game.JetonsPoses[2], (RackPlace{"x", 4}));
-    EXPECT_EQ(game.JetonsPoses[5], (RackPlace{"y", 6}));
-    EXPECT_EQ(game.display.PicGamer[4].Left, 705 + 2 * 46 + 2);
-    EXPECT_EQ(game.display.PicGamer[6].Left, 705 + 5 * 46 + 2);
-    EXPECT_EQ(game.display.PicGamer[6].Top, 62);
-    EXPECT_TRUE(game.display.PicGamer[6].Visible);
-    EXPECT_EQ(game.display.PicGamer[6].FaceLetter, 'Y');
-    EXPECT_EQ(game.Pioche, "Z");
+    EXPECT_EQ(game.Fields().JetonsPoses[2], (RackPlace{"x", 4}));
+    EXPECT_EQ(game.Fields().JetonsPoses[5], (RackPlace{"y", 6}));
+    EXPECT_EQ(game.Display().PicGamer[4].Left, 705 + 2 * 46 + 2);
+    EXPECT_EQ(game.Display().PicGamer[6].Left, 705 + 5 * 46 + 2);
+    EXPECT_EQ(game.Display().PicGamer[6].Top, 62);
+    EXPECT_TRUE(game.Display().PicGamer[6].Visible);
+    EXPECT_EQ(game.Display().PicGamer[6].FaceLetter, 'Y');
+    EXPECT_EQ(game.Fields().Pioche, "Z");
 }
 
 TEST_F(DrawsTest, ThePresetFirstDrawTakesTheBagInOrderOnce) {
-    game.Pioche = "ABOLIE?ANGLAISENTEA";
-    game.display.OptPioche = 3;
+    GameSetUp::Fields(game).Pioche = "ABOLIE?ANGLAISENTEA";
+    GameSetUp::Display(game).OptPioche = 3;
     game.SubTirageJoueur();
     EXPECT_EQ(RackTags(), "abolie?");
-    EXPECT_EQ(game.display.OptPioche, -1);
-    EXPECT_EQ(game.Pioche, "ANGLAISENTEA");
-    EXPECT_EQ(game.display.PicGamer[6].FaceLetter, '?');
+    EXPECT_EQ(game.Display().OptPioche, -1);
+    EXPECT_EQ(game.Fields().Pioche, "ANGLAISENTEA");
+    EXPECT_EQ(game.Display().PicGamer[6].FaceLetter, '?');
 
     // Chosen in mid-game it fills only the empty tiles: no tile is lost.
-    game.display.OptPioche = 3;
-    game.display.PicGamer[1].Tag.clear();
-    game.JetonsPoses[1] = {};
+    GameSetUp::Display(game).OptPioche = 3;
+    GameSetUp::Display(game).PicGamer[1].Tag.clear();
+    GameSetUp::Fields(game).JetonsPoses[1] = {};
     game.SubTirageJoueur();
     EXPECT_EQ(RackTags(), "aaolie?");
-    EXPECT_EQ(game.Pioche, "NGLAISENTEA");
+    EXPECT_EQ(game.Fields().Pioche, "NGLAISENTEA");
 }
 
 TEST_F(DrawsTest, PresetJokersComeOnlyWhileAJokerStandsThere) {
-    game.display.OptJok = 3;
+    GameSetUp::Display(game).OptJok = 3;
     game.SubTirageJoueur();
     EXPECT_EQ(RackTags(), "aa?a?aa");
-    EXPECT_EQ(std::count(game.Pioche.begin(), game.Pioche.end(), '?'), 0);
+    EXPECT_EQ(std::count(game.Fields().Pioche.begin(), game.Fields().Pioche.end(), '?'), 0);
 
     // A later refill finds no joker at those places and draws as usual, filling the rack.
     for (int i : {2, 4}) {
-        game.display.PicGamer[i].Tag.clear();
-        game.JetonsPoses[i] = {};
+        GameSetUp::Display(game).PicGamer[i].Tag.clear();
+        GameSetUp::Fields(game).JetonsPoses[i] = {};
     }
     game.SubTirageJoueur();
     EXPECT_EQ(RackTags(), "aaaaaaa");
@@ -144,11 +145,11 @@ TEST_F(DrawsTest, TheCommonRackNeedsVowelsAndConsonants) {
         {"poor remainder: taken as it comes", "BCDFGHJA", 0, "BCDFGHJ"},
     };
     for (const Case& c : cases) {
-        game.Pioche = c.bag;
-        game.JetonsOrdi.clear();
-        game.CoupEnCours = c.historyLines;
+        GameSetUp::Fields(game).Pioche = c.bag;
+        GameSetUp::Fields(game).JetonsOrdi.clear();
+        GameSetUp::Fields(game).CoupEnCours = c.historyLines;
         EXPECT_TRUE(game.SubTirageDuplicate()) << c.why;
-        EXPECT_EQ(game.JetonsOrdi, c.rack) << c.why;
+        EXPECT_EQ(game.Fields().JetonsOrdi, c.rack) << c.why;
     }
 }
 
@@ -160,43 +161,43 @@ TEST_F(DrawsTest, ARefusedCommonRackIsDrawnAgainFromTheSameBag) {
     // The kept E and six consonants: one vowel, refused while fewer than 15 lines were written;
     // the second attempt draws the A first.
     for (const Case& c : {Case{14, "EABCDFG", "HJEIOUBCDFG"}, Case{15, "EBCDFGH", "JAEIOUBCDFG"}}) {
-        game.Pioche = "BCDFGHJAEIOUBCDFG";
-        game.JetonsOrdi = "E";
-        game.CoupEnCours = c.historyLines;
+        GameSetUp::Fields(game).Pioche = "BCDFGHJAEIOUBCDFG";
+        GameSetUp::Fields(game).JetonsOrdi = "E";
+        GameSetUp::Fields(game).CoupEnCours = c.historyLines;
         draws.values.clear();
         for (int i = 0; i < 6; ++i)
             draws.Then(0, 17 - i);
         draws.Then(7, 17);
         ASSERT_TRUE(game.SubTirageDuplicate());
-        EXPECT_EQ(game.JetonsOrdi, c.rack) << c.historyLines;
-        EXPECT_EQ(game.Pioche, c.bag) << c.historyLines;
+        EXPECT_EQ(game.Fields().JetonsOrdi, c.rack) << c.historyLines;
+        EXPECT_EQ(game.Fields().Pioche, c.bag) << c.historyLines;
     }
     for (std::size_t i = 0; i < 7; ++i) {
-        EXPECT_EQ(game.JetonsPoses[i].Tile, static_cast<std::int16_t>(i));
-        EXPECT_TRUE(game.display.PicGamer[i].Enabled);
+        EXPECT_EQ(game.Fields().JetonsPoses[i].Tile, static_cast<std::int16_t>(i));
+        EXPECT_TRUE(game.Display().PicGamer[i].Enabled);
     }
     EXPECT_EQ(RackTags(), "ebcdfgh");
-    EXPECT_TRUE(game.display.CmdSauterTr.Enabled);
+    EXPECT_TRUE(game.Display().CmdSauterTr.Enabled);
 }
 
 TEST_F(DrawsTest, AnEndlessRefusalStopsAtTheBound) {
     // Always the first tile: a rack of consonants, refused again and again while the bag
     // behind holds vowels.
-    game.Pioche = "BCDFGHJKAEIOU";
+    GameSetUp::Fields(game).Pioche = "BCDFGHJKAEIOU";
     EXPECT_TRUE(game.SubTirageDuplicate());
-    EXPECT_EQ(game.JetonsOrdi, "BCDFGHJ");
+    EXPECT_EQ(game.Fields().JetonsOrdi, "BCDFGHJ");
 }
 
 TEST_F(DrawsTest, NothingLeftToDrawIsNoCommonRack) {
-    game.Pioche.clear();
-    game.JetonsOrdi.clear();
-    game.display.LblLetReste.Caption = "before";
-    game.display.PicGamer[0] = {"a", 'A', false, TileColour::Noir, 0, 0, true, true};
+    GameSetUp::Fields(game).Pioche.clear();
+    GameSetUp::Fields(game).JetonsOrdi.clear();
+    GameSetUp::Display(game).LblLetReste.Caption = "before";
+    GameSetUp::Display(game).PicGamer[0] = {"a", 'A', false, TileColour::Noir, 0, 0, true, true};
     EXPECT_FALSE(game.SubTirageDuplicate());
-    for (const TileView& tile : game.display.PicGamer)
+    for (const TileView& tile : game.Display().PicGamer)
         EXPECT_FALSE(tile.Visible);
-    EXPECT_EQ(game.display.LblLetReste.Caption, "before");
-    for (const RackPlace& place : game.JetonsPoses)
+    EXPECT_EQ(game.Display().LblLetReste.Caption, "before");
+    for (const RackPlace& place : game.Fields().JetonsPoses)
         EXPECT_EQ(place, RackPlace{});
 }
 

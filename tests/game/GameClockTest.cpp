@@ -2,6 +2,7 @@
 #include "common/Events.h"
 #include "common/Scheduler.h"
 #include "support/FixtureDictionary.h"
+#include "support/GameSetUp.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ protected:
         SetEventsHook({});
         GameTest::TearDown();
     }
-    const LabelView& Crono() const { return game.display.LblCrono; }
+    const LabelView& Crono() const { return game.Display().LblCrono; }
 };
 
 TEST_F(GameClockTest, ATimedMoveCountsDownAndRunsOut) {
@@ -28,12 +29,12 @@ TEST_F(GameClockTest, ATimedMoveCountsDownAndRunsOut) {
     EXPECT_FALSE(Crono().Bold);
     time.Advance(104'000);
     EXPECT_EQ(Crono().Caption, "00:16");
-    EXPECT_EQ(game.TempsBas, 0);
+    EXPECT_EQ(game.Fields().TempsBas, 0);
     time.Advance(1'000);
     EXPECT_EQ(Crono().Caption, "00:15");
     EXPECT_TRUE(Crono().Bold);
     EXPECT_EQ(Crono().ForeColor, kWhite);
-    EXPECT_EQ(game.TempsBas, 1);
+    EXPECT_EQ(game.Fields().TempsBas, 1);
     // Low on time, the label blinks once a second with the game clock's tick.
     const bool shown = Crono().Visible;
     time.Advance(1'000);
@@ -51,12 +52,12 @@ TEST_F(GameClockTest, ATimedMoveCountsDownAndRunsOut) {
     EXPECT_FALSE(armedWhileOpen) << "the turn ends only once the box is closed";
     EXPECT_TRUE(game.TimNext()->Active());
     EXPECT_FALSE(game.TimChrono()->Active());
-    EXPECT_FALSE(game.display.CmdValider.Enabled);
-    EXPECT_FALSE(game.display.CmdEnregPart.Visible);
-    EXPECT_EQ(game.TempsDepasse, 1);
+    EXPECT_FALSE(game.Display().CmdValider.Enabled);
+    EXPECT_FALSE(game.Display().CmdEnregPart.Visible);
+    EXPECT_EQ(game.Fields().TempsDepasse, 1);
     // A new move clock forgets the run-out.
     game.SubDemarreChrono();
-    EXPECT_EQ(game.TempsDepasse, 0);
+    EXPECT_EQ(game.Fields().TempsDepasse, 0);
     EXPECT_EQ(Crono().Caption, "02:00");
     EXPECT_FALSE(Crono().Bold);
 }
@@ -74,39 +75,39 @@ TEST_F(GameClockTest, TheCountdownWaitsWhileTheBestScoresAreShown) {
 
 TEST_F(GameClockTest, RunningOutDuringTheComputersTurnOnlyStopsItsSearch) {
     State().TypePartie = 0;
-    game.QuiJoue = 2;
+    GameSetUp::Fields(game).QuiJoue = 2;
     time.Advance(125'000);
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_FALSE(game.TimNext()->Active());
-    EXPECT_EQ(game.TempsDepasse, 1);
+    EXPECT_EQ(game.Fields().TempsDepasse, 1);
 }
 
 TEST_F(GameClockTest, TheClockAsksALongComputerSearchToStop) {
     State().TypePartie = 0;
     State().Chronometrage = 30;
     // A board with letters: the search is stopped by anchors, unlike a first move.
-    game.PlateauJeu->SubCaserWord({"bats", "H7", 0});
-    game.PlateauJeu->SubWordFirst(false);
-    game.JetonsOrdi = "EAUXSTE";
-    game.Pioche = "AAAAAAA";
+    game.Fields().PlateauJeu->SubCaserWord({"bats", "H7", 0});
+    game.Fields().PlateauJeu->SubWordFirst(false);
+    GameSetUp::Fields(game).JetonsOrdi = "EAUXSTE";
+    GameSetUp::Fields(game).Pioche = "AAAAAAA";
     ClsPlateau whole = ProgramBoard();
-    whole.SetSquares(game.PlateauJeu->Squares());
-    std::string rack = game.JetonsOrdi;
+    whole.SetSquares(game.Fields().PlateauJeu->Squares());
+    std::string rack = game.Fields().JetonsOrdi;
     const std::int32_t all = whole.TrouveSolution(rack);
     bool stopAsked = false;
     // Each turn of events inside the search lasts ten seconds.
     SetEventsHook(
         [&] {
             time.Advance(10'000);
-            stopAsked = stopAsked || game.QuiJoue == 2;
+            stopAsked = stopAsked || game.Fields().QuiJoue == 2;
         },
         0);
     game.SubOrdiJoue();
     EXPECT_TRUE(stopAsked);
-    EXPECT_LT(game.PlateauJeu->SolutionCount() - 1, all) << "the search stopped early";
-    EXPECT_GT(game.ScoreOrdi, 0) << "with a move found in time";
+    EXPECT_LT(game.Fields().PlateauJeu->SolutionCount() - 1, all) << "the search stopped early";
+    EXPECT_GT(game.Fields().ScoreOrdi, 0) << "with a move found in time";
     EXPECT_TRUE(messages.shown.empty()) << "no run-out box during the computer's turn";
-    EXPECT_EQ(game.QuiJoue, 1);
+    EXPECT_EQ(game.Fields().QuiJoue, 1);
     EXPECT_TRUE(game.TimChrono()->Active()) << "the player's own clock has started";
 }
 
@@ -127,28 +128,28 @@ TEST_F(GameClockTest, TheGameClockCountsFromTheStartAndStopsAtTheEnd) {
     State().ChronoPartie = "no";
     game.Unload();
     Load();
-    EXPECT_EQ(game.display.LblDuree.ForeColor, kTeal);
+    EXPECT_EQ(game.Display().LblDuree.ForeColor, kTeal);
     game.CmdNew_Click();
     time.Advance(3'600'000);
-    EXPECT_EQ(game.display.LblTimer.Caption, "01:00:00");
-    EXPECT_EQ(game.display.LblDuree.Caption, "1:00:00");
+    EXPECT_EQ(game.Display().LblTimer.Caption, "01:00:00");
+    EXPECT_EQ(game.Display().LblDuree.Caption, "1:00:00");
 
-    game.HorlogeAffichee = 0; // the game ends
+    GameSetUp::Fields(game).HorlogeAffichee = 0; // the game ends
     time.Advance(2'000);
-    EXPECT_EQ(game.display.LblDuree.Caption, "1:00:00");
-    EXPECT_EQ(game.HorlogeEnMarche, 0);
-    EXPECT_EQ(game.HorlogeHeures, 0);
+    EXPECT_EQ(game.Display().LblDuree.Caption, "1:00:00");
+    EXPECT_EQ(game.Fields().HorlogeEnMarche, 0);
+    EXPECT_EQ(game.Fields().HorlogeHeures, 0);
 
     game.CmdNew_Click(); // a second game counts from its own start
     time.Advance(1'000);
-    EXPECT_EQ(game.display.LblDuree.Caption, "0:00:01");
+    EXPECT_EQ(game.Display().LblDuree.Caption, "0:00:01");
 }
 
 TEST_F(GameClockTest, WithoutTheOptionTheGameClockNeverCounts) {
-    EXPECT_EQ(game.display.LblDuree.ForeColor, kGrey);
+    EXPECT_EQ(game.Display().LblDuree.ForeColor, kGrey);
     time.Advance(100'000);
-    EXPECT_EQ(game.display.LblDuree.Caption, "0:00:00");
-    EXPECT_EQ(game.HorlogeEnMarche, 0);
+    EXPECT_EQ(game.Display().LblDuree.Caption, "0:00:00");
+    EXPECT_EQ(game.Fields().HorlogeEnMarche, 0);
 }
 
 TEST_F(GameClockTest, ReopeningTheWindowStartsTheGameClockAfresh) {
@@ -157,10 +158,12 @@ TEST_F(GameClockTest, ReopeningTheWindowStartsTheGameClockAfresh) {
     time.Advance(90'000);
     game.Unload();
     Load();
-    EXPECT_EQ(game.HorlogeSecondes + game.HorlogeMinutes + game.HorlogeHeures, 0);
+    EXPECT_EQ(game.Fields().HorlogeSecondes + game.Fields().HorlogeMinutes +
+                  game.Fields().HorlogeHeures,
+              0);
     game.CmdNew_Click();
     time.Advance(1'000);
-    EXPECT_EQ(game.display.LblTimer.Caption, "00:00:01");
+    EXPECT_EQ(game.Display().LblTimer.Caption, "00:00:01");
 }
 
 } // namespace

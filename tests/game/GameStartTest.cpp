@@ -1,6 +1,7 @@
 #include "GameFixture.h"
 #include "common/Events.h"
 #include "game/Bag.h"
+#include "support/GameSetUp.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ protected:
 
     std::string RackTags() const {
         std::string tags;
-        for (const TileView& tile : game.display.PicGamer)
+        for (const TileView& tile : game.Display().PicGamer)
             tags += tile.Tag;
         return tags;
     }
@@ -71,13 +72,14 @@ TEST_F(GameStartTest, WhoBeginsIsAnnouncedOnceAndDrawsFirst) {
         // Every draw takes the bag's first tile: whoever draws first gets the seven A.
         const bool computerFirst = c.premierTour == 2 || c.premierTour == 5 || c.randomDraw == 1;
         EXPECT_EQ(RackTags(), computerFirst ? "aabbccd" : "aaaaaaa") << why;
-        EXPECT_EQ(game.QuiJoue, c.quiJoue) << why;
+        EXPECT_EQ(game.Fields().QuiJoue, c.quiJoue) << why;
         // The computer's first move, AA across the centre, opens the history.
-        EXPECT_EQ(game.display.TxtHisto.rfind("01 Ordinateur  AA ", 0) == 0, computerFirst) << why;
-        EXPECT_EQ(game.ScoreOrdi, computerFirst ? 4 : 0) << why;
-        EXPECT_TRUE(game.display.CmdSauterTr.Enabled) << why;
-        EXPECT_TRUE(game.display.Enabled) << why;
-        EXPECT_FALSE(game.display.BusyPointer) << why;
+        EXPECT_EQ(game.Display().TxtHisto.rfind("01 Ordinateur  AA ", 0) == 0, computerFirst)
+            << why;
+        EXPECT_EQ(game.Fields().ScoreOrdi, computerFirst ? 4 : 0) << why;
+        EXPECT_TRUE(game.Display().CmdSauterTr.Enabled) << why;
+        EXPECT_TRUE(game.Display().Enabled) << why;
+        EXPECT_FALSE(game.Display().BusyPointer) << why;
         ExpectAllTiles(why);
     }
 }
@@ -89,7 +91,7 @@ TEST_F(GameStartTest, EachSideBeginsAboutHalfTheTime) {
     int player = 0;
     for (int i = 0; i < 200; ++i) {
         game.CmdNew_Click();
-        player += game.display.TxtHisto.empty() ? 1 : 0;
+        player += game.Display().TxtHisto.empty() ? 1 : 0;
     }
     EXPECT_GT(player, 70);
     EXPECT_LT(player, 130);
@@ -104,12 +106,12 @@ TEST_F(GameStartTest, TheBagIsFullOrTheToolsPreset) {
     };
     State().TypePartie = 2;
     for (const auto& [option, bag] : cases) {
-        game.display.OptPioche = option;
+        GameSetUp::Display(game).OptPioche = option;
         game.CmdNew_Click();
         EXPECT_EQ(Sorted(game.AllTiles()), Sorted(bag)) << option;
     }
     EXPECT_EQ(RackTags(), "abolie?");
-    EXPECT_EQ(game.display.OptPioche, -1);
+    EXPECT_EQ(game.Display().OptPioche, -1);
 }
 
 TEST_F(GameStartTest, EveryGameTypeStartsWithItsCaptionsAndAllTiles) {
@@ -124,18 +126,18 @@ TEST_F(GameStartTest, EveryGameTypeStartsWithItsCaptionsAndAllTiles) {
           Case{2, "Tavelune - Mode entraînement", kGrey}}) {
         State().TypePartie = c.type;
         game.CmdNew_Click();
-        EXPECT_EQ(game.display.Caption, c.caption);
-        EXPECT_EQ(game.display.LblPtsOrdi.ForeColor, c.computerColour);
-        EXPECT_EQ(game.display.LblPtsJoueur.Caption, "0");
-        EXPECT_EQ(game.display.LblTirage.Caption, "01");
-        EXPECT_FALSE(game.display.CmdGame.Visible);
-        EXPECT_TRUE(game.display.CmdArret.Visible);
-        EXPECT_TRUE(game.display.CmdSolution.Enabled);
-        EXPECT_FALSE(game.display.CmdOuvre.Enabled);
-        EXPECT_EQ(game.display.LblIndic.Caption,
+        EXPECT_EQ(game.Display().Caption, c.caption);
+        EXPECT_EQ(game.Display().LblPtsOrdi.ForeColor, c.computerColour);
+        EXPECT_EQ(game.Display().LblPtsJoueur.Caption, "0");
+        EXPECT_EQ(game.Display().LblTirage.Caption, "01");
+        EXPECT_FALSE(game.Display().CmdGame.Visible);
+        EXPECT_TRUE(game.Display().CmdArret.Visible);
+        EXPECT_TRUE(game.Display().CmdSolution.Enabled);
+        EXPECT_FALSE(game.Display().CmdOuvre.Enabled);
+        EXPECT_EQ(game.Display().LblIndic.Caption,
                   "Pour composer un mot, faire\r\nglisser les jetons du chevalet\r\nvers le "
                   "tableau de jeu.");
-        EXPECT_EQ(game.display.LblIndic.BackColor, kLightGrey);
+        EXPECT_EQ(game.Display().LblIndic.BackColor, kLightGrey);
         ExpectAllTiles(c.caption);
     }
 }
@@ -143,27 +145,27 @@ TEST_F(GameStartTest, EveryGameTypeStartsWithItsCaptionsAndAllTiles) {
 TEST_F(GameStartTest, ADuplicateGameOpensWithTheSearchDoneAndTheClockRunning) {
     State().TypePartie = 1;
     game.CmdNew_Click();
-    ASSERT_TRUE(game.PlateauDupli);
-    EXPECT_TRUE(game.PlateauDupli->SubResult());
-    EXPECT_GT(game.PlateauDupli->SolutionCount(), 1);
+    ASSERT_TRUE(game.Fields().PlateauDupli);
+    EXPECT_TRUE(game.Fields().PlateauDupli->SubResult());
+    EXPECT_GT(game.Fields().PlateauDupli->SolutionCount(), 1);
     EXPECT_TRUE(game.TimChrono()->Active()); // untimed too
-    EXPECT_EQ(game.display.LblCrono.Caption, "00:00");
-    EXPECT_EQ(game.display.LblCrono.ForeColor, kGrey);
-    EXPECT_EQ(game.CoupJoueur, ClsWord{});
-    EXPECT_TRUE(game.display.CmdSauterTr.Enabled);
-    EXPECT_FALSE(game.display.CmdChange.Enabled);
+    EXPECT_EQ(game.Display().LblCrono.Caption, "00:00");
+    EXPECT_EQ(game.Display().LblCrono.ForeColor, kGrey);
+    EXPECT_EQ(game.Fields().CoupJoueur, ClsWord{});
+    EXPECT_TRUE(game.Display().CmdSauterTr.Enabled);
+    EXPECT_FALSE(game.Display().CmdChange.Enabled);
     EXPECT_EQ(RackTags(), "aaaaaaa");
-    EXPECT_EQ(game.JetonsOrdi, "AAAAAAA");
+    EXPECT_EQ(game.Fields().JetonsOrdi, "AAAAAAA");
 }
 
 TEST_F(GameStartTest, InputIsBlockedWhileTheComputerSearches) {
     State().PremierTour = 2;
     std::vector<bool> enabled;
-    SetEventsHook([&] { enabled.push_back(game.display.Enabled); }, 0);
+    SetEventsHook([&] { enabled.push_back(game.Display().Enabled); }, 0);
     game.CmdNew_Click();
     ASSERT_FALSE(enabled.empty());
     EXPECT_EQ(std::count(enabled.begin(), enabled.end(), true), 0);
-    EXPECT_TRUE(game.display.Enabled);
+    EXPECT_TRUE(game.Display().Enabled);
 }
 
 TEST_F(GameStartTest, TheStartSoundIsLeftOutAfterAnExchangeOrForAnOpenedGame) {
@@ -180,11 +182,11 @@ TEST_F(GameStartTest, TheStartSoundIsLeftOutAfterAnExchangeOrForAnOpenedGame) {
                           Case{true, false, 1, {}, false}}) {
         State().SonsOK = c.sons;
         State().PartieOuverte = c.ouverte;
-        game.OrdiAChange = c.ordiAChange;
+        GameSetUp::Fields(game).OrdiAChange = c.ordiAChange;
         sounds.played.clear();
         game.CmdNew_Click();
         EXPECT_EQ(sounds.played, c.played) << c.sons << c.ordiAChange << int(c.ouverte);
-        EXPECT_EQ(game.OrdiAChange, c.ordiAChangeAfter) << c.sons << c.ordiAChange;
+        EXPECT_EQ(game.Fields().OrdiAChange, c.ordiAChangeAfter) << c.sons << c.ordiAChange;
     }
 }
 
@@ -194,14 +196,14 @@ TEST_F(GameStartTest, AWeakOpeningWordIsExchangedAtStrengthThree) {
     game.CmdNew_Click();
     // The seven A make only AA, worth 4: four of them go back to the bag.
     EXPECT_EQ(effects.boardMessages, std::vector<std::string>{"L'ordinateur change 4 lettres."});
-    EXPECT_EQ(game.display.TxtHisto, "01 L'ordinat.change des lettres 0");
-    EXPECT_EQ(game.ScoreOrdi, 0);
+    EXPECT_EQ(game.Display().TxtHisto, "01 L'ordinat.change des lettres 0");
+    EXPECT_EQ(game.Fields().ScoreOrdi, 0);
     EXPECT_TRUE(effects.words.empty());
-    EXPECT_EQ(game.NbPasses, 0);
+    EXPECT_EQ(game.Fields().NbPasses, 0);
     // The box rings; the exchange stands for the start sound, and is forgotten then.
     EXPECT_EQ(sounds.played, std::vector<int>{3});
-    EXPECT_FALSE(game.OrdiAChange);
-    EXPECT_EQ(game.QuiJoue, 1);
+    EXPECT_FALSE(game.Fields().OrdiAChange);
+    EXPECT_EQ(game.Fields().QuiJoue, 1);
     ExpectAllTiles("exchange");
 }
 
@@ -212,16 +214,16 @@ TEST_F(GameStartTest, TheComputersFirstWordIsLaidDrawnAndScored) {
     const ClsWord& move = effects.words[0];
     EXPECT_EQ(move.Express, "aa");
     EXPECT_EQ(move.CountP, 4);
-    EXPECT_EQ(game.PlateauJeu->GetMot(move.Place), "AA");
-    EXPECT_FALSE(game.PlateauJeu->SubWordFirst());
-    EXPECT_EQ(game.JetonsOrdi.size(), 7u);
-    EXPECT_EQ(game.display.LblPtsOrdi.Caption, "4");
-    EXPECT_EQ(game.DemiTour, 2);
-    EXPECT_EQ(game.NbTirages, 1);
-    EXPECT_EQ(game.CoupEnCours, 1);
-    EXPECT_EQ(game.QuiJoue, 1);
-    EXPECT_TRUE(game.display.CmdChange.Enabled);
-    for (const TileView& tile : game.display.PicGamer)
+    EXPECT_EQ(game.Fields().PlateauJeu->GetMot(move.Place), "AA");
+    EXPECT_FALSE(game.Fields().PlateauJeu->SubWordFirst());
+    EXPECT_EQ(game.Fields().JetonsOrdi.size(), 7u);
+    EXPECT_EQ(game.Display().LblPtsOrdi.Caption, "4");
+    EXPECT_EQ(game.Fields().DemiTour, 2);
+    EXPECT_EQ(game.Fields().NbTirages, 1);
+    EXPECT_EQ(game.Fields().CoupEnCours, 1);
+    EXPECT_EQ(game.Fields().QuiJoue, 1);
+    EXPECT_TRUE(game.Display().CmdChange.Enabled);
+    for (const TileView& tile : game.Display().PicGamer)
         EXPECT_TRUE(tile.Enabled);
 }
 
@@ -229,30 +231,30 @@ TEST_F(GameStartTest, ASecondGameOfTheWindowKeepsItsCounters) {
     State().TypePartie = 2;
     State().Equilibrage = true;
     game.CmdNew_Click();
-    EXPECT_EQ(game.NumeroPartie, 1);
-    EXPECT_EQ(game.CompteEquilibrage, 1);
-    game.CoupEnCours = 3; // three lines written
+    EXPECT_EQ(game.Fields().NumeroPartie, 1);
+    EXPECT_EQ(game.Fields().CompteEquilibrage, 1);
+    GameSetUp::Fields(game).CoupEnCours = 3; // three lines written
     game.CmdNew_Click();
-    EXPECT_EQ(game.NumeroPartie, 2);
-    EXPECT_EQ(game.CompteEquilibrage, 2);
+    EXPECT_EQ(game.Fields().NumeroPartie, 2);
+    EXPECT_EQ(game.Fields().CompteEquilibrage, 2);
     // No balance in the second game: the seven A of the bag's head are taken as they come.
     EXPECT_EQ(RackTags(), "aaaaaaa");
-    EXPECT_EQ(game.display.LblIndic.Caption, "\r\nCamille, c'est à vous de jouer.");
-    EXPECT_EQ(game.CoupEnCours, 0);
+    EXPECT_EQ(game.Display().LblIndic.Caption, "\r\nCamille, c'est à vous de jouer.");
+    EXPECT_EQ(game.Fields().CoupEnCours, 0);
 }
 
 TEST_F(GameStartTest, ARestoredClassicGameDrawsNothingAndLetsThePlayerBegin) {
     State().PremierTour = 2;
     State().PartieOuverte = 1;
-    game.PartieRestauree = true;
+    GameSetUp::Fields(game).PartieRestauree = true;
     game.CmdNew_Click();
     EXPECT_EQ(State().PremierTour, 1);
-    EXPECT_EQ(game.QuiJoue, 1);
+    EXPECT_EQ(game.Fields().QuiJoue, 1);
     EXPECT_EQ(RackTags(), "");
-    EXPECT_EQ(game.JetonsOrdi, "");
-    EXPECT_TRUE(game.display.TxtHisto.empty());
+    EXPECT_EQ(game.Fields().JetonsOrdi, "");
+    EXPECT_TRUE(game.Display().TxtHisto.empty());
     EXPECT_TRUE(sounds.played.empty());
-    EXPECT_EQ(game.display.LblIndic.Caption, "\r\nCamille, c'est à vous de jouer.");
+    EXPECT_EQ(game.Display().LblIndic.Caption, "\r\nCamille, c'est à vous de jouer.");
 }
 
 } // namespace

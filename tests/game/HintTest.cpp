@@ -4,6 +4,7 @@
 #include "GameInvariants.h"
 #include "common/Events.h"
 #include "common/TextLines.h"
+#include "support/GameSetUp.h"
 
 namespace {
 
@@ -31,17 +32,18 @@ protected:
         State().TypePartie = type;
         game.Unload();
         Load();
-        game.display.OptPioche = bag;
+        GameSetUp::Display(game).OptPioche = bag;
         game.CmdNew_Click();
         sounds.played.clear();
     }
-    TileView& Tile(int i) { return game.display.PicGamer[i]; }
+    const TileView& Tile(int i) { return game.Display().PicGamer[i]; }
     // Gives the rack places the tiles `letters`, one a place, the rest empty.
     void Rack(const std::string& letters) {
         for (int i = 0; i < Game::kRackSize; ++i)
-            Tile(i).Tag = i < static_cast<int>(letters.size()) ? std::string(1, letters[i]) : "";
+            GameSetUp::Display(game).PicGamer[i].Tag =
+                i < static_cast<int>(letters.size()) ? std::string(1, letters[i]) : "";
     }
-    const HintMarkView& Mark() const { return game.display.HintMark; }
+    const HintMarkView& Mark() const { return game.Display().HintMark; }
     bool MarkShown() const { return Mark().LinVx || Mark().LinVy || Mark().ImgXY; }
 };
 
@@ -113,22 +115,22 @@ TEST_F(HintTest, TheBestMoveComesWithItsDefinition) {
         Start(2, {c.word});
         effects.hints.clear();
         Rack(c.rack);
-        game.display.LblDef.Caption = "AVANT: un mot.";
+        game.ShowDefinition("AVANT: un mot.");
         game.CmdSolution_Click();
         ASSERT_EQ(effects.hints.size(), 1u) << c.word;
         const HintView& hint = effects.hints[0];
         EXPECT_EQ(hint.word, c.word);
         EXPECT_EQ(hint.definition, c.boxDefinition) << c.word;
-        EXPECT_EQ(game.display.LblDef.Caption, c.boardDefinition) << c.word;
+        EXPECT_EQ(game.Display().LblDef.Caption, c.boardDefinition) << c.word;
         // The first word lies across the centre, its points doubled there.
         EXPECT_EQ(hint.direction, " Horizontal") << c.word;
         EXPECT_EQ(hint.position.substr(0, 2), "H-") << c.word;
-        EXPECT_EQ(game.display.LblIndic.Caption,
+        EXPECT_EQ(game.Display().LblIndic.Caption,
                   "Solution: " + c.word + "\r\nPosition: " + hint.position +
                       " Horizontal\r\nNombre de points: " + std::to_string(hint.points))
             << c.word;
         EXPECT_GT(hint.points, 0);
-        EXPECT_FALSE(game.display.LblIndic.Bold);
+        EXPECT_FALSE(game.Display().LblIndic.Bold);
         EXPECT_TRUE(Mark().ImgXY && Mark().LinVx && Mark().LinVy) << c.word;
         EXPECT_EQ(Mark().Row, 7);
         EXPECT_FALSE(Mark().Vertical);
@@ -138,7 +140,7 @@ TEST_F(HintTest, TheBestMoveComesWithItsDefinition) {
 
 TEST_F(HintTest, TheCrossHairLeavesOutTheLinesOfTheFirstColumnAndRow) {
     Start(2, {"AA"});
-    game.CoupEnCours = 3;
+    GameSetUp::Fields(game).CoupEnCours = 3;
     struct Case {
         std::string column, row;
         int c, r;
@@ -166,10 +168,10 @@ TEST_F(HintTest, BeforeTheFirstMoveTheSquareTellsTheDirection) {
     for (const Case& c :
          {Case{0, "8", "D", 0, 1}, Case{0, "8", "H", 1, 0}, Case{0, "5", "H", 1, 0},
           Case{0, "3", "C", 1, 1}, Case{2, "8", "D", 0, 0}, Case{2, "8", "H", 1, 1}}) {
-        game.CoupEnCours = c.coup;
-        game.display.HintMark.Vertical = c.before;
+        GameSetUp::Fields(game).CoupEnCours = c.coup;
+        GameSetUp::Display(game).HintMark.Vertical = c.before;
         game.SubPositionSolution(c.column, c.row);
-        EXPECT_EQ(game.display.HintMark.Vertical, c.after) << c.coup << " " << c.column << c.row;
+        EXPECT_EQ(game.Display().HintMark.Vertical, c.after) << c.coup << " " << c.column << c.row;
     }
 }
 
@@ -177,14 +179,14 @@ TEST_F(HintTest, TheDirectionTextIsTakenBeforeTheFirstMoveCorrection) {
     // A game opened with a letter on the board and no history line yet: the best move is AS
     // down from the centre, onto the S.
     Start(2, {"AS"});
-    game.PlateauJeu->SubCase(7, 8, "s");
-    game.PlateauJeu->SubWordFirst(false);
+    GameSetUp::Fields(game).PlateauJeu->SubCase(7, 8, "s");
+    game.Fields().PlateauJeu->SubWordFirst(false);
     Rack("a");
     game.CmdSolution_Click();
     ASSERT_EQ(effects.hints.size(), 1u);
     EXPECT_EQ(effects.hints[0].position, "H-8");
     EXPECT_EQ(effects.hints[0].direction, " Vertical");
-    EXPECT_NE(game.display.LblIndic.Caption.find("Position: H-8 Vertical"), std::string::npos);
+    EXPECT_NE(game.Display().LblIndic.Caption.find("Position: H-8 Vertical"), std::string::npos);
     EXPECT_FALSE(Mark().Vertical) << "row H makes the marker horizontal";
 }
 
@@ -192,27 +194,27 @@ TEST_F(HintTest, AHintCostsNothing) {
     for (const std::int32_t type : {0, 1, 2}) {
         Start(type, {"BOA", "BOL", "LOB", "ABOLIES"});
         effects.hints.clear();
-        game.ScoreJoueur = 40;
-        game.ScoreOrdi = 55;
-        game.NbPasses = 2;
-        const std::string history = game.display.TxtHisto;
-        const std::int16_t coup = game.CoupEnCours;
+        GameSetUp::Fields(game).ScoreJoueur = 40;
+        GameSetUp::Fields(game).ScoreOrdi = 55;
+        GameSetUp::Fields(game).NbPasses = 2;
+        const std::string history = game.Display().TxtHisto;
+        const std::int16_t coup = game.Fields().CoupEnCours;
         const std::string tiles = Sorted(game.AllTiles());
-        const BoardSquares board = game.PlateauJeu->Squares();
+        const BoardSquares board = game.Fields().PlateauJeu->Squares();
         game.CmdSolution_Click();
         ASSERT_EQ(effects.hints.size(), 1u) << type;
         EXPECT_EQ(effects.hints[0].word, "ABOLIES");
-        EXPECT_EQ(game.ScoreJoueur, 40) << type;
-        EXPECT_EQ(game.ScoreOrdi, 55) << type;
-        EXPECT_EQ(game.NbPasses, 2) << type;
-        EXPECT_EQ(game.display.TxtHisto, history) << type;
-        EXPECT_EQ(game.CoupEnCours, coup) << type;
+        EXPECT_EQ(game.Fields().ScoreJoueur, 40) << type;
+        EXPECT_EQ(game.Fields().ScoreOrdi, 55) << type;
+        EXPECT_EQ(game.Fields().NbPasses, 2) << type;
+        EXPECT_EQ(game.Display().TxtHisto, history) << type;
+        EXPECT_EQ(game.Fields().CoupEnCours, coup) << type;
         EXPECT_EQ(Sorted(game.AllTiles()), tiles) << type;
-        EXPECT_EQ(game.PlateauJeu->Squares().cells, board.cells) << type;
-        EXPECT_TRUE(game.display.Enabled) << type;
-        EXPECT_FALSE(game.display.BusyPointer) << type;
+        EXPECT_EQ(game.Fields().PlateauJeu->Squares().cells, board.cells) << type;
+        EXPECT_TRUE(game.Display().Enabled) << type;
+        EXPECT_FALSE(game.Display().BusyPointer) << type;
         EXPECT_FALSE(game.ActionRunning()) << type;
-        EXPECT_EQ(game.CompteSansSolution, 0) << type;
+        EXPECT_EQ(game.Fields().CompteSansSolution, 0) << type;
     }
 }
 
@@ -224,22 +226,22 @@ TEST_F(HintTest, WithoutAMoveTheBoxSaysSoAndNothingElseChanges) {
     // No word at all, and only a word of jokers, worth nothing.
     for (const Case& c : {Case{{"ZZZZ"}, "kabe?"}, Case{{"AA"}, "??"}}) {
         Start(0, c.words);
-        game.CompteSansSolution = 0;
+        GameSetUp::Fields(game).CompteSansSolution = 0;
         Rack(c.rack);
-        game.ScoreJoueur = 12;
+        GameSetUp::Fields(game).ScoreJoueur = 12;
         game.CmdSolution_Click();
         EXPECT_TRUE(effects.hints.empty()) << c.rack;
         EXPECT_EQ(effects.boardMessages, std::vector<std::string>{"Pas de solution possible."});
         effects.boardMessages.clear();
-        EXPECT_EQ(game.CompteSansSolution, 1);
-        EXPECT_EQ(game.ScoreJoueur, 12);
-        EXPECT_TRUE(game.display.TxtHisto.empty());
-        EXPECT_EQ(game.display.LblIndic.Caption, "");
+        EXPECT_EQ(game.Fields().CompteSansSolution, 1);
+        EXPECT_EQ(game.Fields().ScoreJoueur, 12);
+        EXPECT_TRUE(game.Display().TxtHisto.empty());
+        EXPECT_EQ(game.Display().LblIndic.Caption, "");
         EXPECT_FALSE(MarkShown());
         EXPECT_FALSE(game.TimCligno()->Active());
-        EXPECT_TRUE(game.display.CmdArret.Visible) << "the game goes on";
-        EXPECT_TRUE(game.display.CmdSolution.Enabled);
-        EXPECT_TRUE(game.display.Enabled);
+        EXPECT_TRUE(game.Display().CmdArret.Visible) << "the game goes on";
+        EXPECT_TRUE(game.Display().CmdSolution.Enabled);
+        EXPECT_TRUE(game.Display().Enabled);
     }
 }
 
@@ -262,32 +264,32 @@ TEST_F(HintTest, TheSecondHintWithoutAMoveEndsTheGame) {
     };
     for (const Case& c : cases) {
         Start(c.type, {"ZZZZ"});
-        game.CompteSansSolution = 0;
+        GameSetUp::Fields(game).CompteSansSolution = 0;
         effects.sheets.clear();
         effects.sheetsShown = 0;
-        game.ScoreJoueur = 150;
-        game.ScoreOrdi = 180;
+        GameSetUp::Fields(game).ScoreJoueur = 150;
+        GameSetUp::Fields(game).ScoreOrdi = 180;
         game.CmdSolution_Click();
         ASSERT_TRUE(effects.sheets.empty()) << c.type;
         // A tile laid meanwhile goes back to the rack before the count.
         DragToSquare(game, 1, 7, 7);
         ASSERT_TRUE(kGeometry.OnBoardSide(Tile(1).Left));
         Rack("k?");
-        game.JetonsOrdi = "ES";
-        game.display.LblLettresUC.Caption = "ES";
+        GameSetUp::Fields(game).JetonsOrdi = "ES";
+        GameSetUp::Display(game).LblLettresUC.Caption = "ES";
         effects.boardMessages.clear();
         game.CmdSolution_Click();
         EXPECT_TRUE(effects.boardMessages.empty()) << "no box at the end";
         ASSERT_EQ(effects.sheets.size(), 1u) << c.type;
         for (int i = 0; i < 8; ++i)
             EXPECT_EQ(effects.sheets[0].LblE[i].Caption, c.sheet[i]) << c.type << " " << i;
-        EXPECT_EQ(game.ScoreJoueur, c.player) << c.type;
-        EXPECT_EQ(game.ScoreOrdi, c.computer) << c.type;
+        EXPECT_EQ(game.Fields().ScoreJoueur, c.player) << c.type;
+        EXPECT_EQ(game.Fields().ScoreOrdi, c.computer) << c.type;
         EXPECT_FALSE(kGeometry.OnBoardSide(Tile(1).Left)) << c.type;
-        EXPECT_FALSE(game.display.CmdArret.Visible);
-        EXPECT_FALSE(game.display.CmdSolution.Enabled);
+        EXPECT_FALSE(game.Display().CmdArret.Visible);
+        EXPECT_FALSE(game.Display().CmdSolution.Enabled);
         EXPECT_FALSE(game.ActionRunning());
-        EXPECT_EQ(game.display.LblIndic.Caption, "");
+        EXPECT_EQ(game.Display().LblIndic.Caption, "");
         time.Advance(999);
         EXPECT_EQ(effects.sheetsShown, 0);
         time.Advance(1);
@@ -300,14 +302,14 @@ TEST_F(HintTest, TheFailuresCountAcrossTheGamesOfOneWindow) {
     game.CmdSolution_Click();
     game.CmdArretBis_Click();
     game.CmdNew_Click();
-    game.ScoreJoueur = 30;
+    GameSetUp::Fields(game).ScoreJoueur = 30;
     game.CmdSolution_Click();
     EXPECT_EQ(effects.boardMessages.size(), 1u);
     EXPECT_EQ(effects.sheets.size(), 1u) << "the second failure ends the new game";
     game.Unload();
     Load();
     game.CmdNew_Click();
-    EXPECT_EQ(game.CompteSansSolution, 0);
+    EXPECT_EQ(game.Fields().CompteSansSolution, 0);
 }
 
 TEST_F(HintTest, TheMarkerBlinksFourTimesAndStaysShown) {
@@ -368,24 +370,24 @@ TEST_F(HintTest, ATimeOutDuringTheSearchWaitsForTheHintsEnd) {
         },
         0);
     effects.whileHinting = [&] {
-        EXPECT_EQ(game.TempsDepasse, 1);
-        EXPECT_EQ(game.display.LblCrono.Caption, "00:00") << "the box closes on the time up";
-        EXPECT_TRUE(game.display.TxtHisto.empty()) << "no pass inside the hint";
+        EXPECT_EQ(game.Fields().TempsDepasse, 1);
+        EXPECT_EQ(game.Display().LblCrono.Caption, "00:00") << "the box closes on the time up";
+        EXPECT_TRUE(game.Display().TxtHisto.empty()) << "no pass inside the hint";
     };
     game.CmdSolution_Click();
     SetEventsHook({});
     ASSERT_TRUE(ranOut);
     ASSERT_EQ(effects.hints.size(), 1u);
-    EXPECT_TRUE(game.display.TxtHisto.empty());
+    EXPECT_TRUE(game.Display().TxtHisto.empty());
     EXPECT_TRUE(messages.shown.empty());
     // The run-out comes at the clock's next tick, and its pass half a second later.
     time.Advance(1000);
     EXPECT_EQ(messages.shown.size(), 1u);
     time.Advance(500);
-    EXPECT_NE(game.display.TxtHisto.find("temps de jeu dépassé"), std::string::npos)
-        << game.display.TxtHisto;
+    EXPECT_NE(game.Display().TxtHisto.find("temps de jeu dépassé"), std::string::npos)
+        << game.Display().TxtHisto;
     EXPECT_EQ(GameInvariants::HistoryLines(game), 2) << "one pass, one answer";
-    EXPECT_EQ(game.QuiJoue, 1);
+    EXPECT_EQ(game.Fields().QuiJoue, 1);
     time.Advance(10'000);
     EXPECT_EQ(GameInvariants::HistoryLines(game), 2);
 }
@@ -396,13 +398,15 @@ TEST_F(HintTest, AHintPressedDuringTheComputersSearchDoesNothing) {
         bool pressed = false;
         SetEventsHook(
             [&] {
-                const bool searching = game.PlateauJeu && game.PlateauJeu->SubCherche();
-                const bool duplicate = game.PlateauDupli && game.PlateauDupli->SubCherche();
+                const bool searching =
+                    game.Fields().PlateauJeu && game.Fields().PlateauJeu->SubCherche();
+                const bool duplicate =
+                    game.Fields().PlateauDupli && game.Fields().PlateauDupli->SubCherche();
                 if (pressed || !(searching || duplicate)) return;
                 pressed = true;
-                game.display.CmdSolution.Enabled = true;
+                GameSetUp::Display(game).CmdSolution.Enabled = true;
                 game.CmdSolution_Click();
-                EXPECT_NE(game.display.LblIndic.Caption, "\r\nRecherche d'une solution...");
+                EXPECT_NE(game.Display().LblIndic.Caption, "\r\nRecherche d'une solution...");
             },
             0);
         effects.hints.clear();
@@ -411,9 +415,11 @@ TEST_F(HintTest, AHintPressedDuringTheComputersSearchDoesNothing) {
         SetEventsHook({});
         ASSERT_TRUE(pressed) << type;
         EXPECT_TRUE(effects.hints.empty()) << type;
-        EXPECT_EQ(game.CompteSansSolution, 0) << type;
+        EXPECT_EQ(game.Fields().CompteSansSolution, 0) << type;
         EXPECT_FALSE(game.ActionRunning());
-        EXPECT_GT(type == 0 ? game.ScoreOrdi : game.PlateauDupli->SolutionCount() - 1, 0)
+        EXPECT_GT(type == 0 ? game.Fields().ScoreOrdi
+                            : game.Fields().PlateauDupli->SolutionCount() - 1,
+                  0)
             << "the computer's search went on";
     }
 }

@@ -4,6 +4,7 @@
 #include "common/Failure.h"
 #include "game/Bag.h"
 #include "support/FixtureDictionary.h"
+#include "support/GameSetUp.h"
 
 namespace {
 
@@ -216,10 +217,10 @@ protected:
     }
     void ExpectPlacesFromTheRack() {
         for (int i = 0; i < Game::kRackSize; ++i) {
-            const TileView& tile = restored.display.PicGamer[i];
+            const TileView& tile = restored.Display().PicGamer[i];
             const RackPlace expected =
                 tile.Tag.empty() ? RackPlace{} : RackPlace{tile.Tag, static_cast<std::int16_t>(i)};
-            EXPECT_EQ(restored.JetonsPoses[i], expected) << i;
+            EXPECT_EQ(restored.Fields().JetonsPoses[i], expected) << i;
             EXPECT_EQ(tile.Visible, !tile.Tag.empty()) << i;
             EXPECT_EQ(tile.Left, kGeometry.PlaceLeft(i)) << i;
         }
@@ -231,8 +232,8 @@ protected:
 TEST_F(SavedGameTest, EachGameTypeComesBackWhole) {
     for (std::int32_t type : {0, 1, 2}) {
         Start(type);
-        game.ScoreJoueur = -7;
-        game.display.TxtHisto = "01 BAS H8 12\r\n02 Le joueur passe son tour     0";
+        GameSetUp::Fields(game).ScoreJoueur = -7;
+        GameSetUp::Display(game).TxtHisto = "01 BAS H8 12\r\n02 Le joueur passe son tour     0";
         const SavedGameRecord saved = SavedGameValues(game, State());
         EXPECT_EQ(saved[0], std::to_string(type));
         if (type == 0) {
@@ -243,21 +244,24 @@ TEST_F(SavedGameTest, EachGameTypeComesBackWhole) {
         EXPECT_EQ(Reopen(saved), saved) << type;
         EXPECT_EQ(State().TypePartie, type);
         EXPECT_EQ(Sorted(restored.AllTiles()), Sorted(game.AllTiles())) << "102 tiles";
-        EXPECT_EQ(restored.display.LblPtsJoueur.Caption, "-7");
-        EXPECT_EQ(restored.display.LblLettresUC.Caption, type == 0 ? game.JetonsOrdi : "");
-        EXPECT_EQ(restored.display.Caption,
+        EXPECT_EQ(restored.Display().LblPtsJoueur.Caption, "-7");
+        EXPECT_EQ(restored.Display().LblLettresUC.Caption,
+                  type == 0 ? game.Fields().JetonsOrdi : "");
+        EXPECT_EQ(restored.Display().Caption,
                   "Tavelune - Tournoi - Mode " + std::string(type == 0   ? "classique."
                                                              : type == 1 ? "duplicate."
                                                                          : "entraînement."));
         ExpectPlacesFromTheRack();
         if (type == 1) {
-            EXPECT_EQ(BoardString(*restored.PlateauDupli), saved[9]);
-            EXPECT_TRUE(restored.PlateauDupli->SubResult()) << "the common rack was searched";
+            EXPECT_EQ(BoardString(*restored.Fields().PlateauDupli), saved[9]);
+            EXPECT_TRUE(restored.Fields().PlateauDupli->SubResult())
+                << "the common rack was searched";
             EXPECT_TRUE(restored.TimChrono()->Active());
         }
-        EXPECT_TRUE(restored.display.CmdSauterTr.Enabled) << type;
-        EXPECT_EQ(restored.display.CmdChange.Enabled, type != 1 && restored.Pioche.size() >= 7);
-        for (const TileView& tile : restored.display.PicGamer)
+        EXPECT_TRUE(restored.Display().CmdSauterTr.Enabled) << type;
+        EXPECT_EQ(restored.Display().CmdChange.Enabled,
+                  type != 1 && restored.Fields().Pioche.size() >= 7);
+        for (const TileView& tile : restored.Display().PicGamer)
             EXPECT_TRUE(tile.Enabled);
         ASSERT_FALSE(messages.shown.empty());
         EXPECT_EQ(messages.shown.back().code, 64);
@@ -270,8 +274,8 @@ TEST_F(SavedGameTest, AReopenedClassicGameNumbersItsRoundsOn) {
     Start(0); // the computer's word opens round 1
     Reopen(SavedGameValues(game, State()));
     restored.CmdSauterTr_Click(); // closes it; the computer's answer opens round 2
-    EXPECT_EQ(HistoryNumbers(restored.display.TxtHisto), (std::vector<int>{1, 1, 2}))
-        << restored.display.TxtHisto;
+    EXPECT_EQ(HistoryNumbers(restored.Display().TxtHisto), (std::vector<int>{1, 1, 2}))
+        << restored.Display().TxtHisto;
 }
 
 TEST_F(SavedGameTest, TheRackIsRebuiltFromTheSavedTilesOnly) {
@@ -279,7 +283,7 @@ TEST_F(SavedGameTest, TheRackIsRebuiltFromTheSavedTilesOnly) {
     SavedGameRecord record = ValidRecord();
     record[0] = "2";
     Reopen(record);
-    const auto& tiles = restored.display.PicGamer;
+    const auto& tiles = restored.Display().PicGamer;
     EXPECT_EQ(tiles[1].FaceLetter, '?');
     EXPECT_TRUE(tiles[0].Visible && tiles[1].Visible && tiles[3].Visible);
     EXPECT_FALSE(tiles[2].Visible || tiles[4].Visible || tiles[5].Visible || tiles[6].Visible);
@@ -293,10 +297,10 @@ TEST_F(SavedGameTest, ATimedClassicGameOpensThePlayersTurnWithItsClock) {
     SavedGameRecord record = ValidRecord();
     Reopen(record);
     EXPECT_TRUE(restored.TimChrono()->Active());
-    EXPECT_TRUE(restored.display.CmdSauterTr.Enabled);
-    EXPECT_FALSE(restored.display.CmdChange.Enabled) << "4 tiles in the bag";
-    EXPECT_EQ(restored.QuiJoue, 1);
-    EXPECT_EQ(restored.display.LblTirage.Caption, "03");
+    EXPECT_TRUE(restored.Display().CmdSauterTr.Enabled);
+    EXPECT_FALSE(restored.Display().CmdChange.Enabled) << "4 tiles in the bag";
+    EXPECT_EQ(restored.Fields().QuiJoue, 1);
+    EXPECT_EQ(restored.Display().LblTirage.Caption, "03");
     EXPECT_EQ(messages.shown.back().text,
               "Tournoi - Partie de type classique.\r\nCréée par Camille.");
 }
@@ -308,15 +312,15 @@ TEST_F(SavedGameTest, AFinishedGameOpensWithItsRackDisabled) {
     Reopen(record);
     EXPECT_TRUE(State().PartieTerminee);
     EXPECT_EQ(State().PartieFinie, 1);
-    for (const TileView& tile : restored.display.PicGamer)
+    for (const TileView& tile : restored.Display().PicGamer)
         EXPECT_FALSE(tile.Enabled);
-    EXPECT_FALSE(restored.display.CmdSauterTr.Enabled);
-    EXPECT_FALSE(restored.display.CmdSolution.Enabled);
+    EXPECT_FALSE(restored.Display().CmdSauterTr.Enabled);
+    EXPECT_FALSE(restored.Display().CmdSolution.Enabled);
     EXPECT_FALSE(restored.TimChrono()->Active());
-    EXPECT_EQ(restored.display.LblIndic.Caption, "\r\nPartie terminée.");
+    EXPECT_EQ(restored.Display().LblIndic.Caption, "\r\nPartie terminée.");
     ASSERT_FALSE(messages.shown.empty());
     EXPECT_EQ(messages.shown.back().text, "\r\nCette partie, commencée par Camille, est terminée.");
-    EXPECT_EQ(restored.display.LblPtsJoueur.Caption, "-12");
+    EXPECT_EQ(restored.Display().LblPtsJoueur.Caption, "-12");
 }
 
 TEST_F(SavedGameTest, TheOpeningRulesAreOffOnlyForABoardThatHoldsALetter) {

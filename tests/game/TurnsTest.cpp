@@ -1,5 +1,6 @@
 #include "GameFixture.h"
 #include "game/Bag.h"
+#include "support/GameSetUp.h"
 
 #include <functional>
 
@@ -17,12 +18,12 @@ protected:
     void Start(std::int32_t type) {
         State().TypePartie = type;
         Load();
-        game.display.OptPioche = 3;
+        GameSetUp::Display(game).OptPioche = 3;
         game.CmdNew_Click();
         sounds.played.clear();
         messages.shown.clear();
     }
-    TileView& Tile(int i) { return game.display.PicGamer[i]; }
+    const TileView& Tile(int i) { return game.Display().PicGamer[i]; }
     std::string AllTilesSorted() { return Sorted(game.AllTiles()); }
     const std::string kBag = Sorted("ABOLIE?ANGLAISENTEA");
 };
@@ -34,19 +35,19 @@ TEST_F(TurnsTest, ATrainingPassAsksFirstAndEndsTheGame) {
     game.CmdSauterTr_Click();
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].code, 260);
-    EXPECT_TRUE(game.display.TxtHisto.empty());
-    EXPECT_EQ(game.NbPasses, 0);
-    EXPECT_FALSE(game.JoueurAPasse);
+    EXPECT_TRUE(game.Display().TxtHisto.empty());
+    EXPECT_EQ(game.Fields().NbPasses, 0);
+    EXPECT_FALSE(game.Fields().JoueurAPasse);
     EXPECT_EQ(Tile(1).Left, kGeometry.SquareLeft(7)) << "the laid tile stays";
 
-    game.ScoreJoueur = 212;
+    GameSetUp::Fields(game).ScoreJoueur = 212;
     messages.answers = {kAnswerYes};
     game.CmdSauterTr_Click();
     ASSERT_EQ(effects.sheets.size(), 1u);
     const char* values[] = {"Camille", "-", "-", "212", "-", "-", "-", "-"};
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(effects.sheets[0].LblE[i].Caption, values[i]) << i;
-    EXPECT_EQ(game.display.TxtHisto, "01 Le joueur passe son tour     0");
+    EXPECT_EQ(game.Display().TxtHisto, "01 Le joueur passe son tour     0");
     EXPECT_FALSE(kGeometry.OnBoardSide(Tile(1).Left)) << "laid tiles go back first";
     time.Advance(1000);
     EXPECT_EQ(effects.sheetsShown, 1);
@@ -57,8 +58,8 @@ TEST_F(TurnsTest, ATrainingGameWithoutPointsEndsWithoutASheet) {
     messages.answers = {kAnswerYes};
     game.CmdSauterTr_Click();
     EXPECT_TRUE(effects.sheets.empty());
-    EXPECT_FALSE(game.display.CmdEnregPart.Visible);
-    EXPECT_FALSE(game.display.CmdArret.Visible);
+    EXPECT_FALSE(game.Display().CmdEnregPart.Visible);
+    EXPECT_FALSE(game.Display().CmdArret.Visible);
     EXPECT_EQ(sounds.played, (std::vector<int>{4, 6}));
     time.Advance(2000);
     EXPECT_EQ(effects.sheetsShown, 0);
@@ -73,11 +74,11 @@ TEST_F(TurnsTest, AClassicPassSendsTheTilesBackAndTheComputerPlays) {
     EXPECT_EQ(Tile(6).Tag, "?");
     for (int i = 0; i < 7; ++i)
         EXPECT_FALSE(kGeometry.OnBoardSide(Tile(i).Left)) << i;
-    EXPECT_TRUE(game.JoueurAPasse);
-    EXPECT_EQ(game.display.TxtHisto.rfind("01 Le joueur passe son tour     0\r\n01 ", 0), 0u);
-    EXPECT_EQ(game.QuiJoue, 1);
-    EXPECT_EQ(game.display.LblIndic.Caption, "\r\nCamille, c'est à vous de jouer.");
-    EXPECT_TRUE(game.display.Enabled);
+    EXPECT_TRUE(game.Fields().JoueurAPasse);
+    EXPECT_EQ(game.Display().TxtHisto.rfind("01 Le joueur passe son tour     0\r\n01 ", 0), 0u);
+    EXPECT_EQ(game.Fields().QuiJoue, 1);
+    EXPECT_EQ(game.Display().LblIndic.Caption, "\r\nCamille, c'est à vous de jouer.");
+    EXPECT_TRUE(game.Display().Enabled);
     EXPECT_EQ(sounds.played.back(), 2);
     EXPECT_EQ(AllTilesSorted(), kBag);
 }
@@ -99,30 +100,30 @@ TEST_F(TurnsTest, EachClassicRoundHasOneNumberThroughThePasses) {
     lay("boa", 7);            // the computer passes: its bag holds fewer than seven tiles
     game.CmdSauterTr_Click(); // and passes again
     lay("t", 10);             // BOAT; the computer passes
-    ASSERT_EQ(game.display.TxtHisto.substr(3, 7), "Camille");
-    EXPECT_EQ(HistoryNumbers(game.display.TxtHisto), (std::vector<int>{1, 1, 2, 2, 3, 3}))
-        << game.display.TxtHisto;
-    EXPECT_EQ(game.display.LblTirage.Caption, "03");
+    ASSERT_EQ(game.Display().TxtHisto.substr(3, 7), "Camille");
+    EXPECT_EQ(HistoryNumbers(game.Display().TxtHisto), (std::vector<int>{1, 1, 2, 2, 3, 3}))
+        << game.Display().TxtHisto;
+    EXPECT_EQ(game.Display().LblTirage.Caption, "03");
 }
 
 TEST_F(TurnsTest, TheFourthPassInARowBlocksTheGame) {
     Start(0);
-    game.NbPasses = 3;
-    game.ScoreJoueur = 150;
-    game.ScoreOrdi = 180;
+    GameSetUp::Fields(game).NbPasses = 3;
+    GameSetUp::Fields(game).ScoreJoueur = 150;
+    GameSetUp::Fields(game).ScoreOrdi = 180;
     for (int i = 0; i < 7; ++i)
-        Tile(i).Tag = i == 0 ? "k" : i == 1 ? "?" : "";
-    game.JetonsOrdi = "ES";
-    game.display.LblLettresUC.Caption = "ES";
+        GameSetUp::Display(game).PicGamer[i].Tag = i == 0 ? "k" : i == 1 ? "?" : "";
+    GameSetUp::Fields(game).JetonsOrdi = "ES";
+    GameSetUp::Display(game).LblLettresUC.Caption = "ES";
     game.CmdSauterTr_Click();
     ASSERT_EQ(effects.sheets.size(), 1u);
     const ScoreSheetView& sheet = effects.sheets[0];
     EXPECT_EQ(sheet.LblE[2].Caption, "- 10 + 2");
     EXPECT_EQ(sheet.LblE[6].Caption, "- 2 + 10");
     // Each side lost its own letters and, both racks holding some, gained the other's.
-    EXPECT_EQ(game.ScoreJoueur, 142);
-    EXPECT_EQ(game.ScoreOrdi, 188);
-    EXPECT_EQ(game.QuiJoue, 1) << "the computer did not play again";
+    EXPECT_EQ(game.Fields().ScoreJoueur, 142);
+    EXPECT_EQ(game.Fields().ScoreOrdi, 188);
+    EXPECT_EQ(game.Fields().QuiJoue, 1) << "the computer did not play again";
 }
 
 TEST_F(TurnsTest, AnExchangeReturnsTheTilesAndTheComputerAnswers) {
@@ -130,14 +131,14 @@ TEST_F(TurnsTest, AnExchangeReturnsTheTilesAndTheComputerAnswers) {
     Load();
     game.CmdNew_Click(); // the full bag: the rack holds seven A
     const std::string bag = BagFromDistribution(kStandardDistribution);
-    ASSERT_TRUE(game.display.CmdChange.Enabled);
+    ASSERT_TRUE(game.Display().CmdChange.Enabled);
     effects.exchangeAnswer = "0,5,";
     game.CmdChange_Click();
     EXPECT_EQ(effects.exchangeQuestions, 1);
-    EXPECT_EQ(game.display.TxtHisto.rfind("01 Le joueur change des lettres 0", 0), 0u);
-    EXPECT_EQ(game.NbPasses, 0);
-    EXPECT_FALSE(game.JoueurAPasse);
-    EXPECT_FALSE(game.display.CmdSauterTr.Enabled) << "no pass after an exchange";
+    EXPECT_EQ(game.Display().TxtHisto.rfind("01 Le joueur change des lettres 0", 0), 0u);
+    EXPECT_EQ(game.Fields().NbPasses, 0);
+    EXPECT_FALSE(game.Fields().JoueurAPasse);
+    EXPECT_FALSE(game.Display().CmdSauterTr.Enabled) << "no pass after an exchange";
     for (int i = 0; i < 7; ++i)
         EXPECT_FALSE(Tile(i).Tag.empty()) << i;
     EXPECT_EQ(Sorted(game.AllTiles()), Sorted(bag));
@@ -147,70 +148,70 @@ TEST_F(TurnsTest, TheThinkTimeStandsStillWhileTilesAreChosen) {
     State().ChronoPartie = "yes";
     Start(2);
     time.Advance(10'000);
-    EXPECT_EQ(game.display.LblCrono.Caption, "01:50");
+    EXPECT_EQ(game.Display().LblCrono.Caption, "01:50");
     effects.whileExchanging = [&] { time.Advance(60'000); };
     game.CmdChange_Click(); // cancelled
     time.Advance(1'000);
-    EXPECT_EQ(game.display.LblCrono.Caption, "01:49");
+    EXPECT_EQ(game.Display().LblCrono.Caption, "01:49");
     EXPECT_TRUE(game.TimChrono()->Active());
 }
 
 TEST_F(TurnsTest, StoppingAGame) {
     Start(2);
-    game.CoupEnCours = 1;
+    GameSetUp::Fields(game).CoupEnCours = 1;
     game.CmdArret_Click(); // one line: no question
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(
-        game.display.LblIndic.Caption,
+        game.Display().LblIndic.Caption,
         "Pour commencer une nouvelle\r\npartie, cliquez sur le bouton\r\n''Nouvelle partie''");
-    EXPECT_FALSE(game.display.CmdArret.Visible);
-    EXPECT_TRUE(game.display.CmdGame.Visible);
-    for (const TileView& tile : game.display.PicGamer)
+    EXPECT_FALSE(game.Display().CmdArret.Visible);
+    EXPECT_TRUE(game.Display().CmdGame.Visible);
+    for (const TileView& tile : game.Display().PicGamer)
         EXPECT_FALSE(tile.Visible);
 
     Start(2);
-    game.CoupEnCours = 2;
-    game.PartieModifiee = 1;
+    GameSetUp::Fields(game).CoupEnCours = 2;
+    GameSetUp::Fields(game).PartieModifiee = 1;
     messages.answers = {kAnswerNo};
     game.CmdArret_Click();
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text,
               "La partie n'a pas été enregistrée,\r\nvoulez-vous abandonner la partie en cours ?");
-    EXPECT_TRUE(game.display.CmdArret.Visible) << "No: the game goes on";
+    EXPECT_TRUE(game.Display().CmdArret.Visible) << "No: the game goes on";
 }
 
 TEST_F(TurnsTest, AfterNoToTheStopQuestionTheClassicGameGoesOn) {
     Start(0);
-    game.CoupEnCours = 2;
+    GameSetUp::Fields(game).CoupEnCours = 2;
     messages.answers = {kAnswerNo};
     game.CmdArret_Click();
     game.CmdSauterTr_Click();
-    EXPECT_EQ(game.QuiJoue, 1);
-    EXPECT_TRUE(game.display.Enabled);
-    EXPECT_TRUE(game.display.CmdSauterTr.Enabled);
+    EXPECT_EQ(game.Fields().QuiJoue, 1);
+    EXPECT_TRUE(game.Display().Enabled);
+    EXPECT_TRUE(game.Display().CmdSauterTr.Enabled);
     EXPECT_EQ(AllTilesSorted(), kBag);
 }
 
 TEST_F(TurnsTest, DuplicateTurnsLayTheBetterWordAndScoreBothSides) {
     State().Difficulte = 5;
     Start(1);
-    ASSERT_EQ(game.JetonsOrdi, "ABOLIE?");
+    ASSERT_EQ(game.Fields().JetonsOrdi, "ABOLIE?");
     // The player plays BOA (10); the computer's best is ABOLIES (68): the computer's word is
     // laid, and each side scores its own.
     DragToSquare(game, 1, 7, 7);
     DragToSquare(game, 2, 8, 7);
     DragToSquare(game, 0, 9, 7);
     game.CmdValider_Click();
-    EXPECT_FALSE(game.display.Enabled);
+    EXPECT_FALSE(game.Display().Enabled);
     time.Advance(500);
-    EXPECT_EQ(game.ScoreJoueur, 10);
-    EXPECT_GT(game.ScoreOrdi, 10);
-    EXPECT_EQ(game.display.TxtHisto.rfind("01 Ordinateur  ", 0), 0u);
-    EXPECT_EQ(game.CoupEnCours, 1) << "one line per turn";
-    EXPECT_TRUE(game.PlateauJeu->Squares() == game.PlateauDupli->Squares());
-    EXPECT_EQ(game.CoupJoueur, ClsWord{});
-    EXPECT_TRUE(game.display.Enabled);
-    EXPECT_EQ(game.NbTirages, 2);
+    EXPECT_EQ(game.Fields().ScoreJoueur, 10);
+    EXPECT_GT(game.Fields().ScoreOrdi, 10);
+    EXPECT_EQ(game.Display().TxtHisto.rfind("01 Ordinateur  ", 0), 0u);
+    EXPECT_EQ(game.Fields().CoupEnCours, 1) << "one line per turn";
+    EXPECT_TRUE(game.Fields().PlateauJeu->Squares() == game.Fields().PlateauDupli->Squares());
+    EXPECT_EQ(game.Fields().CoupJoueur, ClsWord{});
+    EXPECT_TRUE(game.Display().Enabled);
+    EXPECT_EQ(game.Fields().NbTirages, 2);
     EXPECT_EQ(Sorted(game.AllTiles()), kBag);
 }
 
@@ -218,16 +219,16 @@ TEST_F(TurnsTest, ATimedDuplicatePassEndsTheTurnASecondLater) {
     State().ChronoPartie = "yes";
     Start(1);
     game.CmdSauterTr_Click();
-    EXPECT_EQ(game.CoupJoueur.CountP, -1);
+    EXPECT_EQ(game.Fields().CoupJoueur.CountP, -1);
     time.Advance(500);
-    EXPECT_EQ(game.ScoreOrdi, 0) << "not yet";
+    EXPECT_EQ(game.Fields().ScoreOrdi, 0) << "not yet";
     time.Advance(500);
-    EXPECT_GT(game.ScoreOrdi, 0);
-    EXPECT_EQ(game.ScoreJoueur, 0);
-    EXPECT_EQ(game.NbPasses, 0);
+    EXPECT_GT(game.Fields().ScoreOrdi, 0);
+    EXPECT_EQ(game.Fields().ScoreJoueur, 0);
+    EXPECT_EQ(game.Fields().NbPasses, 0);
     // The pass's line, then the laid word's.
-    EXPECT_EQ(game.display.TxtHisto.rfind("01 Le joueur passe son tour     0\r\n02 Ordinateur", 0),
-              0u);
+    EXPECT_EQ(
+        game.Display().TxtHisto.rfind("01 Le joueur passe son tour     0\r\n02 Ordinateur", 0), 0u);
 }
 
 TEST_F(TurnsTest, AnUntimedDuplicateTurnEndsAtTheClocksNextTick) {
@@ -236,7 +237,7 @@ TEST_F(TurnsTest, AnUntimedDuplicateTurnEndsAtTheClocksNextTick) {
     EXPECT_FALSE(game.TimPasseEnDupli()->Active());
     time.Advance(1000); // the clock's tick asks for the end
     time.Advance(500);  // and the turn is concluded
-    EXPECT_GT(game.ScoreOrdi, 0);
+    EXPECT_GT(game.Fields().ScoreOrdi, 0);
 }
 
 TEST_F(TurnsTest, ADuplicateTurnWithoutAnyWordBlocksTheGame) {
@@ -261,11 +262,11 @@ TEST_F(TurnsTest, ARunOutPassesTheTurnOnceAndClosesTheInputMeanwhile) {
     DragToSquare(game, 1, 7, 7);
     EXPECT_FALSE(kGeometry.OnBoardSide(Tile(1).Left));
     time.Advance(500);
-    const std::string& history = game.display.TxtHisto;
+    const std::string& history = game.Display().TxtHisto;
     EXPECT_EQ(history.rfind("01 Joueur, temps de jeu dépassé 0\r\n", 0), 0u);
     EXPECT_EQ(std::count(history.begin(), history.end(), '\n'), 1) << "one pass, one reply";
-    EXPECT_EQ(game.QuiJoue, 1);
-    EXPECT_TRUE(game.display.CmdSauterTr.Enabled);
+    EXPECT_EQ(game.Fields().QuiJoue, 1);
+    EXPECT_TRUE(game.Display().CmdSauterTr.Enabled);
     EXPECT_EQ(Sorted(game.AllTiles()), kBag);
 }
 
@@ -283,14 +284,14 @@ TEST_F(TurnsTest, RunningOutDuringTheExchangeWarningPassesNothing) {
     game.CmdChange_Click();
     messages.whileOpen = nullptr;
     time.Advance(2'000);
-    const std::string& history = game.display.TxtHisto;
+    const std::string& history = game.Display().TxtHisto;
     // The player's exchange, then the computer's turn, and no pass.
     EXPECT_EQ(history.rfind("01 Le joueur change des lettres 0\r\n01 ", 0), 0u) << history;
     EXPECT_EQ(std::count(history.begin(), history.end(), '\n'), 1) << history;
     EXPECT_EQ(history.find("JoueurTimer"), std::string::npos);
     EXPECT_EQ(history.find("dépassé"), std::string::npos);
     EXPECT_EQ(messages.shown.size(), 1u) << "the warning only";
-    EXPECT_EQ(game.QuiJoue, 1);
+    EXPECT_EQ(game.Fields().QuiJoue, 1);
     EXPECT_EQ(Sorted(game.AllTiles()), Sorted(BagFromDistribution(kStandardDistribution)));
 }
 
@@ -302,7 +303,7 @@ TEST_F(TurnsTest, APendingRunOutDiesWithTheGame) {
     ASSERT_TRUE(game.TimNext()->Active());
     game.CmdArretBis_Click();
     time.Advance(1000);
-    EXPECT_TRUE(game.display.TxtHisto.empty()) << "no pass of a stopped game";
+    EXPECT_TRUE(game.Display().TxtHisto.empty()) << "no pass of a stopped game";
 }
 
 TEST_F(TurnsTest, AfterARunOutTheHintComesBackWithTheNextTurn) {
@@ -314,12 +315,12 @@ TEST_F(TurnsTest, AfterARunOutTheHintComesBackWithTheNextTurn) {
         // The run-out's box, then in a training game "No" to ending the game on the pass.
         messages.answers = {kAnswerOk, kAnswerNo};
         time.Advance(30'000);
-        EXPECT_FALSE(game.display.CmdSolution.Enabled);
+        EXPECT_FALSE(game.Display().CmdSolution.Enabled);
         time.Advance(1'000);
         ASSERT_GE(messages.shown.size(), 1u);
         EXPECT_NE(messages.shown[0].text.find("dépassé"), std::string::npos);
-        EXPECT_TRUE(game.display.CmdSauterTr.Enabled) << "the player's next turn";
-        EXPECT_TRUE(game.display.CmdSolution.Enabled);
+        EXPECT_TRUE(game.Display().CmdSauterTr.Enabled) << "the player's next turn";
+        EXPECT_TRUE(game.Display().CmdSolution.Enabled);
         effects.hints.clear();
         effects.boardMessages.clear();
         game.CmdSolution_Click();
@@ -337,8 +338,8 @@ TEST_F(TurnsTest, AGameThatIsOverAsksNothingAboutAbandoningIt) {
         SCOPED_TRACE(c.how);
         Start(c.type);
         // Two lines written: a running game would ask whether to abandon it.
-        game.CoupEnCours = 2;
-        game.display.TxtHisto = "01 Le joueur passe son tour 0\r\n01 Ordinateur  la 2";
+        GameSetUp::Fields(game).CoupEnCours = 2;
+        GameSetUp::Display(game).TxtHisto = "01 Le joueur passe son tour 0\r\n01 Ordinateur  la 2";
         messages.answers = {kAnswerYes};
         if (c.type == 2)
             game.CmdSauterTr_Click();
@@ -347,7 +348,7 @@ TEST_F(TurnsTest, AGameThatIsOverAsksNothingAboutAbandoningIt) {
         EXPECT_EQ(game.FormUnloadQuestion().text, "               Quitter le jeu ?");
         EXPECT_EQ(game.FormUnloadQuestion().code, 4);
         if (c.type == 2) {
-            EXPECT_EQ(game.display.LblIndic.Caption, "\r\nFin de la partie.");
+            EXPECT_EQ(game.Display().LblIndic.Caption, "\r\nFin de la partie.");
         }
         game.Unload();
     }
@@ -369,7 +370,7 @@ TEST_F(TurnsTest, EveryEndOfTheTurnPutsTheHeldTileBackAndIgnoresTheMouseAfterwar
     const auto validate = [](Game& game, VirtualTime&) { game.CmdValider_Click(); };
     const auto stop = [](Game& game, VirtualTime&) { game.CmdArretBis_Click(); };
     const auto newGame = [](Game& game, VirtualTime&) {
-        game.display.OptPioche = 3;
+        GameSetUp::Display(game).OptPioche = 3;
         game.CmdNew_Click();
     };
     // A run-out's pass and a pass send the laid tiles back; a validation takes BOA off the rack
@@ -406,30 +407,30 @@ TEST_F(TurnsTest, EveryEndOfTheTurnPutsTheHeldTileBackAndIgnoresTheMouseAfterwar
         time.Advance(1'000); // what the end left pending: a run-out's pass, the computer's turn
 
         EXPECT_EQ(messages.shown.size(), std::string(c.end) == "run-out" ? 1u : 0u);
-        EXPECT_EQ(game.PositionSouris.tile, -1);
+        EXPECT_EQ(game.Fields().PositionSouris.tile, -1);
         if (c.backOnRack) {
             EXPECT_FALSE(kGeometry.OnBoardSide(Tile(held).Left));
         } else {
             EXPECT_EQ(std::pair(Tile(held).Left, Tile(held).Top), std::pair(grabLeft, grabTop));
         }
         if (std::string(c.end) == "validation") {
-            EXPECT_NE(game.display.TxtHisto.find("BOA"), std::string::npos) << "BOA, as laid";
+            EXPECT_NE(game.Display().TxtHisto.find("BOA"), std::string::npos) << "BOA, as laid";
         }
         ExpectRackPlacesAgree(game);
 
         // The mouse lets go of the tile later, over the tile standing at rack place 5.
-        const std::array<TileView, 7> tiles = game.display.PicGamer;
-        const std::array<RackPlace, 7> places = game.JetonsPoses;
+        const std::array<TileView, 7> tiles = game.Display().PicGamer;
+        const std::array<RackPlace, 7> places = game.Fields().JetonsPoses;
         sounds.played.clear();
         game.PicGamer_MouseMove(held, kGeometry.PlaceLeft(5) + 8, kGeometry.PlaceTop() + 5);
         game.PicGamer_MouseUp(held);
         EXPECT_TRUE(sounds.played.empty()) << "no drop";
-        EXPECT_EQ(game.JetonsPoses, places);
+        EXPECT_EQ(game.Fields().JetonsPoses, places);
         for (int i = 0; i < 7; ++i)
             EXPECT_EQ(std::pair(Tile(i).Left, Tile(i).Top), std::pair(tiles[i].Left, tiles[i].Top))
                 << i;
-        EXPECT_EQ(game.NomPartie, "Dimanche");
-        EXPECT_FALSE(game.PartieRestauree);
+        EXPECT_EQ(game.Fields().NomPartie, "Dimanche");
+        EXPECT_FALSE(game.Fields().PartieRestauree);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "lexicon/ClsDico.h"
 #include "lexicon/Letters.h"
 #include "support/FixtureDictionary.h"
+#include "support/GameSetUp.h"
 
 namespace {
 
@@ -18,14 +19,14 @@ protected:
         Load();
     }
 
-    TileView& Tile(int i) { return game.display.PicGamer[i]; }
+    const TileView& Tile(int i) { return game.Display().PicGamer[i]; }
     // Lays `move`'s new tiles from the rack, answering the joker prompts with their letters.
     void Lay(const ClsWord& move) {
         const Coordinates at = ReadPlace(move.Place);
         for (int k = 0; k < static_cast<int>(move.Express.size()); ++k) {
             const int col = at.across ? at.column + k : at.column;
             const int row = at.across ? at.row : at.row + k;
-            if (game.PlateauJeu->Cell(col, row)) continue;
+            if (game.Fields().PlateauJeu->Cell(col, row)) continue;
             const char c = move.Express[k];
             const std::string tag = c >= 'a' ? std::string(1, c) : "?";
             int tile = -1;
@@ -38,12 +39,12 @@ protected:
     }
     std::string Rack() {
         std::string rack;
-        for (const TileView& tile : game.display.PicGamer)
+        for (const TileView& tile : game.Display().PicGamer)
             rack += tile.Tag;
         return rack;
     }
     int HistoryLines() const {
-        const std::string& h = game.display.TxtHisto;
+        const std::string& h = game.Display().TxtHisto;
         if (h.empty()) return 0;
         return 1 + static_cast<int>(std::count(h.begin(), h.end(), '\n'));
     }
@@ -54,13 +55,13 @@ TEST_F(ValidationTest, ATrainingGameIsPlayedByValidationsToItsEnd) {
     State().Dictionnaire = std::make_shared<ClsDico>();
     State().Dictionnaire->DictionaryOrg();
     draws.seeded = true;
-    game.display.OptPioche = 1; // 18 tiles, no joker
+    GameSetUp::Display(game).OptPioche = 1; // 18 tiles, no joker
     game.CmdNew_Click();
     const std::string tiles = Sorted("MAEEENSSEIUETARECS");
     int score = 0, turns = 0;
     while (!State().PartieTerminee && turns < 20) {
         ClsPlateau robot = ProgramBoard();
-        robot.SetSquares(game.PlateauJeu->Squares());
+        robot.SetSquares(game.Fields().PlateauJeu->Squares());
         std::string rack;
         for (const char c : Rack())
             rack += static_cast<char>(c == '?' ? c : c - 'a' + 'A');
@@ -68,30 +69,30 @@ TEST_F(ValidationTest, ATrainingGameIsPlayedByValidationsToItsEnd) {
         const std::optional<ClsWord> best = robot.SubSortie(5);
         ASSERT_TRUE(best) << "no move for " << Rack();
         Lay(*best);
-        ASSERT_EQ(game.display.LblPts.Caption, std::to_string(best->CountP)) << best->Express;
-        ASSERT_TRUE(game.display.CmdValider.Enabled);
+        ASSERT_EQ(game.Display().LblPts.Caption, std::to_string(best->CountP)) << best->Express;
+        ASSERT_TRUE(game.Display().CmdValider.Enabled);
         game.CmdValider_Click();
         ++turns;
         score += best->CountP;
-        EXPECT_EQ(game.PlateauJeu->GetMot(best->Place), UpperCased(best->Express))
+        EXPECT_EQ(game.Fields().PlateauJeu->GetMot(best->Place), UpperCased(best->Express))
             << "the move is on the board";
-        EXPECT_EQ(game.ScoreJoueur, score);
+        EXPECT_EQ(game.Fields().ScoreJoueur, score);
         EXPECT_EQ(HistoryLines(), turns);
-        EXPECT_EQ(game.CoupEnCours, turns);
+        EXPECT_EQ(game.Fields().CoupEnCours, turns);
         EXPECT_EQ(Sorted(game.AllTiles()), tiles);
-        EXPECT_TRUE(game.display.Enabled);
+        EXPECT_TRUE(game.Display().Enabled);
         EXPECT_FALSE(game.ActionRunning());
     }
     EXPECT_TRUE(State().PartieTerminee);
     EXPECT_TRUE(Rack().empty());
-    EXPECT_TRUE(game.Pioche.empty());
+    EXPECT_TRUE(game.Fields().Pioche.empty());
     ASSERT_EQ(effects.sheets.size(), 1u);
     EXPECT_EQ(effects.sheetsShown, 0);
     time.Advance(1000);
     EXPECT_EQ(effects.sheetsShown, 1);
-    EXPECT_EQ(game.display.LblIndic.Caption, "\r\nFin de la partie.");
-    EXPECT_FALSE(game.display.CmdArret.Visible);
-    EXPECT_TRUE(game.display.CmdGame.Visible);
+    EXPECT_EQ(game.Display().LblIndic.Caption, "\r\nFin de la partie.");
+    EXPECT_FALSE(game.Display().CmdArret.Visible);
+    EXPECT_TRUE(game.Display().CmdGame.Visible);
     EXPECT_EQ(sounds.played.back(), 6);
 }
 
@@ -100,12 +101,12 @@ TEST_F(ValidationTest, ACarrelixIsCheeredAndTimeRunningOutInItsBoxPassesNothing)
     State().AffichMessage = "Oui";
     State().ChronoPartie = "yes";
     State().Chronometrage = 30;
-    game.display.OptPioche = 3; // the rack: a b o l i e ?
+    GameSetUp::Display(game).OptPioche = 3; // the rack: a b o l i e ?
     game.CmdNew_Click();
     messages.shown.clear();
     time.Advance(29'000);
     Lay({"abolieS", "H8", 68});
-    ASSERT_EQ(game.display.LblPts.Caption, "68");
+    ASSERT_EQ(game.Display().LblPts.Caption, "68");
     bool nextArmed = false;
     messages.whileOpen = [&](const ScriptedMessages::Box&) {
         time.Advance(3'000); // the time runs out while the box is open
@@ -117,13 +118,13 @@ TEST_F(ValidationTest, ACarrelixIsCheeredAndTimeRunningOutInItsBoxPassesNothing)
                                       "réaliser un carrelix.      \r\n ");
     EXPECT_EQ(messages.shown[0].code, 0);
     EXPECT_FALSE(nextArmed) << "no pass inside the validation";
-    EXPECT_EQ(game.display.TxtHisto, "01 Camille     ABOLIES         68");
-    EXPECT_EQ(game.ScoreJoueur, 68);
+    EXPECT_EQ(game.Display().TxtHisto, "01 Camille     ABOLIES         68");
+    EXPECT_EQ(game.Fields().ScoreJoueur, 68);
     EXPECT_EQ(Sorted(game.AllTiles()), Sorted("ABOLIE?ANGLAISENTEA"));
     EXPECT_NE(std::find(sounds.played.begin(), sounds.played.end(), 5), sounds.played.end());
     // The next training move has its own think time.
-    EXPECT_EQ(game.display.LblCrono.Caption, "00:30");
-    EXPECT_EQ(game.TempsDepasse, 0);
+    EXPECT_EQ(game.Display().LblCrono.Caption, "00:30");
+    EXPECT_EQ(game.Fields().TempsDepasse, 0);
     messages.whileOpen = nullptr;
     time.Advance(1'000);
     EXPECT_EQ(messages.shown.size(), 1u);
@@ -136,15 +137,15 @@ TEST_F(ValidationTest, TheRackPlacesTheBagCouldNotFillLayNoCarrelix) {
     game.CmdNew_Click();
     Lay({"yea", "H8", 0});
     game.CmdValider_Click();
-    ASSERT_TRUE(game.Pioche.empty());
+    ASSERT_TRUE(game.Fields().Pioche.empty());
     ASSERT_EQ(Sorted(Rack()), "kwxz");
     messages.shown.clear();
     sounds.played.clear();
     // Four tiles; the three places emptied by the first word stay over the board.
     Lay({"kwxzY", "8D", 0});
-    ASSERT_EQ(game.display.LblPts.Caption, "60");
+    ASSERT_EQ(game.Display().LblPts.Caption, "60");
     game.CmdValider_Click();
-    EXPECT_EQ(game.ScoreJoueur, 24 + 60 + 0);
+    EXPECT_EQ(game.Fields().ScoreJoueur, 24 + 60 + 0);
     for (const ScriptedMessages::Box& box : messages.shown)
         EXPECT_EQ(box.text.find("carrelix"), std::string::npos) << box.text;
     EXPECT_EQ(std::find(sounds.played.begin(), sounds.played.end(), 5), sounds.played.end());
@@ -152,57 +153,57 @@ TEST_F(ValidationTest, TheRackPlacesTheBagCouldNotFillLayNoCarrelix) {
 
 TEST_F(ValidationTest, AScoreStopsWhereASavedGameCanKeepIt) {
     LoadFixtureDictionary(resources, {"BOA"});
-    game.display.OptPioche = 3;
+    GameSetUp::Display(game).OptPioche = 3;
     game.CmdNew_Click();
-    game.ScoreJoueur = kMaxScore - 4;
+    GameSetUp::Fields(game).ScoreJoueur = kMaxScore - 4;
     Lay({"boa", "H8", 10});
     game.CmdValider_Click();
-    EXPECT_EQ(game.ScoreJoueur, kMaxScore);
-    EXPECT_EQ(game.display.LblPtsJoueur.Caption, std::to_string(kMaxScore));
+    EXPECT_EQ(game.Fields().ScoreJoueur, kMaxScore);
+    EXPECT_EQ(game.Display().LblPtsJoueur.Caption, std::to_string(kMaxScore));
     EXPECT_NO_THROW(ReadSavedGame(SavedGameValues(game, State()), State().Distribution));
 }
 
 TEST_F(ValidationTest, AProposalNoLongerLegalChangesNothing) {
     game.CmdNew_Click();
-    game.display.CmdValider.Enabled = true; // left enabled, with nothing on the board
+    GameSetUp::Display(game).CmdValider.Enabled = true; // left enabled, with nothing on the board
     game.CmdValider_Click();
-    EXPECT_TRUE(game.display.TxtHisto.empty());
-    EXPECT_EQ(game.PartieModifiee, 0);
-    EXPECT_TRUE(game.display.Enabled);
-    EXPECT_FALSE(game.display.BusyPointer);
+    EXPECT_TRUE(game.Display().TxtHisto.empty());
+    EXPECT_EQ(game.Fields().PartieModifiee, 0);
+    EXPECT_TRUE(game.Display().Enabled);
+    EXPECT_FALSE(game.Display().BusyPointer);
     EXPECT_FALSE(game.ActionRunning());
-    EXPECT_FALSE(game.display.CmdValider.Enabled);
-    EXPECT_EQ(game.display.LblIndic.BackColor, kLightGrey);
+    EXPECT_FALSE(game.Display().CmdValider.Enabled);
+    EXPECT_EQ(game.Display().LblIndic.BackColor, kLightGrey);
 }
 
 TEST_F(ValidationTest, InAClassicGameTheComputerAnswers) {
     LoadFixtureDictionary(resources, {"BOA", "BOAS", "AB", "BA", "BOL", "LOB"});
     State().TypePartie = 0;
-    game.display.OptPioche = 3;
+    GameSetUp::Display(game).OptPioche = 3;
     game.CmdNew_Click(); // the player first: rack a b o l i e ?
     Lay({"boa", "H8", 10});
     game.CmdValider_Click();
-    EXPECT_EQ(game.QuiJoue, 1);
-    EXPECT_EQ(game.DemiTour, 1) << "the computer closed the pair";
-    EXPECT_EQ(game.NbTirages, 2);
-    EXPECT_EQ(game.display.LblIndic.Caption, "\r\nCamille, c'est à vous de jouer.");
-    EXPECT_TRUE(game.display.Enabled);
-    EXPECT_EQ(game.display.TxtHisto.substr(0, 35), "01 Camille     BOA             10\r\n");
+    EXPECT_EQ(game.Fields().QuiJoue, 1);
+    EXPECT_EQ(game.Fields().DemiTour, 1) << "the computer closed the pair";
+    EXPECT_EQ(game.Fields().NbTirages, 2);
+    EXPECT_EQ(game.Display().LblIndic.Caption, "\r\nCamille, c'est à vous de jouer.");
+    EXPECT_TRUE(game.Display().Enabled);
+    EXPECT_EQ(game.Display().TxtHisto.substr(0, 35), "01 Camille     BOA             10\r\n");
     EXPECT_EQ(Sorted(game.AllTiles()), Sorted("ABOLIE?ANGLAISENTEA"));
 }
 
 TEST_F(ValidationTest, AValidatedMoveBringsTheHistoryBackIntoView) {
     LoadFixtureDictionary(resources, {"BOA", "BOAS", "AB", "BA", "BOL", "LOB"});
     State().TypePartie = 0;
-    game.display.OptPioche = 3;
+    GameSetUp::Display(game).OptPioche = 3;
     game.CmdNew_Click();
-    game.display.PicPlus = 5;
+    game.CmdPlus_Click(5);
     Lay({"boa", "H8", 10});
     game.CmdValider_Click();
-    EXPECT_EQ(game.display.PicPlus, 5);
+    EXPECT_EQ(game.Display().PicPlus, 5);
     ASSERT_TRUE(game.TimFra()->Active());
     time.Advance(1);
-    EXPECT_EQ(game.display.PicPlus, 1);
+    EXPECT_EQ(game.Display().PicPlus, 1);
 }
 
 TEST_F(ValidationTest, APlayerWhoGoesOutGainsTheComputersLetters) {
@@ -210,18 +211,18 @@ TEST_F(ValidationTest, APlayerWhoGoesOutGainsTheComputersLetters) {
     State().TypePartie = 0;
     game.CmdNew_Click();
     // The last turn: the bag is empty, the player holds s, the computer K, E and a joker.
-    game.PlateauJeu->SubCaserWord({"boa", "H8", 0});
-    game.PlateauJeu->SubWordFirst(false);
-    game.Pioche.clear();
-    game.JetonsOrdi = "KE?";
-    game.display.LblLettresUC.Caption = "KE?";
-    game.ScoreJoueur = 250;
-    game.ScoreOrdi = 200;
+    game.Fields().PlateauJeu->SubCaserWord({"boa", "H8", 0});
+    game.Fields().PlateauJeu->SubWordFirst(false);
+    GameSetUp::Fields(game).Pioche.clear();
+    GameSetUp::Fields(game).JetonsOrdi = "KE?";
+    GameSetUp::Display(game).LblLettresUC.Caption = "KE?";
+    GameSetUp::Fields(game).ScoreJoueur = 250;
+    GameSetUp::Fields(game).ScoreOrdi = 200;
     for (int i = 0; i < 7; ++i) {
-        Tile(i).Tag = i == 0 ? "s" : "";
-        game.JetonsPoses[i] = i == 0 ? RackPlace{"s", 0} : RackPlace{};
+        GameSetUp::Display(game).PicGamer[i].Tag = i == 0 ? "s" : "";
+        GameSetUp::Fields(game).JetonsPoses[i] = i == 0 ? RackPlace{"s", 0} : RackPlace{};
     }
-    Tile(0).Left = kGeometry.PlaceLeft(0);
+    GameSetUp::Display(game).PicGamer[0].Left = kGeometry.PlaceLeft(0);
     Lay({"boas", "H8", 6});
     game.CmdValider_Click();
     ASSERT_EQ(effects.sheets.size(), 1u);
@@ -229,15 +230,15 @@ TEST_F(ValidationTest, APlayerWhoGoesOutGainsTheComputersLetters) {
     const char* values[] = {"Camille", "256", "+ 11", "267", "Ordinateur", "200", "- 11", "189"};
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(sheet.LblE[i].Caption, values[i]) << i;
-    EXPECT_EQ(game.ScoreJoueur, 267);
-    EXPECT_EQ(game.ScoreOrdi, 189);
-    EXPECT_EQ(game.display.LblPtsOrdi.Caption, "189");
+    EXPECT_EQ(game.Fields().ScoreJoueur, 267);
+    EXPECT_EQ(game.Fields().ScoreOrdi, 189);
+    EXPECT_EQ(game.Display().LblPtsOrdi.Caption, "189");
     EXPECT_TRUE(State().PartieTerminee);
     time.Advance(1000);
     EXPECT_EQ(effects.sheetsShown, 1);
     game.FrmFini_Closed();
     EXPECT_EQ(State().PartieFinie, 1);
-    EXPECT_TRUE(game.display.CmdOuvre.Enabled);
+    EXPECT_TRUE(game.Display().CmdOuvre.Enabled);
 }
 
 } // namespace
@@ -259,19 +260,19 @@ TEST_F(ValidationTest, AClassicGameKeepsEveryTileThroughTheTurns) {
         ASSERT_TRUE(PlatoRobot::Lay(game, kGeometry, *move, [&](const std::string& letter) {
             effects.jokerAnswers.push_back(letter);
         }));
-        ASSERT_EQ(game.display.LblPts.Caption, std::to_string(move->CountP)) << move->Express;
+        ASSERT_EQ(game.Display().LblPts.Caption, std::to_string(move->CountP)) << move->Express;
         game.CmdValider_Click();
         ASSERT_EQ(Sorted(game.AllTiles()), tiles) << "turn " << turn;
         int onRack = 0;
-        for (const TileView& tile : game.display.PicGamer)
+        for (const TileView& tile : game.Display().PicGamer)
             if (!tile.Tag.empty()) {
                 ++onRack;
                 EXPECT_TRUE(tile.Visible);
                 EXPECT_FALSE(kGeometry.OnBoardSide(tile.Left)) << "turn " << turn;
             }
-        EXPECT_EQ(onRack, std::min<int>(7, static_cast<int>(game.Pioche.size()) + onRack))
+        EXPECT_EQ(onRack, std::min<int>(7, static_cast<int>(game.Fields().Pioche.size()) + onRack))
             << "turn " << turn;
-        if (!game.Pioche.empty()) {
+        if (!game.Fields().Pioche.empty()) {
             EXPECT_EQ(onRack, 7) << "turn " << turn << " " << Rack();
         }
     }
