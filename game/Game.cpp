@@ -46,41 +46,23 @@ void Game::Load(const TileGeometry& geometry) {
     display.LblIndic.Caption = "Donnez un nom pour le" + s.SautLigne +
                                "joueur et choisissez un type" + s.SautLigne + "de partie à jouer.";
 
-    // Each tick shows what it changed.
-    Scheduler& scheduler = CurrentScheduler();
-    timChrono_ = scheduler.NewTimer(true, [this] {
-        TimChrono_Timer();
-        effects_.Refresh();
-    });
-    timerEpie_ = scheduler.NewTimer(true, [this] {
-        TimerEpie_Timer();
-        effects_.Refresh();
-    });
-    timNext_ = scheduler.NewTimer(false, [this] {
-        TimNext_Timer();
-        effects_.Refresh();
-    });
-    timFrmFin_ = scheduler.NewTimer(false, [this] {
-        TimFrmFin_Timer();
-        effects_.Refresh();
-    });
-    timPasseEnDupli_ = scheduler.NewTimer(false, [this] {
-        TimPasseEnDupli_Timer();
-        effects_.Refresh();
-    });
-    timScore_ = scheduler.NewTimer(false, [this] {
-        TimScore_Timer();
-        effects_.Refresh();
-    });
-    timFra_ = scheduler.NewTimer(false, [this] {
-        TimFra_Timer();
-        effects_.Refresh();
-    });
-    timCligno_ = scheduler.NewTimer(true, [this] {
-        TimCligno_Timer();
-        effects_.Refresh();
-    });
+    timChrono_ = NewTimer(true, &Game::TimChrono_Timer);
+    timerEpie_ = NewTimer(true, &Game::TimerEpie_Timer);
+    timNext_ = NewTimer(false, &Game::TimNext_Timer);
+    timFrmFin_ = NewTimer(false, &Game::TimFrmFin_Timer);
+    timPasseEnDupli_ = NewTimer(false, &Game::TimPasseEnDupli_Timer);
+    timScore_ = NewTimer(false, &Game::TimScore_Timer);
+    timFra_ = NewTimer(false, &Game::TimFra_Timer);
+    timCligno_ = NewTimer(true, &Game::TimCligno_Timer);
     timerEpie_->Start(1000);
+}
+
+std::unique_ptr<Timer> Game::NewTimer(bool repeating, void (Game::*tick)()) {
+    // Each tick shows what it changed.
+    return CurrentScheduler().NewTimer(repeating, [this, tick] {
+        (this->*tick)();
+        effects_.Refresh();
+    });
 }
 
 void Game::Unload() {

@@ -199,6 +199,8 @@ private:
     void ShowCmdVerifInternet() override;
     bool LookUpPanelVisible() const override;
 
+    // A timer of the game whose every tick runs `tick` and shows what it changed.
+    std::unique_ptr<Timer> NewTimer(bool repeating, void (Game::*tick)());
     bool Timed() const;
     void ShowScores();
     void SetUpRackTile(int tile, char letter, int place);

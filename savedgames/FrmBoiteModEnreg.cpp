@@ -25,12 +25,6 @@ const char* const kNameNeeded = "Veuillez donner un nom à la partie.";
 
 } // namespace
 
-void FrmBoiteModEnreg::ShowModal(QWidget* board) {
-    board_ = board;
-    Load();
-    RunSavedGameBox(*static_cast<QDialog*>(Widget()));
-}
-
 QWidget* FrmBoiteModEnreg::BuildControls() {
     FormDialog* window = NewSavedGameBox(board_, QStringLiteral("FrmBoiteModEnreg"),
                                          QStringLiteral("Enregistrer sous"));

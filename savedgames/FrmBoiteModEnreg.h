@@ -1,8 +1,7 @@
 #pragma once
 
-#include "common/qt/FormWindow.h"
+#include "savedgames/SavedGameBox.h"
 
-#include <QPointer>
 #include <array>
 #include <string>
 #include <vector>
@@ -29,11 +28,8 @@ struct FrmBoiteModEnregControls {
 // of an existing game is taken only once the player agrees to replace that game. Modal; on
 // entry `State().Message` holds the proposed name, when it is gone the name chosen, or the
 // empty text when the player cancelled.
-class FrmBoiteModEnreg : public FormWith<FrmBoiteModEnregControls> {
+class FrmBoiteModEnreg : public SavedGameBoxForm<FrmBoiteModEnregControls> {
 public:
-    // Shows the box over `board` and returns once it is closed.
-    void ShowModal(QWidget* board);
-
     void List1_Click();
     void T1_Change();
     void CmdEnreg_Click();
@@ -44,9 +40,6 @@ protected:
     void FormLoad() override;
 
 private:
-    QPointer<QWidget> board_;
-    // The listed names, in list order.
-    std::vector<std::string> names_;
     // Set while the name check removes characters, which changes the field again.
     bool checking_ = false;
 };

@@ -13,12 +13,6 @@ const char* const kListHeading = "Sélectionnez une partie enregistrée";
 
 } // namespace
 
-void FrmBoiteModOuv::ShowModal(QWidget* board) {
-    board_ = board;
-    Load();
-    RunSavedGameBox(*static_cast<QDialog*>(Widget()));
-}
-
 QWidget* FrmBoiteModOuv::BuildControls() {
     const SavedGameChoice box = NewSavedGameChoice(
         board_, QStringLiteral("FrmBoiteModOuv"), QStringLiteral("Ouvrir une partie"),

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "common/qt/FormWindow.h"
+#include "savedgames/SavedGameBox.h"
 
-#include <QPointer>
 #include <string>
 #include <vector>
 
@@ -24,11 +23,8 @@ struct FrmBoiteModOuvControls {
 
 // The open box: the saved games to choose one from. Modal; when it is gone `State().Message`
 // holds the name chosen, or the empty text when the player cancelled.
-class FrmBoiteModOuv : public FormWith<FrmBoiteModOuvControls> {
+class FrmBoiteModOuv : public SavedGameBoxForm<FrmBoiteModOuvControls> {
 public:
-    // Shows the box over `board` and returns once it is closed.
-    void ShowModal(QWidget* board);
-
     void List1_Click();
     void List1_DblClick();
     void CmdOuv_Click();
@@ -37,9 +33,4 @@ public:
 protected:
     QWidget* BuildControls() override;
     void FormLoad() override;
-
-private:
-    QPointer<QWidget> board_;
-    // The listed names, in list order.
-    std::vector<std::string> names_;
 };

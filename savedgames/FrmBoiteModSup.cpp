@@ -22,12 +22,6 @@ constexpr int kReportNumber = 130;
 
 } // namespace
 
-void FrmBoiteModSup::ShowModal(QWidget* board) {
-    board_ = board;
-    Load();
-    RunSavedGameBox(*static_cast<QDialog*>(Widget()));
-}
-
 QWidget* FrmBoiteModSup::BuildControls() {
     const SavedGameChoice box = NewSavedGameChoice(
         board_, QStringLiteral("FrmBoiteModSup"), QStringLiteral("Supprimer une partie"),

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "common/qt/FormWindow.h"
+#include "savedgames/SavedGameBox.h"
 
-#include <QPointer>
 #include <string>
 #include <vector>
 
@@ -26,11 +25,8 @@ struct FrmBoiteModSupControls {
 
 // The delete box: the saved games, of which the player deletes one after the other, each once
 // confirmed. Modal; it answers nothing.
-class FrmBoiteModSup : public FormWith<FrmBoiteModSupControls> {
+class FrmBoiteModSup : public SavedGameBoxForm<FrmBoiteModSupControls> {
 public:
-    // Shows the box over `board` and returns once it is closed.
-    void ShowModal(QWidget* board);
-
     void List1_Click();
     void List1_DblClick();
     void CmdSup_Click();
@@ -41,8 +37,6 @@ protected:
     void FormLoad() override;
 
 private:
-    QPointer<QWidget> board_;
-    // The listed names, in list order, and the one chosen.
-    std::vector<std::string> names_;
+    // The name chosen.
     std::string chosen_;
 };

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "common/qt/FormWindow.h"
+
+#include <QDialog>
+#include <QPointer>
 #include <QString>
 #include <functional>
 #include <string>
 #include <vector>
 
 class FormDialog;
-class QDialog;
 class QFrame;
 class QLabel;
 class QListWidget;
@@ -65,3 +68,19 @@ int ChosenRow(const QListWidget* list);
 // Fixes the box at its natural size, centres it on the screen and shows it modally; returns
 // once it is closed.
 void RunSavedGameBox(QDialog& box);
+
+// A saved-game box: a modal window over the board window, listing the saved games.
+template <class ControlSet> class SavedGameBoxForm : public FormWith<ControlSet> {
+public:
+    // Shows the box over `board` and returns once it is closed.
+    void ShowModal(QWidget* board) {
+        board_ = board;
+        this->Load();
+        RunSavedGameBox(*static_cast<QDialog*>(this->Widget()));
+    }
+
+protected:
+    QPointer<QWidget> board_;
+    // The listed names, in list order.
+    std::vector<std::string> names_;
+};
