@@ -2,6 +2,7 @@
 
 #include "engine/ClsWord.h"
 #include "game/BoardDisplay.h"
+#include "game/PlayerTile.h"
 #include "game/TileGeometry.h"
 #include "lexicon/Definition.h"
 
@@ -175,6 +176,8 @@ public:
     std::string NomPartie;
     bool PartieRestauree = false;
     std::array<RackPlace, kRackSize> JetonsPoses;
+    // The player's tiles, by index: the record the rack's pictures are drawn from.
+    std::array<PlayerTile, kRackSize> JetonsJoueur;
     std::string JetonsOrdi;
     // The bag: upper-case letters and "?" for the jokers.
     std::string Pioche;
@@ -182,12 +185,10 @@ public:
     std::int16_t ScoreOrdi = 0;
     // When the move clock started (program ticks, milliseconds).
     std::int64_t ChronoDepart = 0;
-    // The tile being dragged: which one, where it was grabbed and from which rack place (-1:
-    // from the board).
+    // The tile being dragged: which one, and the rack place it was grabbed from (-1: from the
+    // board).
     struct Grab {
         int tile = -1;
-        int left = 0;
-        int top = 0;
         int place = -1;
     };
     Grab PositionSouris;
@@ -218,15 +219,18 @@ private:
     void ShowScores();
     void SetUpRackTile(int tile, char letter, int place);
     int FreePlace() const;
-    bool LaidOnBoard(const TileView& tile) const;
+    // The rack place holding `tile`, -1 when none does.
+    int PlaceOf(int tile) const;
+    // The picture of `tile` shows its record: its tag, and its square or rack place.
+    void ShowTile(int tile);
     void BackToRack(int tile, int place);
     // The tile held goes back where it was grabbed, and no tile is held any more.
     void CancelDrag();
     void SendLaidTilesBack();
     void ArmTimNext();
     void ShowProposal();
-    void DropOnBoard(int index);
-    void DropOnRack(int index);
+    void DropOnBoard(int index, Square square);
+    void DropOnRack(int index, int place);
     void TakeLaidTilesOff(const ClsWord& move);
     void PlayerOut();
     void BusyStatusLine();

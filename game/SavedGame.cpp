@@ -155,9 +155,9 @@ std::string BoardString(const ClsPlateau& board) {
     return text;
 }
 
-std::string RackString(const std::array<TileView, 7>& tiles) {
+std::string RackString(const std::array<PlayerTile, 7>& tiles) {
     std::string text;
-    for (const TileView& tile : tiles)
+    for (const PlayerTile& tile : tiles)
         text += tile.Tag.empty() ? kEmptyRackTile : tile.Tag;
     return text;
 }
@@ -173,7 +173,7 @@ SavedGameRecord SavedGameValues(const Game& game, const ProgramState& state) {
             std::to_string(game.ScoreJoueur),
             std::to_string(game.ScoreOrdi),
             game.PlateauJeu ? BoardString(*game.PlateauJeu) : std::string(kSquares, '-'),
-            RackString(game.display.PicGamer),
+            RackString(game.JetonsJoueur),
             game.display.TxtHisto};
 }
 

@@ -68,8 +68,7 @@ TEST_F(DrawsTest, OnlyTheFirstDrawOfTheWindowEarlyInAGameIsBalanced) {
         game.CoupEnCours = c.historyLines;
         game.Pioche = BagFromDistribution(kStandardDistribution);
         game.JetonsPoses.fill({});
-        for (TileView& tile : game.display.PicGamer)
-            tile.Tag.clear();
+        game.JetonsJoueur.fill({});
         game.SubTirageJoueur(); // every draw takes the bag's first tile
         EXPECT_EQ(RackTags(), "aaaaaaa") << c.why;
     }
@@ -78,12 +77,12 @@ TEST_F(DrawsTest, OnlyTheFirstDrawOfTheWindowEarlyInAGameIsBalanced) {
 TEST_F(DrawsTest, DrawnTilesTakeTheFirstFreePlaces) {
     game.Pioche = "XYZ";
     for (int i = 0; i < 7; ++i) {
-        game.display.PicGamer[i].Tag = "e";
+        game.JetonsJoueur[i].Tag = "e";
         game.JetonsPoses[i] = {"e", static_cast<std::int16_t>(i)};
     }
     // Tiles 4 and 6 are on the board; places 2 and 5 are free.
-    game.display.PicGamer[4].Tag.clear();
-    game.display.PicGamer[6].Tag.clear();
+    game.JetonsJoueur[4].Tag.clear();
+    game.JetonsJoueur[6].Tag.clear();
     game.JetonsPoses[2] = {};
     game.JetonsPoses[5] = {};
     game.SubTirageJoueur();
@@ -108,7 +107,7 @@ TEST_F(DrawsTest, ThePresetFirstDrawTakesTheBagInOrderOnce) {
 
     // Chosen in mid-game it fills only the empty tiles: no tile is lost.
     game.display.OptPioche = 3;
-    game.display.PicGamer[1].Tag.clear();
+    game.JetonsJoueur[1].Tag.clear();
     game.JetonsPoses[1] = {};
     game.SubTirageJoueur();
     EXPECT_EQ(RackTags(), "aaolie?");
@@ -123,7 +122,7 @@ TEST_F(DrawsTest, PresetJokersComeOnlyWhileAJokerStandsThere) {
 
     // A later refill finds no joker at those places and draws as usual, filling the rack.
     for (int i : {2, 4}) {
-        game.display.PicGamer[i].Tag.clear();
+        game.JetonsJoueur[i].Tag.clear();
         game.JetonsPoses[i] = {};
     }
     game.SubTirageJoueur();

@@ -39,7 +39,8 @@ protected:
     // Gives the rack places the tiles `letters`, one a place, the rest empty.
     void Rack(const std::string& letters) {
         for (int i = 0; i < Game::kRackSize; ++i)
-            Tile(i).Tag = i < static_cast<int>(letters.size()) ? std::string(1, letters[i]) : "";
+            game.JetonsJoueur[i].Tag =
+                i < static_cast<int>(letters.size()) ? std::string(1, letters[i]) : "";
     }
     const HintMarkView& Mark() const { return game.display.HintMark; }
     bool MarkShown() const { return Mark().LinVx || Mark().LinVy || Mark().ImgXY; }

@@ -111,7 +111,7 @@ TEST_F(TurnsTest, TheFourthPassInARowBlocksTheGame) {
     game.ScoreJoueur = 150;
     game.ScoreOrdi = 180;
     for (int i = 0; i < 7; ++i)
-        Tile(i).Tag = i == 0 ? "k" : i == 1 ? "?" : "";
+        game.JetonsJoueur[i].Tag = i == 0 ? "k" : i == 1 ? "?" : "";
     game.JetonsOrdi = "ES";
     game.display.LblLettresUC.Caption = "ES";
     game.CmdSauterTr_Click();

@@ -18,7 +18,6 @@ protected:
         Load();
     }
 
-    TileView& Tile(int i) { return game.display.PicGamer[i]; }
     // Lays `move`'s new tiles from the rack, answering the joker prompts with their letters.
     void Lay(const ClsWord& move) {
         const Coordinates at = ReadPlace(move.Place);
@@ -30,7 +29,7 @@ protected:
             const std::string tag = c >= 'a' ? std::string(1, c) : "?";
             int tile = -1;
             for (int i = 0; i < 7 && tile < 0; ++i)
-                if (Tile(i).Tag == tag && !kGeometry.OnBoardSide(Tile(i).Left)) tile = i;
+                if (game.JetonsJoueur[i].Tag == tag && !game.JetonsJoueur[i].OnBoard()) tile = i;
             ASSERT_GE(tile, 0) << move.Express << " needs " << tag;
             if (tag == "?") effects.jokerAnswers.push_back(std::string(1, c));
             DragTile(game, tile, kGeometry.SquareLeft(col), kGeometry.SquareTop(row));
@@ -218,10 +217,9 @@ TEST_F(ValidationTest, APlayerWhoGoesOutGainsTheComputersLetters) {
     game.ScoreJoueur = 250;
     game.ScoreOrdi = 200;
     for (int i = 0; i < 7; ++i) {
-        Tile(i).Tag = i == 0 ? "s" : "";
+        game.JetonsJoueur[i].Tag = i == 0 ? "s" : "";
         game.JetonsPoses[i] = i == 0 ? RackPlace{"s", 0} : RackPlace{};
     }
-    Tile(0).Left = kGeometry.PlaceLeft(0);
     Lay({"boas", "H8", 6});
     game.CmdValider_Click();
     ASSERT_EQ(effects.sheets.size(), 1u);
