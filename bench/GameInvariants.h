@@ -43,11 +43,19 @@ inline void CheckTiles(const Game& game, Violations& v) {
 }
 
 // Each rack tile off the board stands at the one place whose record names it with its tag; a
-// tile on the board, or without a letter, has no record.
+// tile on the board, or without a letter, has no record. Each picture shows its tile's tag, and
+// a laid tile stands on its square.
 inline void CheckPlaces(const Game& game, Violations& v) {
     const TileGeometry& geometry = game.Geometry();
     for (int i = 0; i < Game::kRackSize; ++i) {
         const TileView& tile = game.Display().PicGamer[i];
+        const PlayerTile& record = game.Fields().JetonsJoueur[i];
+        if (tile.Tag != record.Tag)
+            v.Add("tile " + std::to_string(i) + " shows \"" + tile.Tag + "\" for \"" + record.Tag +
+                  "\"");
+        if (record.OnBoard() && (tile.Left != geometry.SquareLeft(record.Laid->column) ||
+                                 tile.Top != geometry.SquareTop(record.Laid->row)))
+            v.Add("tile " + std::to_string(i) + " laid on a square stands elsewhere");
         int records = 0;
         for (int p = 0; p < Game::kRackSize; ++p) {
             const RackPlace& place = game.Fields().JetonsPoses[p];
@@ -59,7 +67,7 @@ inline void CheckPlaces(const Game& game, Violations& v) {
                       " \"" + tile.Tag + "\" standing elsewhere or with another letter \"" +
                       place.Letter + "\"");
         }
-        const int expected = !tile.Tag.empty() && !geometry.OnBoardSide(tile.Left) ? 1 : 0;
+        const int expected = !record.Tag.empty() && !record.Laid ? 1 : 0;
         if (records != expected)
             v.Add("tile " + std::to_string(i) + " \"" + tile.Tag + "\" has " +
                   std::to_string(records) + " rack places");

@@ -6,8 +6,10 @@
 #include <string>
 
 // What the board window's controls show, kept by the game so that every rule can be played
-// and checked without a screen; the window draws its widgets from it. Game data is never read
-// back from here: scores, racks and the bag live in the game's own fields.
+// and checked without a screen; the window draws its widgets from it. Scores, racks and the bag
+// live in the game's own fields, and the rack tiles' pictures are drawn from the player's tiles
+// and rack places (`JetonsJoueur`, `JetonsPoses`). The one game value read back from here is
+// the computer's letters that the score sheet takes from `LblLettresUC`.
 
 struct Rgb {
     std::uint8_t r = 0, g = 0, b = 0;
@@ -43,7 +45,8 @@ struct ButtonView {
 enum class TileColour { Noir, Bleu, Orange, Rouge };
 
 // A tile picture of the rack: its letter tag and the face it shows, where it stands (pixels of
-// the window's client area) and whether it shows and takes the mouse.
+// the window's client area: its square's or rack place's, or under the mouse while it is
+// dragged, which only the drop reads) and whether it shows and takes the mouse.
 struct TileView {
     std::string Tag;
     char FaceLetter = '?'; // "A".."Z", "?" the blank tile

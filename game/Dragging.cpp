@@ -8,6 +8,7 @@
 #include "game/LiveCheck.h"
 #include "lexicon/Letters.h"
 
+#include <algorithm>
 #include <cassert>
 #include <utility>
 
@@ -30,10 +31,8 @@ void Game::PicGamer_MouseDown(int index) {
     // A tile still held lost its release (a box took it): it goes back before the next grab.
     CancelDrag();
     const TileView& tile = display.PicGamer[index];
-    if (!tile.Enabled || tile.Tag.empty() || action_ || timedOut_) return;
-    PositionSouris = {index, tile.Left, tile.Top, -1};
-    if (tile.Left > geometry_.board.left + geometry_.board.width)
-        PositionSouris.place = geometry_.GrabbedPlace(tile.Left);
+    if (!tile.Enabled || JetonsJoueur[index].Tag.empty() || action_ || timedOut_) return;
+    PositionSouris = {index, PlaceOf(index)};
 }
 
 void Game::PicGamer_MouseMove(int index, int left, int top) {
@@ -42,6 +41,8 @@ void Game::PicGamer_MouseMove(int index, int left, int top) {
     std::tie(tile.Left, tile.Top) = geometry_.Clamped(left, top);
 }
 
+// Where the tile is let go becomes a board square or a rack place, once: from then on the
+// drop works on the record. A tile that goes nowhere shows where it was grabbed again.
 void Game::PicGamer_MouseUp(int index) {
     if (PositionSouris.tile < 0 || PositionSouris.tile != index) return;
     PlaySon(1);
@@ -51,29 +52,28 @@ void Game::PicGamer_MouseUp(int index) {
         display.LblDef.Caption.clear();
     }
     const TileView& tile = display.PicGamer[index];
+    const Square square{geometry_.DropColumn(tile.Left), geometry_.DropRow(tile.Top)};
     if (geometry_.OverBoard(tile.Left, tile.Top) && PlateauJeu &&
-        PlateauJeu->SubCase(geometry_.DropColumn(tile.Left), geometry_.DropRow(tile.Top)).empty())
-        DropOnBoard(index);
-    else
-        DropOnRack(index);
+        PlateauJeu->SubCase(square.column, square.row).empty())
+        DropOnBoard(index, square);
+    else if (geometry_.OverRack(tile.Left, tile.Top))
+        DropOnRack(index, geometry_.DropPlace(tile.Left));
+    ShowTile(index);
     PositionSouris = {};
 }
 
-void Game::DropOnBoard(int index) {
-    TileView& tile = display.PicGamer[index];
+void Game::DropOnBoard(int index, Square square) {
+    PlayerTile& tile = JetonsJoueur[index];
     const Grab grab = PositionSouris;
-    tile.Left = geometry_.SquareLeft(geometry_.DropColumn(tile.Left));
-    tile.Top = geometry_.SquareTop(geometry_.DropRow(tile.Top));
-    for (int i = 0; i < kRackSize; ++i) {
-        const TileView& other = display.PicGamer[i];
-        if (i != index && !other.Tag.empty() && other.Left == tile.Left && other.Top == tile.Top) {
-            // A tile of this turn holds the square already.
-            tile.Left = grab.left;
-            tile.Top = grab.top;
-            return;
-        }
-    }
-    if (IsJoker(tile.Tag)) {
+    for (int i = 0; i < kRackSize; ++i)
+        if (i != index && JetonsJoueur[i].OnBoard() && JetonsJoueur[i].Laid == square)
+            return; // a tile of this turn holds the square already
+    std::string tag = tile.Tag;
+    if (IsJoker(tag)) {
+        // The tile shows on its square while its letter is asked.
+        TileView& view = display.PicGamer[index];
+        view.Left = geometry_.SquareLeft(square.column);
+        view.Top = geometry_.SquareTop(square.row);
         state_.LettreJoker.clear();
         // The prompt is modal: a time-out falling while it is open waits for its answer, instead
         // of opening its own box over it and closing the turn under the drop.
@@ -86,52 +86,34 @@ void Game::DropOnBoard(int index) {
         if (PositionSouris.tile != index) return;
         state_.LettreJoker = answer;
         // Only a letter makes a joker on the board; without one it goes back where it was.
-        if (answer.size() != 1 || answer[0] < 'A' || answer[0] > 'Z') {
-            tile.Left = grab.left;
-            tile.Top = grab.top;
-            return;
-        }
-        tile.Tag = answer;
-        tile.FaceLetter = answer[0];
-        tile.JokerFace = true;
-        tile.Colour = TileColour::Rouge;
-    } else {
-        tile.FaceLetter = AsciiUpper(tile.Tag[0]);
-        tile.JokerFace = false;
-        tile.Colour = TileColour::Bleu;
+        if (answer.size() != 1 || answer[0] < 'A' || answer[0] > 'Z') return;
+        tag = answer;
     }
+    tile = {tag, square};
+    if (grab.place >= 0) JetonsPoses[grab.place] = {};
+    TileView& view = display.PicGamer[index];
+    view.FaceLetter = AsciiUpper(tag[0]);
+    view.JokerFace = IsJoker(tag);
+    view.Colour = view.JokerFace ? TileColour::Rouge : TileColour::Bleu;
     display.CmdRanger.Enabled = true;
     display.CmdEnregPart.Visible = false;
-    if (grab.place >= 0) JetonsPoses[grab.place] = {};
     ShowProposal();
 }
 
-void Game::DropOnRack(int index) {
-    TileView& tile = display.PicGamer[index];
+void Game::DropOnRack(int index, int place) {
     const Grab grab = PositionSouris;
-    if (!geometry_.OverRack(tile.Left, tile.Top)) {
-        tile.Left = grab.left;
-        tile.Top = grab.top;
-        return;
-    }
-    const int place = geometry_.DropPlace(tile.Left);
     const RackPlace there = JetonsPoses[place];
     // The tile standing there moves out: to the dropped tile's place, or to the first free one
     // when the dropped tile came from the board (which left a place free).
     const bool moves = !there.Letter.empty() && there.Tile != index;
     const int other = !moves ? place : grab.place >= 0 ? grab.place : FreePlace();
     assert(other >= 0 && (!moves || IsRackIndex(there.Tile)));
-    if (other < 0 || (moves && !IsRackIndex(there.Tile))) {
-        tile.Left = grab.left;
-        tile.Top = grab.top;
-        return;
-    }
+    if (other < 0 || (moves && !IsRackIndex(there.Tile))) return;
     if (grab.place >= 0) JetonsPoses[grab.place] = {};
     BackToRack(index, place);
     if (moves) BackToRack(there.Tile, other);
-    bool laid = false;
-    for (const TileView& t : display.PicGamer)
-        laid = laid || LaidOnBoard(t);
+    const bool laid = std::any_of(JetonsJoueur.begin(), JetonsJoueur.end(),
+                                  [](const PlayerTile& tile) { return tile.OnBoard(); });
     if (!laid) {
         display.CmdRanger.Enabled = false;
         if (CoupEnCours > 0) display.CmdEnregPart.Visible = true;
@@ -143,24 +125,43 @@ void Game::DropOnRack(int index) {
 void Game::BackToRack(int index, int place) {
     assert(IsRackIndex(index) && IsRackIndex(place));
     if (!IsRackIndex(index) || !IsRackIndex(place)) return;
-    TileView& tile = display.PicGamer[index];
+    PlayerTile& tile = JetonsJoueur[index];
     if (IsJoker(tile.Tag)) tile.Tag = "?";
-    tile.FaceLetter = tile.Tag == "?" ? '?' : AsciiUpper(tile.Tag[0]);
-    tile.JokerFace = false;
-    tile.Colour = TileColour::Noir;
-    tile.Left = geometry_.PlaceLeft(place);
-    tile.Top = geometry_.PlaceTop();
+    tile.Laid.reset();
     JetonsPoses[place] = {tile.Tag, static_cast<std::int16_t>(index)};
+    TileView& view = display.PicGamer[index];
+    view.FaceLetter = tile.Tag == "?" ? '?' : AsciiUpper(tile.Tag[0]);
+    view.JokerFace = false;
+    view.Colour = TileColour::Noir;
+    ShowTile(index);
+}
+
+int Game::PlaceOf(int tile) const {
+    for (int p = 0; p < kRackSize; ++p)
+        if (JetonsPoses[p].Tile == tile) return p;
+    return -1;
+}
+
+void Game::ShowTile(int index) {
+    assert(IsRackIndex(index));
+    if (!IsRackIndex(index)) return;
+    const PlayerTile& tile = JetonsJoueur[index];
+    TileView& view = display.PicGamer[index];
+    view.Tag = tile.Tag;
+    if (tile.Tag.empty()) return; // no tile: its picture is hidden wherever it stands
+    if (tile.Laid) {
+        view.Left = geometry_.SquareLeft(tile.Laid->column);
+        view.Top = geometry_.SquareTop(tile.Laid->row);
+    } else if (const int place = PlaceOf(index); place >= 0) {
+        view.Left = geometry_.PlaceLeft(place);
+        view.Top = geometry_.PlaceTop();
+    }
 }
 
 void Game::CancelDrag() {
     const Grab grab = std::exchange(PositionSouris, Grab{});
     if (grab.tile < 0) return;
-    assert(IsRackIndex(grab.tile));
-    if (!IsRackIndex(grab.tile)) return;
-    TileView& tile = display.PicGamer[grab.tile];
-    tile.Left = grab.left;
-    tile.Top = grab.top;
+    ShowTile(grab.tile);
 }
 
 void Game::CmdRanger_Click() {
@@ -175,14 +176,10 @@ void Game::CmdRanger_Click() {
 
 void Game::SendLaidTilesBack() {
     for (int i = 0; i < kRackSize; ++i) {
-        if (!LaidOnBoard(display.PicGamer[i])) continue;
+        if (!JetonsJoueur[i].OnBoard()) continue;
         const int place = FreePlace();
         if (place >= 0) BackToRack(i, place);
     }
-}
-
-bool Game::LaidOnBoard(const TileView& tile) const {
-    return !tile.Tag.empty() && geometry_.OnBoardSide(tile.Left);
 }
 
 void Game::ShowProposal() {
@@ -196,11 +193,8 @@ ClsWord Game::SubVerifPose() {
     display.PicBut22 = false;
     if (!PlateauJeu) return {};
     std::vector<LaidTile> laid;
-    for (const TileView& tile : display.PicGamer)
-        if (LaidOnBoard(tile)) {
-            const auto [column, row] = geometry_.LaidSquare(tile.Left, tile.Top);
-            laid.push_back({column, row, tile.Tag[0]});
-        }
+    for (const PlayerTile& tile : JetonsJoueur)
+        if (tile.OnBoard()) laid.push_back({tile.Laid->column, tile.Laid->row, tile.Tag[0]});
     ClsWord move = ::SubVerifPose(laid, PlateauJeu->Squares(), state_.Dictionnaire,
                                   state_.ValeurLettre, state_.PartieOuverte == 1);
     const bool legal = !move.Express.empty();

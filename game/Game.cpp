@@ -14,6 +14,8 @@ void Game::Load(const TileGeometry& geometry) {
     ProgramState& s = state_;
     geometry_ = geometry;
     display = BoardDisplay::Design();
+    // The player's tiles go with the pictures they are drawn in.
+    JetonsJoueur.fill({});
     clockBackground_.reset();
     CompteSansSolution = 0;
     CoupEnCours = 0;
@@ -97,7 +99,7 @@ std::string Game::AllTiles() const {
     // In a duplicate game the rack shows the common draw, which JetonsOrdi already holds.
     // A joker laid as a proposal holds its letter in upper case: it is still a joker.
     if (state_.TypePartie != 1)
-        for (const TileView& tile : display.PicGamer)
+        for (const PlayerTile& tile : JetonsJoueur)
             if (!tile.Tag.empty()) tiles += tile.Tag[0] < 'a' ? '?' : tile.Tag[0];
     if (PlateauJeu)
         for (int row = 0; row < ClsPlateau::kSize; ++row)

@@ -205,15 +205,18 @@ private:
     void ShowScores();
     void SetUpRackTile(int tile, char letter, int place);
     int FreePlace() const;
-    bool LaidOnBoard(const TileView& tile) const;
+    // The rack place holding `tile`, -1 when none does.
+    int PlaceOf(int tile) const;
+    // The picture of `tile` shows its record: its tag, and its square or rack place.
+    void ShowTile(int tile);
     void BackToRack(int tile, int place);
     // The tile held goes back where it was grabbed, and no tile is held any more.
     void CancelDrag();
     void SendLaidTilesBack();
     void ArmTimNext();
     void ShowProposal();
-    void DropOnBoard(int index);
-    void DropOnRack(int index);
+    void DropOnBoard(int index, Square square);
+    void DropOnRack(int index, int place);
     void TakeLaidTilesOff(const ClsWord& move);
     void PlayerOut();
     void BusyStatusLine();

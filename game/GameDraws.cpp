@@ -36,12 +36,11 @@ void Game::SubTirageOrdi() {
 }
 
 void Game::SubTirageJoueur() {
-    std::array<TileView, kRackSize>& tiles = display.PicGamer;
     if (display.OptPioche == 3) {
         // "Carrelix au 1er tir.": the bag's first tiles in their order, once.
         display.OptPioche = -1;
         for (int i = 0; i < kRackSize && !Pioche.empty(); ++i) {
-            if (!tiles[i].Tag.empty()) continue;
+            if (!JetonsJoueur[i].Tag.empty()) continue;
             SetUpRackTile(i, Pioche[0], FreePlace());
             Pioche.erase(0, 1);
         }
@@ -51,7 +50,7 @@ void Game::SubTirageJoueur() {
         const bool balanced =
             !s.IsAccessWord(s.Sesame) && s.Equilibrage && CompteEquilibrage < 2 && CoupEnCours < 2;
         for (int i = 0; i < kRackSize; ++i) {
-            if (!tiles[i].Tag.empty()) continue;
+            if (!JetonsJoueur[i].Tag.empty()) continue;
             int position = 0;
             std::string letter;
             for (int attempt = 0; !Pioche.empty(); ++attempt) {
@@ -70,8 +69,8 @@ void Game::SubTirageJoueur() {
             if (Pioche.empty()) break;
         }
     }
-    for (TileView& tile : tiles)
-        tile.Visible = !tile.Tag.empty();
+    for (int i = 0; i < kRackSize; ++i)
+        display.PicGamer[i].Visible = !JetonsJoueur[i].Tag.empty();
     SubLettresReste();
 }
 
@@ -84,25 +83,24 @@ int Game::FreePlace() const {
 void Game::SetUpRackTile(int tile, char letter, int place) {
     // Every empty tile has a free place while the places and the tags agree.
     assert(place >= 0);
+    JetonsJoueur[tile] = {std::string(1, AsciiLower(letter)), std::nullopt};
+    if (place < 0) place = tile; // never lose the letter
+    if (JetonsPoses[place].Letter.empty())
+        JetonsPoses[place] = {JetonsJoueur[tile].Tag, static_cast<std::int16_t>(tile)};
     TileView& view = display.PicGamer[tile];
     view.FaceLetter = letter == '?' ? '?' : AsciiUpper(letter);
     view.JokerFace = false;
     view.Colour = TileColour::Noir;
-    view.Tag.assign(1, AsciiLower(letter));
     view.Visible = true;
-    if (place < 0) place = tile; // never lose the letter
-    view.Left = geometry_.PlaceLeft(place);
-    view.Top = geometry_.PlaceTop();
-    if (JetonsPoses[place].Letter.empty())
-        JetonsPoses[place] = {view.Tag, static_cast<std::int16_t>(tile)};
+    ShowTile(tile);
 }
 
 bool Game::SubTirageDuplicate() {
-    for (RackPlace& place : JetonsPoses)
-        place = {};
-    for (TileView& tile : display.PicGamer) {
-        tile.Tag.clear();
-        tile.Visible = false;
+    JetonsPoses.fill({});
+    JetonsJoueur.fill({});
+    for (int i = 0; i < kRackSize; ++i) {
+        ShowTile(i);
+        display.PicGamer[i].Visible = false;
     }
     const std::string keptRack = JetonsOrdi;
     const std::string keptBag = Pioche;

@@ -15,7 +15,7 @@ void Game::EndGame(const std::string& record) {
     ProgramState& s = state_;
     SunFindePartie();
     std::string playerRack;
-    for (const TileView& tile : display.PicGamer)
+    for (const PlayerTile& tile : JetonsJoueur)
         playerRack += tile.Tag;
     const ScoreSheetView sheet =
         AffichageScore(record, s.TypePartie, playerRack, display.LblLettresUC.Caption, s.SautLigne);
@@ -103,7 +103,7 @@ void Game::SubFinBlocage() {
 
 int Game::RackPoints() const {
     int points = 0;
-    for (const TileView& tile : display.PicGamer)
+    for (const PlayerTile& tile : JetonsJoueur)
         if (!tile.Tag.empty()) points += LetterPoints(state_.ValeurLettre, tile.Tag[0]);
     return points;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ClsWord.h"
+#include "game/PlayerTile.h"
 
 #include <array>
 #include <cstdint>
@@ -51,6 +52,8 @@ struct GameFields {
     std::string NomPartie;
     bool PartieRestauree = false;
     std::array<RackPlace, kRackSize> JetonsPoses;
+    // The player's tiles, by index: the record the rack's pictures are drawn from.
+    std::array<PlayerTile, kRackSize> JetonsJoueur;
     std::string JetonsOrdi;
     // The bag: upper-case letters and "?" for the jokers.
     std::string Pioche;
@@ -58,12 +61,10 @@ struct GameFields {
     std::int16_t ScoreOrdi = 0;
     // When the move clock started (program ticks, milliseconds).
     std::int64_t ChronoDepart = 0;
-    // The tile being dragged: which one, where it was grabbed and from which rack place (-1:
-    // from the board).
+    // The tile being dragged: which one, and the rack place it was grabbed from (-1: from the
+    // board).
     struct Grab {
         int tile = -1;
-        int left = 0;
-        int top = 0;
         int place = -1;
     };
     Grab PositionSouris;

@@ -77,7 +77,8 @@ void Game::RestoreSavedGame(const SavedGame& saved, const std::string& name) {
         const std::string& tag = saved.rack[static_cast<std::size_t>(i)];
         TileView& tile = display.PicGamer[static_cast<std::size_t>(i)];
         if (tag.empty()) {
-            tile.Tag.clear();
+            JetonsJoueur[static_cast<std::size_t>(i)] = {};
+            ShowTile(i);
             tile.Visible = false;
             tile.Left = geometry_.PlaceLeft(i);
             tile.Top = geometry_.PlaceTop();

@@ -57,9 +57,10 @@ void Game::CmdNew_Click() {
         HorlogeSecondes = HorlogeMinutes = HorlogeHeures = 0;
     }
 
-    for (TileView& tile : display.PicGamer)
-        tile.Tag.clear();
+    JetonsJoueur.fill({});
     JetonsPoses.fill({});
+    for (int i = 0; i < kRackSize; ++i)
+        ShowTile(i);
     JetonsOrdi.clear();
 
     Pioche = BagFromDistribution(s.Distribution);

@@ -191,7 +191,7 @@ void Game::TimCligno_Timer() {
 
 std::string Game::HintRack() const {
     std::string rack;
-    for (const TileView& tile : display.PicGamer) {
+    for (const PlayerTile& tile : JetonsJoueur) {
         if (tile.Tag.empty()) continue;
         // A joker, blank or given a letter on the board, is searched as a joker.
         rack += tile.Tag[0] < 'a' ? std::string("?") : tile.Tag;

@@ -155,9 +155,9 @@ std::string BoardString(const ClsPlateau& board) {
     return text;
 }
 
-std::string RackString(const std::array<TileView, 7>& tiles) {
+std::string RackString(const std::array<PlayerTile, 7>& tiles) {
     std::string text;
-    for (const TileView& tile : tiles)
+    for (const PlayerTile& tile : tiles)
         text += tile.Tag.empty() ? kEmptyRackTile : tile.Tag;
     return text;
 }
@@ -174,7 +174,7 @@ SavedGameRecord SavedGameValues(const Game& game, const ProgramState& state) {
             std::to_string(f.ScoreJoueur),
             std::to_string(f.ScoreOrdi),
             f.PlateauJeu ? BoardString(*f.PlateauJeu) : std::string(kSquares, '-'),
-            RackString(game.Display().PicGamer),
+            RackString(f.JetonsJoueur),
             game.Display().TxtHisto};
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/BoardDisplay.h"
+#include "game/PlayerTile.h"
 
 #include <array>
 #include <cstddef>
@@ -26,7 +26,7 @@ inline constexpr const char* kEmptyRackTile = "\xC2\xA7";
 // empty square, "a".."z" a tile, "A".."Z" a joker standing for that letter.
 std::string BoardString(const ClsPlateau& board);
 // The rack string: each rack tile's tag in tile order, kEmptyRackTile for an empty one.
-std::string RackString(const std::array<TileView, 7>& tiles);
+std::string RackString(const std::array<PlayerTile, 7>& tiles);
 
 // The current game's record, in key order.
 SavedGameRecord SavedGameValues(const Game& game, const ProgramState& state);

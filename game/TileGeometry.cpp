@@ -61,17 +61,6 @@ int TileGeometry::PlaceTop() const {
     return rack.top + 2;
 }
 
-int TileGeometry::GrabbedPlace(int left) const {
-    const double place = (rack.width - 2) / static_cast<double>(kPlaces);
-    return std::clamp(Nearest(Nearest(left - rack.left) / place), 0, kPlaces - 1);
-}
-
-std::pair<int, int> TileGeometry::LaidSquare(int left, int top) const {
-    const double width = (board.width - 2) / static_cast<double>(kSquares);
-    const double height = (board.height - 2) / static_cast<double>(kSquares);
-    return {Nearest((left - board.left) / width), Nearest((top - board.top) / height)};
-}
-
 std::pair<int, int> TileGeometry::Clamped(int left, int top) const {
     return {std::clamp(left, 0, client.width - tile), std::clamp(top, 0, client.height - tile)};
 }

@@ -40,10 +40,6 @@ struct TileGeometry {
     int DropPlace(int left) const;
     int PlaceLeft(int place) const;
     int PlaceTop() const;
-    // The place of a tile grabbed on the rack side of the board.
-    int GrabbedPlace(int left) const;
-    // The square of a tile laid on the board: (column, row), rounded to nearest.
-    std::pair<int, int> LaidSquare(int left, int top) const;
     // Keeps a dragged tile inside the window.
     std::pair<int, int> Clamped(int left, int top) const;
 };

@@ -48,8 +48,8 @@ void Game::CmdValider_Click() {
 
     // The carrelix lays the seven tiles of the rack; the places the bag could no longer fill
     // lay nothing.
-    const auto laid = std::count_if(display.PicGamer.begin(), display.PicGamer.end(),
-                                    [this](const TileView& tile) { return LaidOnBoard(tile); });
+    const auto laid = std::count_if(JetonsJoueur.begin(), JetonsJoueur.end(),
+                                    [](const PlayerTile& tile) { return tile.OnBoard(); });
     if (move.CountP > kCarrelixPoints && laid == kRackSize) {
         PlaySon(5);
         if (s.OptionalMessagesShown()) {
@@ -90,9 +90,8 @@ void Game::CmdValider_Click() {
     effects_.DrawGrille(*PlateauJeu);
     SubTirageJoueur();
 
-    bool out = true;
-    for (const TileView& tile : display.PicGamer)
-        out = out && tile.Tag.empty();
+    const bool out = std::all_of(JetonsJoueur.begin(), JetonsJoueur.end(),
+                                 [](const PlayerTile& tile) { return tile.Tag.empty(); });
     if (out) {
         PlayerOut();
     } else if (s.TypePartie == 2) {
@@ -145,11 +144,12 @@ void Game::TimFra_Timer() {
 void Game::TakeLaidTilesOff(const ClsWord& move) {
     const Coordinates at = ReadPlace(move.Place);
     for (int k = 0; k < static_cast<int>(move.Express.size()); ++k) {
-        const std::pair<int, int> square =
-            at.across ? std::pair{at.column + k, at.row} : std::pair{at.column, at.row + k};
-        for (TileView& tile : display.PicGamer)
-            if (LaidOnBoard(tile) && geometry_.LaidSquare(tile.Left, tile.Top) == square) {
-                tile.Tag.clear();
+        const Square square =
+            at.across ? Square{at.column + k, at.row} : Square{at.column, at.row + k};
+        for (int i = 0; i < kRackSize; ++i)
+            if (JetonsJoueur[i].OnBoard() && JetonsJoueur[i].Laid == square) {
+                JetonsJoueur[i] = {};
+                ShowTile(i);
                 break;
             }
     }

@@ -18,7 +18,7 @@ TEST_F(PlatoTest, TheHintButtonShowsTheBestMoveAndMarksItsSquareOnTheBoard) {
     Game& game = frm.Partie();
     const char* rack[] = {"b", "a", "t", "s", "", "", ""};
     for (int i = 0; i < Game::kRackSize; ++i)
-        GameSetUp::Display(game).PicGamer[i].Tag = rack[i];
+        GameSetUp::Fields(game).JetonsJoueur[i].Tag = rack[i];
     std::vector<std::string> shown;
     SetModalRunner([&](QDialog& dialog) {
         const FrmBoiteDControls& box = *Board().FrmBoiteD.Ui();

@@ -102,7 +102,7 @@ TEST_F(ComputerTurnTest, TheComputerGoingOutGainsThePlayersLetters) {
     GameSetUp::Fields(game).ScoreJoueur = 120;
     GameSetUp::Fields(game).ScoreOrdi = 100;
     for (int i = 0; i < 7; ++i)
-        GameSetUp::Display(game).PicGamer[i].Tag = i == 0 ? "k" : i == 1 ? "?" : "";
+        GameSetUp::Fields(game).JetonsJoueur[i].Tag = i == 0 ? "k" : i == 1 ? "?" : "";
     game.SubOrdiJoue();
     ASSERT_EQ(effects.sheets.size(), 1u);
     const char* values[] = {"Camille", "120", "- 10", "110", "Ordinateur", "114", "+ 10", "124"};

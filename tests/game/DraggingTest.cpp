@@ -152,4 +152,39 @@ TEST_F(DraggingTest, ATileHeldWhenItsReleaseWasLostIsPutBackAtTheNextGrab) {
     ExpectRackPlacesAgree(game);
 }
 
+// Where the window puts its rack is no part of the rules: with the rack under the board as
+// beside it, the tiles dropped on squares make the move, the others keep their places.
+TEST_F(DraggingTest, TheRulesSeeSquaresAndPlacesWhereverTheRackLies) {
+    struct Case {
+        const char* layout;
+        TileGeometry geometry;
+    };
+    const Case cases[] = {
+        {"rack right of the board", kGeometry},
+        {"rack under the board", {{6, 6, 691, 691}, {6, 705, 325, 52}, {0, 0, 1036, 780}, 46, 46}},
+    };
+    for (const Case& c : cases) {
+        const TileGeometry& g = c.geometry;
+        game.Unload();
+        game.Load(g);
+        GameSetUp::Display(game).OptPioche = 3;
+        game.CmdNew_Click();                                     // a, b, o, l, i, e and a joker
+        DragTile(game, 3, g.PlaceLeft(5) + 8, g.PlaceTop() + 5); // l onto the e: they swap
+        EXPECT_EQ(game.Fields().JetonsPoses[5], (RackPlace{"l", 3})) << c.layout;
+        EXPECT_EQ(game.Fields().JetonsPoses[3], (RackPlace{"e", 5})) << c.layout;
+        for (const auto& [tile, column] : {std::pair{1, 7}, std::pair{2, 8}, std::pair{0, 9}})
+            DragTile(game, tile, g.SquareLeft(column) + 10, g.SquareTop(7) - 5); // BOA on H8
+        EXPECT_EQ(game.Display().LblPts.Caption, "10") << c.layout;
+        EXPECT_TRUE(game.Display().CmdValider.Enabled) << c.layout;
+        EXPECT_EQ(game.Display().PicGamer[1].Left, g.SquareLeft(7)) << c.layout;
+        ExpectRackPlacesAgree(game);
+        game.CmdValider_Click();
+        EXPECT_EQ(game.Fields().ScoreJoueur, 10) << c.layout;
+        EXPECT_EQ(game.Fields().PlateauJeu->SubCase(7, 7), "b") << c.layout;
+        EXPECT_EQ(game.Fields().JetonsPoses[5], (RackPlace{"l", 3})) << c.layout;
+        EXPECT_EQ(game.Fields().JetonsPoses[3], (RackPlace{"e", 5})) << c.layout;
+        ExpectRackPlacesAgree(game);
+    }
+}
+
 } // namespace

@@ -69,8 +69,7 @@ TEST_F(DrawsTest, OnlyTheFirstDrawOfTheWindowEarlyInAGameIsBalanced) {
         GameSetUp::Fields(game).CoupEnCours = c.historyLines;
         GameSetUp::Fields(game).Pioche = BagFromDistribution(kStandardDistribution);
         GameSetUp::Fields(game).JetonsPoses.fill({});
-        for (TileView& tile : GameSetUp::Display(game).PicGamer)
-            tile.Tag.clear();
+        GameSetUp::Fields(game).JetonsJoueur.fill({});
         game.SubTirageJoueur(); // every draw takes the bag's first tile
         EXPECT_EQ(RackTags(), "aaaaaaa") << c.why;
     }
@@ -79,12 +78,12 @@ TEST_F(DrawsTest, OnlyTheFirstDrawOfTheWindowEarlyInAGameIsBalanced) {
 TEST_F(DrawsTest, DrawnTilesTakeTheFirstFreePlaces) {
     GameSetUp::Fields(game).Pioche = "XYZ";
     for (int i = 0; i < 7; ++i) {
-        GameSetUp::Display(game).PicGamer[i].Tag = "e";
+        GameSetUp::Fields(game).JetonsJoueur[i].Tag = "e";
         GameSetUp::Fields(game).JetonsPoses[i] = {"e", static_cast<std::int16_t>(i)};
     }
     // Tiles 4 and 6 are on the board; places 2 and 5 are free.
-    GameSetUp::Display(game).PicGamer[4].Tag.clear();
-    GameSetUp::Display(game).PicGamer[6].Tag.clear();
+    GameSetUp::Fields(game).JetonsJoueur[4].Tag.clear();
+    GameSetUp::Fields(game).JetonsJoueur[6].Tag.clear();
     GameSetUp::Fields(game).JetonsPoses[2] = {};
     GameSetUp::Fields(game).JetonsPoses[5] = {};
     game.SubTirageJoueur();
@@ -109,7 +108,7 @@ TEST_F(DrawsTest, ThePresetFirstDrawTakesTheBagInOrderOnce) {
 
     // Chosen in mid-game it fills only the empty tiles: no tile is lost.
     GameSetUp::Display(game).OptPioche = 3;
-    GameSetUp::Display(game).PicGamer[1].Tag.clear();
+    GameSetUp::Fields(game).JetonsJoueur[1].Tag.clear();
     GameSetUp::Fields(game).JetonsPoses[1] = {};
     game.SubTirageJoueur();
     EXPECT_EQ(RackTags(), "aaolie?");
@@ -124,7 +123,7 @@ TEST_F(DrawsTest, PresetJokersComeOnlyWhileAJokerStandsThere) {
 
     // A later refill finds no joker at those places and draws as usual, filling the rack.
     for (int i : {2, 4}) {
-        GameSetUp::Display(game).PicGamer[i].Tag.clear();
+        GameSetUp::Fields(game).JetonsJoueur[i].Tag.clear();
         GameSetUp::Fields(game).JetonsPoses[i] = {};
     }
     game.SubTirageJoueur();

@@ -40,7 +40,7 @@ protected:
     // Gives the rack places the tiles `letters`, one a place, the rest empty.
     void Rack(const std::string& letters) {
         for (int i = 0; i < Game::kRackSize; ++i)
-            GameSetUp::Display(game).PicGamer[i].Tag =
+            GameSetUp::Fields(game).JetonsJoueur[i].Tag =
                 i < static_cast<int>(letters.size()) ? std::string(1, letters[i]) : "";
     }
     const HintMarkView& Mark() const { return game.Display().HintMark; }

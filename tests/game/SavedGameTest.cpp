@@ -24,7 +24,7 @@ TEST(SavedGameStringsTest, TheBoardStringHoldsEachSquareRowByRow) {
 }
 
 TEST(SavedGameStringsTest, TheRackStringMarksEmptyTilesWithTheSectionSign) {
-    std::array<TileView, 7> tiles;
+    std::array<PlayerTile, 7> tiles;
     tiles[0].Tag = "a";
     tiles[1].Tag = "?";
     tiles[3].Tag = "t";
@@ -288,7 +288,7 @@ TEST_F(SavedGameTest, TheRackIsRebuiltFromTheSavedTilesOnly) {
     EXPECT_TRUE(tiles[0].Visible && tiles[1].Visible && tiles[3].Visible);
     EXPECT_FALSE(tiles[2].Visible || tiles[4].Visible || tiles[5].Visible || tiles[6].Visible);
     ExpectPlacesFromTheRack();
-    EXPECT_EQ(RackString(tiles), record[10]);
+    EXPECT_EQ(RackString(restored.Fields().JetonsJoueur), record[10]);
 }
 
 TEST_F(SavedGameTest, ATimedClassicGameOpensThePlayersTurnWithItsClock) {

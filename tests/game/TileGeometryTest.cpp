@@ -33,7 +33,6 @@ TEST(TileGeometryTest, EverySquareAndPlaceReadsBackWhereItWasPut) {
             const int left = kGeometry.SquareLeft(c), top = kGeometry.SquareTop(r);
             EXPECT_TRUE(kGeometry.OverBoard(left, top));
             EXPECT_TRUE(kGeometry.OnBoardSide(left));
-            EXPECT_EQ(kGeometry.LaidSquare(left, top), std::pair(c, r));
             EXPECT_EQ(kGeometry.DropColumn(left), c);
             EXPECT_EQ(kGeometry.DropRow(top), r);
         }
@@ -42,7 +41,6 @@ TEST(TileGeometryTest, EverySquareAndPlaceReadsBackWhereItWasPut) {
         EXPECT_EQ(left, 705 + 46 * k + 2);
         EXPECT_FALSE(kGeometry.OnBoardSide(left)) << "the rack lies right of the board";
         EXPECT_TRUE(kGeometry.OverRack(left, kGeometry.PlaceTop()));
-        EXPECT_EQ(kGeometry.GrabbedPlace(left), k);
         EXPECT_EQ(kGeometry.DropPlace(left), k);
         // 2 + 25 pixels: 0.59 of a place stays; 2 + 26: 0.61 goes on.
         EXPECT_EQ(kGeometry.DropPlace(left + 25), k);

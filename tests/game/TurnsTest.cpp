@@ -112,7 +112,7 @@ TEST_F(TurnsTest, TheFourthPassInARowBlocksTheGame) {
     GameSetUp::Fields(game).ScoreJoueur = 150;
     GameSetUp::Fields(game).ScoreOrdi = 180;
     for (int i = 0; i < 7; ++i)
-        GameSetUp::Display(game).PicGamer[i].Tag = i == 0 ? "k" : i == 1 ? "?" : "";
+        GameSetUp::Fields(game).JetonsJoueur[i].Tag = i == 0 ? "k" : i == 1 ? "?" : "";
     GameSetUp::Fields(game).JetonsOrdi = "ES";
     GameSetUp::Display(game).LblLettresUC.Caption = "ES";
     game.CmdSauterTr_Click();

@@ -19,7 +19,6 @@ protected:
         Load();
     }
 
-    const TileView& Tile(int i) { return game.Display().PicGamer[i]; }
     // Lays `move`'s new tiles from the rack, answering the joker prompts with their letters.
     void Lay(const ClsWord& move) {
         const Coordinates at = ReadPlace(move.Place);
@@ -31,7 +30,9 @@ protected:
             const std::string tag = c >= 'a' ? std::string(1, c) : "?";
             int tile = -1;
             for (int i = 0; i < 7 && tile < 0; ++i)
-                if (Tile(i).Tag == tag && !kGeometry.OnBoardSide(Tile(i).Left)) tile = i;
+                if (game.Fields().JetonsJoueur[i].Tag == tag &&
+                    !game.Fields().JetonsJoueur[i].OnBoard())
+                    tile = i;
             ASSERT_GE(tile, 0) << move.Express << " needs " << tag;
             if (tag == "?") effects.jokerAnswers.push_back(std::string(1, c));
             DragTile(game, tile, kGeometry.SquareLeft(col), kGeometry.SquareTop(row));
@@ -219,10 +220,9 @@ TEST_F(ValidationTest, APlayerWhoGoesOutGainsTheComputersLetters) {
     GameSetUp::Fields(game).ScoreJoueur = 250;
     GameSetUp::Fields(game).ScoreOrdi = 200;
     for (int i = 0; i < 7; ++i) {
-        GameSetUp::Display(game).PicGamer[i].Tag = i == 0 ? "s" : "";
+        GameSetUp::Fields(game).JetonsJoueur[i].Tag = i == 0 ? "s" : "";
         GameSetUp::Fields(game).JetonsPoses[i] = i == 0 ? RackPlace{"s", 0} : RackPlace{};
     }
-    GameSetUp::Display(game).PicGamer[0].Left = kGeometry.PlaceLeft(0);
     Lay({"boas", "H8", 6});
     game.CmdValider_Click();
     ASSERT_EQ(effects.sheets.size(), 1u);
