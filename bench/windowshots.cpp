@@ -210,11 +210,12 @@ void ShootSidePanel() {
 
 void ShootDialogs() {
     FrmPlato& board = OpenBoard(2, 1);
-    const auto crono = [] { return std::string("01:00"); };
+    const auto secondsLeft = [] { return std::int64_t{60}; };
     dialogShot = "joker.png";
-    Board().FrmJoc.Ask(board.Widget(), false, crono);
+    Board().FrmJoc.Ask(board.Widget(), false, secondsLeft);
     dialogShot = "boxd.png";
-    Board().FrmBoiteD.ShowMessage(board.Widget(), "L'ordinateur change 3 lettres.", false, crono);
+    Board().FrmBoiteD.ShowMessage(board.Widget(), "L'ordinateur change 3 lettres.", false,
+                                  secondsLeft);
     // The exchange dialog with two tiles marked.
     SetModalRunner([](QDialog& dialog) {
         FrmChangLet& exchange = Board().FrmChangLet;
@@ -231,7 +232,7 @@ void ShootDialogs() {
                                                {"w", 1, true},
                                                {"q", 4, true},
                                                {"l", 2, true}}};
-    Board().FrmChangLet.Ask(board.Widget(), rack, false, crono);
+    Board().FrmChangLet.Ask(board.Widget(), rack, false, secondsLeft);
     SetModalRunner(RunDialog);
     CloseBoard();
 }

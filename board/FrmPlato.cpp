@@ -283,7 +283,7 @@ void FrmPlato::TimDeb_Timer() {
     ProgramState& s = State();
     LargeurJeton = static_cast<std::int16_t>(layout_->square);
     game_.display.LblNomJ.Caption = s.NomJoueur;
-    game_.display.LblCrono.ForeColor = s.ChronoPartie == "yes" ? kDarkRed : kGrey;
+    game_.display.LblCrono.ForeColor = s.Timed() ? kDarkRed : kGrey;
     game_.display.LblDuree.ForeColor = s.DureePartie ? kTeal : kGrey;
     if (s.OuvrirPartie < 255) {
         Play([this] { game_.CmdNew_Click(); });
@@ -365,17 +365,17 @@ void FrmPlato::SubDessineMot(const ClsWord& move, const ClsPlateau& board) {
 }
 
 void FrmPlato::BoardMessage(const std::string& text) {
-    Board().FrmBoiteD.ShowMessage(Widget(), text, State().ChronoPartie == "yes", CronoText());
+    Board().FrmBoiteD.ShowMessage(Widget(), text, State().Timed(), CronoSeconds());
 }
 
 void FrmPlato::ShowHint(const HintView& hint) {
     Board().FrmBoiteD.ShowSuggestion(Widget(), hint.word, hint.PositionLine(),
-                                     std::to_string(hint.points), hint.definition,
-                                     State().ChronoPartie == "yes", CronoText());
+                                     std::to_string(hint.points), hint.definition, State().Timed(),
+                                     CronoSeconds());
 }
 
 std::string FrmPlato::AskJokerLetter() {
-    return Board().FrmJoc.Ask(Widget(), State().ChronoPartie == "yes", CronoText());
+    return Board().FrmJoc.Ask(Widget(), State().Timed(), CronoSeconds());
 }
 
 std::string FrmPlato::AskExchange() {
@@ -387,7 +387,7 @@ std::string FrmPlato::AskExchange() {
         const TileView& tile = game_.display.PicGamer[static_cast<std::size_t>(place.Tile)];
         rack[p] = {tile.Tag, place.Tile, tile.Visible};
     }
-    return Board().FrmChangLet.Ask(Widget(), rack, State().ChronoPartie == "yes", CronoText());
+    return Board().FrmChangLet.Ask(Widget(), rack, State().Timed(), CronoSeconds());
 }
 
 void FrmPlato::CheckBestScore(int score) {
@@ -402,8 +402,8 @@ void FrmPlato::CmdAna_Click() {
     WordTools().FrmLesMots.ShowFor(rack);
 }
 
-std::function<std::string()> FrmPlato::CronoText() const {
-    return [this] { return game_.display.LblCrono.Caption; };
+std::function<std::int64_t()> FrmPlato::CronoSeconds() const {
+    return [this] { return game_.display.CronoSeconds; };
 }
 
 void FrmPlato::LoadScoreSheet(const ScoreSheetView& sheet) {

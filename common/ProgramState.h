@@ -32,6 +32,8 @@ struct ProgramState {
     std::string AffichMessage;
     std::int16_t Difficulte = 0;
     std::int32_t Chronometrage = 0;
+    // Whether the moves are timed, as the settings store it ("yes" or "no"): read and written
+    // through Timed() and SetTimed().
     std::string ChronoPartie;
     std::int32_t PremierTour = 0;
     std::int32_t TypePartie = 0;
@@ -39,6 +41,9 @@ struct ProgramState {
     bool DureePartie = false;
     bool Equilibrage = false;
     std::uint8_t LettresReste = 0;
+
+    bool Timed() const { return ChronoPartie == "yes"; }
+    void SetTimed(bool timed) { ChronoPartie = timed ? "yes" : "no"; }
 
     // Word data, filled during start-up and then only read.
     std::shared_ptr<ClsDico> Dictionnaire;

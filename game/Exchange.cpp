@@ -70,7 +70,7 @@ void Game::CmdChange_Click() {
             action_ = false;
             return;
         }
-    } else if (Timed()) {
+    } else if (state_.Timed()) {
         SubDemarreChrono(); // the exchange was the move: the next one has its own time
     }
     display.CmdSauterTr.Enabled = false;

@@ -90,10 +90,6 @@ void Game::Unload() {
         if (timer) timer->Stop();
 }
 
-bool Game::Timed() const {
-    return state_.ChronoPartie == "yes";
-}
-
 void Game::ShowScores() {
     display.LblPtsJoueur.Caption = std::to_string(ScoreJoueur);
     display.LblPtsOrdi.Caption = std::to_string(ScoreOrdi);

@@ -212,7 +212,7 @@ void Game::CmdArretBis_Click() {
     display.CmdChange.Enabled = false;
     clockBackground_ = Rgb{255, 255, 128};
     EndLowTime();
-    display.LblCrono.Caption = "00:00";
+    ShowCrono(0);
     display.LblTirage.Caption = "0";
     NbTirages = 0;
     effects_.ClearBoard();

@@ -90,7 +90,7 @@ void Game::RestoreSavedGame(const SavedGame& saved) {
     if (saved.finished) {
         s.PartieTerminee = true;
         HorlogeAffichee = 0;
-        display.LblCrono.Caption = "00:00";
+        ShowCrono(0);
         display.LblDuree.Caption = "0:00:00";
         display.CmdSolution.Enabled = false;
         display.PicBut12 = false;

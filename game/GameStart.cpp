@@ -140,7 +140,7 @@ void Game::StartClassicGame() {
                    s.TitreJeu);
         SubTirageJoueur();
         SubTirageOrdi();
-        if (Timed()) SubDemarreChrono();
+        if (state_.Timed()) SubDemarreChrono();
         SubJoueurJoue();
     } else {
         QuiJoue = 2;
@@ -149,7 +149,7 @@ void Game::StartClassicGame() {
         SubTirageOrdi();
         SubTirageJoueur();
         display.CmdChange.Enabled = false;
-        if (Timed()) SubDemarreChrono();
+        if (state_.Timed()) SubDemarreChrono();
         SubOrdiJoue();
     }
 }

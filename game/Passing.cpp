@@ -56,7 +56,7 @@ void Game::Pass(bool timedOut) {
         for (TileView& tile : display.PicGamer)
             tile.Enabled = false;
         CoupJoueur.CountP = -1;
-        if (Timed()) {
+        if (state_.Timed()) {
             passTurn_ = turn_;
             timPasseEnDupli_->Start(500);
         }

@@ -102,7 +102,7 @@ void Game::CmdValider_Click() {
         display.CmdChange.Enabled = Pioche.size() >= kRackSize;
         SubTirageJoueur();
         // Every move of a timed training game has its own think time.
-        if (Timed()) SubDemarreChrono();
+        if (state_.Timed()) SubDemarreChrono();
         PlaySon(2);
         display.Enabled = true;
         ResetStatusLine();

@@ -255,7 +255,7 @@ void FrmPartie::FormLoad() {
     ui_->OptTypPartie[ButtonIndex(s.TypePartie, 3)]->setChecked(true);
     // Selecting the button already selected runs nothing in Qt: the game-type rules run here.
     OptTypPartie_Click();
-    const bool timed = s.ChronoPartie == "yes";
+    const bool timed = s.Timed();
     ui_->ChkTemps->setChecked(timed);
     ui_->CmbTemps->setEnabled(timed);
     for (const char* caption : kTemps)
@@ -396,7 +396,7 @@ void FrmPartie::CmdDefaut_Click() {
     ui_->CmbTemps->setCurrentIndex(ThinkTimeIndex(120));
     s.Chronometrage = 120;
     ui_->ChkTemps->setChecked(false);
-    s.ChronoPartie = "no";
+    s.SetTimed(false);
     ui_->OptCommence[1]->setChecked(true);
     s.PremierTour = 1;
     ui_->OptTypPartie[0]->setChecked(true);
@@ -458,7 +458,7 @@ bool FrmPartie::FormUnload() {
     s.NomJoueur = name;
     s.NomJoueurSaisi = name;
     s.TypePartie = ui_->TypPartie->checkedId();
-    s.ChronoPartie = ui_->ChkTemps->isChecked() ? "yes" : "no";
+    s.SetTimed(ui_->ChkTemps->isChecked());
     if (const int entry = ui_->CmbTemps->currentIndex(); entry >= 0)
         s.Chronometrage = kSecondes[static_cast<std::size_t>(entry)];
     s.Difficulte = static_cast<std::int16_t>(ui_->Force->checkedId() + 1);

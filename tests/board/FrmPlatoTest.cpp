@@ -274,6 +274,47 @@ TEST_F(PlatoTest, ATileHeldThroughTheRunOutGoesBackAndTheNextTurnPlaysAsUsual) {
     SetModalRunner({});
 }
 
+// The dialogs that close when the move's time is up watch the clock's seconds: what its label
+// reads closes nothing and keeps nothing open.
+TEST_F(PlatoTest, TheDialogsThatCloseAtTheTimeOutWatchTheClocksSecondsNotItsText) {
+    State().TypePartie = 2;
+    State().ChronoPartie = "yes";
+    State().Chronometrage = 600;
+    Open();
+    Game& game = frm.Partie();
+    const struct {
+        const char* name;
+        FormWindow& dialog;
+        QPushButton* button;
+    } dialogs[] = {
+        {"exchange", Board().FrmChangLet, frm.Ui()->CmdChange},
+        {"hint", Board().FrmBoiteD, frm.Ui()->CmdSolution},
+    };
+    for (const auto& d : dialogs) {
+        SCOPED_TRACE(d.name);
+        bool openAtText = false;
+        bool openAtZero = true;
+        SetModalRunner([&](QDialog&) {
+            // Held still: only the test sets what the clock shows.
+            game.TimChrono()->Stop();
+            game.display.CronoSeconds = 30;
+            game.display.LblCrono.Caption = "00:00";
+            time.Advance(2'000);
+            openAtText = d.dialog.Loaded();
+            game.display.CronoSeconds = 0;
+            game.display.LblCrono.Caption = "00:30";
+            time.Advance(2'000);
+            openAtZero = d.dialog.Loaded();
+        });
+        ASSERT_TRUE(d.button->isEnabled());
+        d.button->click();
+        SetModalRunner({});
+        EXPECT_TRUE(openAtText);
+        EXPECT_FALSE(openAtZero);
+        d.dialog.Unload();
+    }
+}
+
 TEST_F(PlatoTest, TheCloseQuestionIsAskedAgainWhenTheGameChangedWhileItWasOpen) {
     Open();
     Game& game = frm.Partie();

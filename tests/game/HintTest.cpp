@@ -369,7 +369,8 @@ TEST_F(HintTest, ATimeOutDuringTheSearchWaitsForTheHintsEnd) {
         0);
     effects.whileHinting = [&] {
         EXPECT_EQ(game.TempsDepasse, 1);
-        EXPECT_EQ(game.display.LblCrono.Caption, "00:00") << "the box closes on the time up";
+        EXPECT_EQ(game.display.LblCrono.Caption, "00:00");
+        EXPECT_EQ(game.display.CronoSeconds, 0) << "the box closes on the time up";
         EXPECT_TRUE(game.display.TxtHisto.empty()) << "no pass inside the hint";
     };
     game.CmdSolution_Click();

@@ -148,10 +148,12 @@ TEST_F(TurnsTest, TheThinkTimeStandsStillWhileTilesAreChosen) {
     Start(2);
     time.Advance(10'000);
     EXPECT_EQ(game.display.LblCrono.Caption, "01:50");
+    EXPECT_EQ(game.display.CronoSeconds, 110);
     effects.whileExchanging = [&] { time.Advance(60'000); };
     game.CmdChange_Click(); // cancelled
     time.Advance(1'000);
     EXPECT_EQ(game.display.LblCrono.Caption, "01:49");
+    EXPECT_EQ(game.display.CronoSeconds, 109);
     EXPECT_TRUE(game.TimChrono()->Active());
 }
 
