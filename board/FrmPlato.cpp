@@ -306,7 +306,7 @@ void FrmPlato::CmdSon_Click() {
     ProgramState& s = State();
     s.SonsOK = !s.SonsOK;
     ui_->CmdSon->setIcon(s.SonsOK ? ImgHP1() : ImgHP2());
-    if (s.SonsOK) PlaySon(3);
+    if (s.SonsOK) PlaySon(kSoundMessage);
 }
 
 bool FrmPlato::FormUnload() {

@@ -188,5 +188,5 @@ void FrmPlato::CmdControle_Click() {
     const TileCheckReport report = CheckTiles(game_.PlateauJeu.get(), rack, d.LblLettresUC.Caption,
                                               game_.Pioche, State().SautLigne);
     SetClipboardText(report.clipboard);
-    MsgBox(report.message, 0, State().TitreJeu);
+    MsgBox(report.message, kBoxOk, State().TitreJeu);
 }

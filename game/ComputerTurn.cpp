@@ -121,7 +121,7 @@ void Game::LoadBoardBox() {
     display.BusyPointer = false;
     ResetStatusLine();
     display.LblIndic.Caption.clear();
-    PlaySon(3);
+    PlaySon(kSoundMessage);
 }
 
 void Game::SubJoueurJoue() {

@@ -98,7 +98,7 @@ void Game::StartDuplicateTurn() {
     const std::shared_ptr<ClsPlateau> board = PlateauDupli;
     StartDuplicateSearch();
     if (board != PlateauDupli || Stopped()) return;
-    PlaySon(2);
+    PlaySon(kSoundPlayersTurn);
     display.Enabled = true;
     ResetStatusLine();
     display.LblIndic.Caption = s.SautLigne + s.NomJoueur + ", c'est à vous de jouer.";

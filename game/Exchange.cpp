@@ -21,7 +21,7 @@ void Game::CmdChange_Click() {
         MsgBox("Attention !  Si vous changez une ou toutes les lettres du" + br +
                    "chevalet, vous passez un tour et ne marquez aucun point.      " + br + br +
                    "Continuer ?",
-               4, s.TitreJeu) == kAnswerNo) {
+               kBoxYesNo, s.TitreJeu) == kAnswerNo) {
         action_ = false;
         return;
     }

@@ -1,5 +1,6 @@
 #include "game/Game.h"
 
+#include "common/MessageBox.h"
 #include "common/ProgramState.h"
 #include "common/Scheduler.h"
 #include "engine/ClsPlateau.h"
@@ -98,12 +99,12 @@ void Game::ShowScores() {
 Game::CloseQuestion Game::FormUnloadQuestion() const {
     // A game that ended, or was stopped, has nothing left to abandon.
     if (state_.PartieTerminee || Stopped() || CoupEnCours < 2)
-        return {"               Quitter le jeu ?", 4};
+        return {"               Quitter le jeu ?", kBoxYesNo};
     if (PartieModifiee != 0)
         return {"La partie n'a pas été enregistrée," + state_.SautLigne +
                     "voulez-vous quitter maintenant ?",
-                260};
-    return {"Voulez-vous abandonner la partie en cours ?   ", 260};
+                kBoxYesNo + kBoxNoByDefault};
+    return {"Voulez-vous abandonner la partie en cours ?   ", kBoxYesNo + kBoxNoByDefault};
 }
 
 std::string Game::AllTiles() const {

@@ -105,7 +105,8 @@ void Game::TimChrono_Timer() {
     display.CmdChange.Enabled = false;
     display.CmdSolution.Enabled = false;
     const int turn = turn_;
-    MsgBox(s.NomJoueur + ", vous avez dépassé votre temps de réflexion.      ", 64, s.TitreJeu);
+    MsgBox(s.NomJoueur + ", vous avez dépassé votre temps de réflexion.      ", kBoxInformation,
+           s.TitreJeu);
     if (turn != turn_) return; // the box outlived the turn
     display.CmdEnregPart.Visible = false;
     ArmTimNext();

@@ -102,14 +102,14 @@ void Game::RestoreSavedGame(const SavedGame& saved) {
             tile.Enabled = false;
         s.Message = br + "Cette partie, commencée par " + s.NomJoueur + ", est terminée.";
         effects_.Refresh();
-        MsgBox(s.Message, 64, s.TitreJeu);
+        MsgBox(s.Message, kBoxInformation, s.TitreJeu);
         return;
     }
     display.CmdSolution.Enabled = true;
     display.PicBut12 = true;
     display.LblIndic.Caption = br + s.NomJoueur + ", c'est à vous de jouer.";
     effects_.Refresh();
-    MsgBox(notice, 64, s.TitreJeu);
+    MsgBox(notice, kBoxInformation, s.TitreJeu);
     // The player's turn opens once the notice is read.
     if (saved.type == 1) {
         OpenTurn();

@@ -109,7 +109,7 @@ void Game::CmdNew_Click() {
         if (OrdiAChange)
             OrdiAChange = false;
         else if (s.PartieOuverte != 1)
-            PlaySon(2);
+            PlaySon(kSoundPlayersTurn);
     }
     display.Enabled = true;
     display.LblIndic.BackColor = kLightGrey;
@@ -129,15 +129,15 @@ void Game::StartClassicGame() {
                                               : "Après tirage aléatoire, c'est" + br +
                                                     "l'ordinateur qui commence la partie.      ";
         if (s.OptionalMessagesShown()) {
-            MsgBox(text, 64, s.TitreJeu);
+            MsgBox(text, kBoxInformation, s.TitreJeu);
             announced = true;
         }
     }
     if (s.PremierTour == 1 || QuiJoue == 1) {
         QuiJoue = 1;
         if (s.OptionalMessagesShown() && !announced)
-            MsgBox("C'est vous, " + s.NomJoueur + ", qui commencez la partie.      ", 64,
-                   s.TitreJeu);
+            MsgBox("C'est vous, " + s.NomJoueur + ", qui commencez la partie.      ",
+                   kBoxInformation, s.TitreJeu);
         SubTirageJoueur();
         SubTirageOrdi();
         if (state_.Timed()) SubDemarreChrono();
@@ -145,7 +145,7 @@ void Game::StartClassicGame() {
     } else {
         QuiJoue = 2;
         if (s.OptionalMessagesShown() && !announced)
-            MsgBox("L'ordinateur commence la partie.      ", 64, s.TitreJeu);
+            MsgBox("L'ordinateur commence la partie.      ", kBoxInformation, s.TitreJeu);
         SubTirageOrdi();
         SubTirageJoueur();
         display.CmdChange.Enabled = false;

@@ -23,7 +23,7 @@ void Game::Pass(bool timedOut) {
         MsgBox("Attention, en mode entraînement, le fait de passer sur      " + br +
                    "un tour, entraîne automatiquement la fin de la partie." + br +
                    "Arrêter la partie en cours ?      ",
-               260, s.TitreJeu) == kAnswerNo) {
+               kBoxYesNo + kBoxNoByDefault, s.TitreJeu) == kAnswerNo) {
         action_ = false;
         if (timedOut) {
             // The player plays on: the turn opens again with a fresh think time.
@@ -75,7 +75,7 @@ void Game::Pass(bool timedOut) {
     const std::shared_ptr<ClsPlateau> board = PlateauJeu;
     SubOrdiJoue();
     if (board == PlateauJeu && !Stopped() && !s.PartieTerminee) {
-        PlaySon(2);
+        PlaySon(kSoundPlayersTurn);
         display.BusyPointer = false;
         display.LblIndic.Caption = br + s.NomJoueur + ", c'est à vous de jouer.";
         display.Enabled = true;

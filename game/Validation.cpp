@@ -51,12 +51,12 @@ void Game::CmdValider_Click() {
     const auto laid = std::count_if(display.PicGamer.begin(), display.PicGamer.end(),
                                     [this](const TileView& tile) { return LaidOnBoard(tile); });
     if (move.CountP > kCarrelixPoints && laid == kRackSize) {
-        PlaySon(5);
+        PlaySon(kSoundSevenTiles);
         if (s.OptionalMessagesShown()) {
             const std::string& br = s.SautLigne;
             MsgBox(" " + br + "  Bravo ! Avec  le  mot " + UpperCased(move.Express) + " ," + br +
                        "vous venez de réaliser un carrelix.      " + br + " ",
-                   0, s.TitreJeu);
+                   kBoxOk, s.TitreJeu);
         }
     }
 
@@ -103,7 +103,7 @@ void Game::CmdValider_Click() {
         SubTirageJoueur();
         // Every move of a timed training game has its own think time.
         if (state_.Timed()) SubDemarreChrono();
-        PlaySon(2);
+        PlaySon(kSoundPlayersTurn);
         display.Enabled = true;
         ResetStatusLine();
     } else {
@@ -120,7 +120,7 @@ void Game::CmdValider_Click() {
             action_ = false;
             return;
         }
-        PlaySon(2);
+        PlaySon(kSoundPlayersTurn);
         display.BusyPointer = false;
         display.Enabled = true;
         ResetStatusLine();

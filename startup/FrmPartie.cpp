@@ -377,14 +377,14 @@ void FrmPartie::CmdQuitte_Click() {
 
 void FrmPartie::Refuse(const std::string& text, QWidget* focus) {
     State().Message = text;
-    MsgBox(64);
+    MsgBox(kBoxInformation);
     if (ui_) focus->setFocus();
 }
 
 void FrmPartie::CmdDefaut_Click() {
     ProgramState& s = State();
     s.Message = "Appliquer les options par défaut ?      ";
-    MsgBox(4);
+    MsgBox(kBoxYesNo);
     ui_->CmdFoc->setFocus();
     if (s.Reponse != kAnswerYes) return;
     if (ui_->TxtNom->text().isEmpty()) ui_->TxtNom->setText(QStringLiteral("Le joueur"));
@@ -445,7 +445,7 @@ void FrmPartie::ImgInfo_Click(int index) {
     default:
         return;
     }
-    MsgBox(64);
+    MsgBox(kBoxInformation);
 }
 
 void FrmPartie::ImgAmi_Click() {
