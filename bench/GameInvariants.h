@@ -89,7 +89,7 @@ inline void Check(const Game& game, bool running, bool stopped, Violations& v) {
     CheckTiles(game, v);
     CheckPlaces(game, v);
     CheckOrientation(*game.PlateauJeu, "the board", v);
-    const bool duplicate = State().TypePartie == 1 && game.PlateauDupli;
+    const bool duplicate = State().TypePartie == GameType::Duplicate && game.PlateauDupli;
     if (duplicate) CheckOrientation(*game.PlateauDupli, "the duplicate board", v);
     if (running && (game.NbPasses < 0 || game.NbPasses > 3))
         v.Add("NbPasses " + std::to_string(game.NbPasses) + " in a running game");

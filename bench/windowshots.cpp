@@ -78,7 +78,7 @@ void RunDialog(QDialog& dialog) {
 // Opens the board window on a new game of `type`, `premierTour` saying who begins.
 FrmPlato& OpenBoard(std::int32_t type, std::int32_t premierTour) {
     ProgramState& s = State();
-    s.TypePartie = type;
+    s.TypePartie = GameTypeOf(type);
     s.PremierTour = premierTour;
     s.OuvrirPartie = 0;
     Randomize(20261212);
@@ -252,7 +252,8 @@ void ShootScoreSheets() {
                 "scoresheet-duplicate.png"},
           Sheet{"Camille|212|0|212|-|-|-|-", 2, "", "", "scoresheet-entrainement.png"}}) {
         FrmFini& fini = Results().FrmFini;
-        fini.AffichageScore(sheet.record, sheet.type, sheet.playerRack, sheet.computerRack);
+        fini.AffichageScore(sheet.record, GameTypeOf(sheet.type), sheet.playerRack,
+                            sheet.computerRack);
         fini.Widget()->show();
         Save(fini.Widget(), sheet.name);
         fini.Unload();

@@ -10,7 +10,7 @@ void SetDefaultOptions() {
     s.Chronometrage = 120;
     s.SetTimed(false);
     s.PremierTour = 1;
-    s.TypePartie = 0;
+    s.TypePartie = GameType::Classique;
     s.SonsOK = true;
     s.DureePartie = true;
     s.Equilibrage = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/GameType.h"
 #include "common/TextLines.h"
 
 #include <array>
@@ -36,7 +37,7 @@ struct ProgramState {
     // through Timed() and SetTimed().
     std::string ChronoPartie;
     std::int32_t PremierTour = 0;
-    std::int32_t TypePartie = 0;
+    GameType TypePartie = GameType::Classique;
     bool SonsOK = false;
     bool DureePartie = false;
     bool Equilibrage = false;

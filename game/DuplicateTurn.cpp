@@ -17,7 +17,7 @@ void Game::CmdEndRnd_Click() {
     effects_.Refresh();
     timChrono_->Stop();
     ArmTimNext();
-    if (state_.TypePartie != 1) display.BusyPointer = false;
+    if (state_.TypePartie != GameType::Duplicate) display.BusyPointer = false;
 }
 
 void Game::ArmTimNext() {
@@ -37,7 +37,7 @@ void Game::TimNext_Timer() {
         timNext_->Start(500);
         return;
     }
-    if (state_.TypePartie != 1) {
+    if (state_.TypePartie != GameType::Duplicate) {
         Pass(true);
         return;
     }

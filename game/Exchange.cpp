@@ -64,7 +64,7 @@ void Game::CmdChange_Click() {
         ReturnToBag(Pioche, c);
     SubTirageJoueur();
     const std::shared_ptr<ClsPlateau> board = PlateauJeu;
-    if (s.TypePartie == 0) {
+    if (s.TypePartie == GameType::Classique) {
         SubOrdiJoue();
         if (board != PlateauJeu || Stopped()) {
             action_ = false;

@@ -111,7 +111,7 @@ std::string Game::AllTiles() const {
     std::string tiles = Pioche + JetonsOrdi;
     // In a duplicate game the rack shows the common draw, which JetonsOrdi already holds.
     // A joker laid as a proposal holds its letter in upper case: it is still a joker.
-    if (state_.TypePartie != 1)
+    if (state_.TypePartie != GameType::Duplicate)
         for (const TileView& tile : display.PicGamer)
             if (!tile.Tag.empty()) tiles += tile.Tag[0] < 'a' ? '?' : tile.Tag[0];
     if (PlateauJeu)

@@ -64,7 +64,7 @@ void Game::TimChrono_Timer() {
         if (remaining < kLowTimeSeconds) ShowLowTime();
     }
 
-    const bool duplicate = s.TypePartie == 1;
+    const bool duplicate = s.TypePartie == GameType::Duplicate;
     if (duplicate && PlateauDupli) {
         const bool played = !CoupJoueur.Express.empty() || CoupJoueur.CountP != 0;
         const bool done = PlateauDupli->SubResult();

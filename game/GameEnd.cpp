@@ -195,7 +195,8 @@ void Game::CmdArretBis_Click() {
     s.PartieFinie = 0;
     effects_.Refresh();
     if (!PartieRestauree) {
-        const std::shared_ptr<ClsPlateau>& board = s.TypePartie == 1 ? PlateauDupli : PlateauJeu;
+        const std::shared_ptr<ClsPlateau>& board =
+            s.TypePartie == GameType::Duplicate ? PlateauDupli : PlateauJeu;
         if (board && board->SubCherche()) board->SubLaisseBTon(true);
     }
     for (TileView& tile : display.PicGamer) {

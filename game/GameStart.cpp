@@ -75,13 +75,13 @@ void Game::CmdNew_Click() {
         QuiJoue = 1;
     }
     switch (s.TypePartie) {
-    case 0:
+    case GameType::Classique:
         display.Caption = s.TitreJeu + " - Partie classique contre l'ordinateur";
         display.LblNomO.ForeColor = kBlack;
         display.LblPtsOrdi.ForeColor = kComputerBlue;
         if (!PartieRestauree) StartClassicGame();
         break;
-    case 1:
+    case GameType::Duplicate:
         display.Caption = s.TitreJeu + " - Partie contre l'ordinateur, en mode duplicate";
         display.LblNomO.ForeColor = kBlack;
         display.LblPtsOrdi.ForeColor = kComputerBlue;
@@ -93,7 +93,7 @@ void Game::CmdNew_Click() {
         SubDemarreChrono();
         StartDuplicateSearch();
         break;
-    case 2:
+    case GameType::Entrainement:
         display.Caption = s.TitreJeu + " - Mode entraînement";
         display.LblNomO.ForeColor = kGrey;
         display.LblPtsOrdi.ForeColor = kGrey;

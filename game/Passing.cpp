@@ -19,7 +19,7 @@ void Game::Pass(bool timedOut) {
     const std::string& br = s.SautLigne;
     action_ = true;
     CancelDrag();
-    if (s.TypePartie == 2 &&
+    if (s.TypePartie == GameType::Entrainement &&
         MsgBox("Attention, en mode entraînement, le fait de passer sur      " + br +
                    "un tour, entraîne automatiquement la fin de la partie." + br +
                    "Arrêter la partie en cours ?      ",
@@ -52,7 +52,7 @@ void Game::Pass(bool timedOut) {
         action_ = false;
         return;
     }
-    if (s.TypePartie == 1) {
+    if (s.TypePartie == GameType::Duplicate) {
         for (TileView& tile : display.PicGamer)
             tile.Enabled = false;
         CoupJoueur.CountP = -1;
@@ -67,7 +67,7 @@ void Game::Pass(bool timedOut) {
     display.LblPtsBis.Caption.clear();
     SendLaidTilesBack();
     effects_.Refresh();
-    if (s.TypePartie == 2) {
+    if (s.TypePartie == GameType::Entrainement) {
         EndTraining();
         action_ = false;
         return;

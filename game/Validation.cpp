@@ -26,7 +26,7 @@ void Game::CmdValider_Click() {
     if (action_ || !display.CmdValider.Enabled) return;
     action_ = true;
     CancelDrag();
-    if (s.TypePartie == 2) display.LblIndic.Caption.clear();
+    if (s.TypePartie == GameType::Entrainement) display.LblIndic.Caption.clear();
     display.BusyPointer = true;
     display.Enabled = false;
     BusyStatusLine();
@@ -70,7 +70,7 @@ void Game::CmdValider_Click() {
         tile.Enabled = false;
     PlateauJeu->SubWordFirst(false);
     NbPasses = 0;
-    if (s.TypePartie == 1) {
+    if (s.TypePartie == GameType::Duplicate) {
         // The turn ends with the computer's word for the same draw; the window stays closed
         // until then.
         display.LblIndic.Caption = s.SautLigne + "L'ordinateur joue...";
@@ -95,7 +95,7 @@ void Game::CmdValider_Click() {
         out = out && tile.Tag.empty();
     if (out) {
         PlayerOut();
-    } else if (s.TypePartie == 2) {
+    } else if (s.TypePartie == GameType::Entrainement) {
         display.CmdSauterTr.Enabled = true;
         for (TileView& tile : display.PicGamer)
             tile.Enabled = true;

@@ -25,7 +25,8 @@ RecordMoment Now() {
 
 } // namespace
 
-void CheckNewScore(int typePartie, const std::string& playerName, int finalScore, QWidget* board) {
+void CheckNewScore(GameType typePartie, const std::string& playerName, int finalScore,
+                   QWidget* board) {
     ProgramState& s = State();
     const int table = BestScoreTableOf(typePartie);
     const std::string section = BestScoreSection(table);

@@ -252,7 +252,7 @@ void FrmPartie::FormLoad() {
     TxtNom_Change();
     ready_ = false;
     s.Reponse = 0;
-    ui_->OptTypPartie[ButtonIndex(s.TypePartie, 3)]->setChecked(true);
+    ui_->OptTypPartie[ButtonIndex(StoredNumber(s.TypePartie), 3)]->setChecked(true);
     // Selecting the button already selected runs nothing in Qt: the game-type rules run here.
     OptTypPartie_Click();
     const bool timed = s.Timed();
@@ -307,10 +307,10 @@ void FrmPartie::LblSesame_Change(const QString& caption) {
 }
 
 void FrmPartie::OptTypPartie_Click() {
-    const int type = ui_->TypPartie->checkedId();
+    const GameType type = GameTypeOf(ui_->TypPartie->checkedId());
     for (QRadioButton* button : ui_->OptCommence)
-        button->setEnabled(type == 0);
-    const bool training = type == 2;
+        button->setEnabled(type == GameType::Classique);
+    const bool training = type == GameType::Entrainement;
     ui_->ChkTemps->setEnabled(!training);
     if (training) {
         ui_->ChkTemps->setChecked(false);
@@ -318,7 +318,7 @@ void FrmPartie::OptTypPartie_Click() {
     }
     for (QRadioButton* button : ui_->OptForce)
         button->setEnabled(!training);
-    ui_->ChkEqui->setEnabled(type == 0 || training);
+    ui_->ChkEqui->setEnabled(type == GameType::Classique || training);
     FocusCmdFoc();
 }
 
@@ -400,7 +400,7 @@ void FrmPartie::CmdDefaut_Click() {
     ui_->OptCommence[1]->setChecked(true);
     s.PremierTour = 1;
     ui_->OptTypPartie[0]->setChecked(true);
-    s.TypePartie = 0;
+    s.TypePartie = GameType::Classique;
     ui_->ChkSons->setChecked(true);
     s.SonsOK = true;
     ui_->ChrDuree->setChecked(true);
@@ -457,7 +457,7 @@ bool FrmPartie::FormUnload() {
     const std::string name = ui_->TxtNom->text().toStdString();
     s.NomJoueur = name;
     s.NomJoueurSaisi = name;
-    s.TypePartie = ui_->TypPartie->checkedId();
+    s.TypePartie = GameTypeOf(ui_->TypPartie->checkedId());
     s.SetTimed(ui_->ChkTemps->isChecked());
     if (const int entry = ui_->CmbTemps->currentIndex(); entry >= 0)
         s.Chronometrage = kSecondes[static_cast<std::size_t>(entry)];

@@ -41,7 +41,7 @@ TEST_F(PlatoTest, TheSetUpWritesTheOptionsThenStartsTheGameBeforeShowingTheWindo
 
 TEST_F(PlatoTest, EachGameTypeOpensWithTheBoardAndADrawnRack) {
     for (std::int32_t type : {0, 1, 2}) {
-        State().TypePartie = type;
+        State().TypePartie = GameTypeOf(type);
         State().PremierTour = 2;
         Open();
         const Game& game = frm.Partie();
@@ -223,7 +223,7 @@ void DragWidget(QWidget* tile, QPoint corner) {
 }
 
 TEST_F(PlatoTest, TilesAreDraggedWithTheMouseOntoTheBoardAndBack) {
-    State().TypePartie = 2;
+    State().TypePartie = GameType::Entrainement;
     Open();
     const Game& game = frm.Partie();
     const FrmPlato::Controls* ui = frm.Ui();
@@ -277,7 +277,7 @@ TEST_F(PlatoTest, ATileHeldThroughTheRunOutGoesBackAndTheNextTurnPlaysAsUsual) {
 // The dialogs that close when the move's time is up watch the clock's seconds: what its label
 // reads closes nothing and keeps nothing open.
 TEST_F(PlatoTest, TheDialogsThatCloseAtTheTimeOutWatchTheClocksSecondsNotItsText) {
-    State().TypePartie = 2;
+    State().TypePartie = GameType::Entrainement;
     State().ChronoPartie = "yes";
     State().Chronometrage = 600;
     Open();

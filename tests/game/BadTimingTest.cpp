@@ -131,7 +131,7 @@ protected:
                                               "ABOLIES", "GALA", "SAIN", "ANGLAIS", "AA", "AAS"});
         State().AffichMessage =
             c.box == Box::Carrelix || c.box == Box::ExchangeWarning ? "Oui" : "Non";
-        State().TypePartie = c.type;
+        State().TypePartie = GameTypeOf(c.type);
         play.Load(kGeometry);
         if (!exchange) play.display.OptPioche = 3;
         play.CmdNew_Click();

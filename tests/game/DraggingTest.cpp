@@ -8,7 +8,7 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         LoadFixtureDictionary(resources, {"BOA", "BOAS", "BOL", "LIE", "LOB", "OLE", "ABOLIE"});
-        State().TypePartie = 2;
+        State().TypePartie = GameType::Entrainement;
         Load();
         game.display.OptPioche = 3;
         game.CmdNew_Click();

@@ -9,7 +9,7 @@ class GameClockTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        State().TypePartie = 2;
+        State().TypePartie = GameType::Entrainement;
         State().ChronoPartie = "yes";
         State().DureePartie = false;
         Load();
@@ -73,7 +73,7 @@ TEST_F(GameClockTest, TheCountdownWaitsWhileTheBestScoresAreShown) {
 }
 
 TEST_F(GameClockTest, RunningOutDuringTheComputersTurnOnlyStopsItsSearch) {
-    State().TypePartie = 0;
+    State().TypePartie = GameType::Classique;
     game.QuiJoue = 2;
     time.Advance(125'000);
     EXPECT_TRUE(messages.shown.empty());
@@ -82,7 +82,7 @@ TEST_F(GameClockTest, RunningOutDuringTheComputersTurnOnlyStopsItsSearch) {
 }
 
 TEST_F(GameClockTest, TheClockAsksALongComputerSearchToStop) {
-    State().TypePartie = 0;
+    State().TypePartie = GameType::Classique;
     State().Chronometrage = 30;
     // A board with letters: the search is stopped by anchors, unlike a first move.
     game.PlateauJeu->SubCaserWord({"bats", "H7", 0});

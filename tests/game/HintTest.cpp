@@ -28,7 +28,7 @@ protected:
     // `bag`: the tools frame's preset bag, 0 the full one.
     void Start(std::int32_t type, const std::vector<std::string>& words, int bag = 3) {
         LoadFixtureDictionary(resources, words);
-        State().TypePartie = type;
+        State().TypePartie = GameTypeOf(type);
         game.Unload();
         Load();
         game.display.OptPioche = bag;

@@ -15,7 +15,7 @@ protected:
                                           "ABOLIES", "GALA", "SAIN", "SAINE", "ANGLAIS"});
     }
     void Start(std::int32_t type) {
-        State().TypePartie = type;
+        State().TypePartie = GameTypeOf(type);
         Load();
         game.display.OptPioche = 3;
         game.CmdNew_Click();
@@ -126,7 +126,7 @@ TEST_F(TurnsTest, TheFourthPassInARowBlocksTheGame) {
 }
 
 TEST_F(TurnsTest, AnExchangeReturnsTheTilesAndTheComputerAnswers) {
-    State().TypePartie = 0;
+    State().TypePartie = GameType::Classique;
     Load();
     game.CmdNew_Click(); // the full bag: the rack holds seven A
     const std::string bag = BagFromDistribution(kStandardDistribution);
@@ -275,7 +275,7 @@ TEST_F(TurnsTest, RunningOutDuringTheExchangeWarningPassesNothing) {
     State().ChronoPartie = "yes";
     State().Chronometrage = 30;
     State().AffichMessage = "Oui";
-    State().TypePartie = 0;
+    State().TypePartie = GameType::Classique;
     Load();
     game.CmdNew_Click(); // the full bag
     messages.shown.clear();
