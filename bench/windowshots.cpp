@@ -376,7 +376,7 @@ int main(int argc, char* argv[]) {
     s.AffichMessage = "Non";
     s.Difficulte = 2;
     s.Chronometrage = 120;
-    s.ChronoPartie = "yes";
+    s.SetTimed(true);
     s.Equilibrage = true;
 
     ShootLoading();
