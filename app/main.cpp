@@ -38,7 +38,7 @@ int main(int argc, char* argv[]) {
     InstallFrenchQt();
     InstallQtSeams();
     if (!TakeSettingsFolder(UserSettingsFileName())) {
-        MsgBox(kAlreadyOpenText, 64, "Tavelune");
+        MsgBox(kAlreadyOpenText, kBoxInformation, "Tavelune");
         return 0;
     }
     ReadHiddenSettings(Settings());

@@ -38,7 +38,7 @@ void ComputerTurn(benchmark::State& state, const Position& position, int jokers,
     NoWindow window;
     Game game(State(), window);
     game.Load({{6, 6, 691, 691}, {706, 118, 325, 52}, {0, 0, 1036, 735}, 46, 46});
-    State().TypePartie = 0;
+    State().TypePartie = GameType::Classique;
     State().ChronoPartie = "no";
     State().Difficulte = strength;
     const ClsPlateau start = BoardOf(position.board);

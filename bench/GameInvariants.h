@@ -97,7 +97,7 @@ inline void Check(const Game& game, bool running, bool stopped, Violations& v) {
     CheckTiles(game, v);
     CheckPlaces(game, v);
     CheckOrientation(*game.Fields().PlateauJeu, "the board", v);
-    const bool duplicate = State().TypePartie == 1 && game.Fields().PlateauDupli;
+    const bool duplicate = State().TypePartie == GameType::Duplicate && game.Fields().PlateauDupli;
     if (duplicate) CheckOrientation(*game.Fields().PlateauDupli, "the duplicate board", v);
     if (running && (game.Fields().NbPasses < 0 || game.Fields().NbPasses > 3))
         v.Add("NbPasses " + std::to_string(game.Fields().NbPasses) + " in a running game");

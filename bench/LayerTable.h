@@ -60,8 +60,7 @@ private:
     // The window's own boxes give up in the last seconds of a timed move.
     bool RunOut() const {
         const std::string& crono = game_.Display().LblCrono.Caption;
-        return State().ChronoPartie == "yes" &&
-               (crono == "00:02" || crono == "00:01" || crono == "00:00");
+        return State().Timed() && (crono == "00:02" || crono == "00:01" || crono == "00:00");
     }
 
     void Refresh() override {}

@@ -71,7 +71,7 @@ public:
         s.PremierTour = static_cast<std::int32_t>(random() % 3);
         s.AffichMessage = random() % 2 ? "Oui" : "Non";
         s.Equilibrage = random() % 2;
-        s.ChronoPartie = timed ? "yes" : "no";
+        s.SetTimed(timed);
         s.Chronometrage = static_cast<std::int16_t>(30 * (1 + random() % 4));
     }
 
@@ -83,7 +83,7 @@ private:
     }
     int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
 
-    bool Timed() const { return State().ChronoPartie == "yes"; }
+    bool Timed() const { return State().Timed(); }
 
     // What is left of the move's think time.
     std::int64_t RemainingMs() const {

@@ -124,7 +124,7 @@ public:
         Randomize(seed);
         robot_.Seed(seed);
         robot_.ChooseOptions(seed, options_.timed);
-        State().TypePartie = type;
+        State().TypePartie = GameTypeOf(type);
         log_.Begin(index, type, seed);
         if (reopen_) reopen_->Begin(index, log_.Lays());
         table_.Open();
@@ -167,7 +167,8 @@ private:
         clock_.Advance(kEndMs);
         table_.Finish();
         Look();
-        const bool pointless = State().TypePartie == 2 && Partie().Fields().ScoreJoueur == 0;
+        const bool pointless =
+            State().TypePartie == GameType::Entrainement && Partie().Fields().ScoreJoueur == 0;
         if (!Stopped() && !pointless && !table_.Sheet())
             violations_.Add("the game ended without a score sheet");
         log_.End(index);

@@ -78,7 +78,7 @@ void RunDialog(QDialog& dialog) {
 // Opens the board window on a new game of `type`, `premierTour` saying who begins.
 FrmPlato& OpenBoard(std::int32_t type, std::int32_t premierTour) {
     ProgramState& s = State();
-    s.TypePartie = type;
+    s.TypePartie = GameTypeOf(type);
     s.PremierTour = premierTour;
     s.OuvrirPartie = 0;
     Randomize(20261212);
@@ -210,11 +210,12 @@ void ShootSidePanel() {
 
 void ShootDialogs() {
     FrmPlato& board = OpenBoard(2, 1);
-    const auto crono = [] { return std::string("01:00"); };
+    const auto secondsLeft = [] { return std::int64_t{60}; };
     dialogShot = "joker.png";
-    Board().FrmJoc.Ask(board.Widget(), false, crono);
+    Board().FrmJoc.Ask(board.Widget(), false, secondsLeft);
     dialogShot = "boxd.png";
-    Board().FrmBoiteD.ShowMessage(board.Widget(), "L'ordinateur change 3 lettres.", false, crono);
+    Board().FrmBoiteD.ShowMessage(board.Widget(), "L'ordinateur change 3 lettres.", false,
+                                  secondsLeft);
     // The exchange dialog with two tiles marked.
     SetModalRunner([](QDialog& dialog) {
         FrmChangLet& exchange = Board().FrmChangLet;
@@ -231,7 +232,7 @@ void ShootDialogs() {
                                                {"w", 1, true},
                                                {"q", 4, true},
                                                {"l", 2, true}}};
-    Board().FrmChangLet.Ask(board.Widget(), rack, false, crono);
+    Board().FrmChangLet.Ask(board.Widget(), rack, false, secondsLeft);
     SetModalRunner(RunDialog);
     CloseBoard();
 }
@@ -251,7 +252,8 @@ void ShootScoreSheets() {
                 "scoresheet-duplicate.png"},
           Sheet{"Camille|212|0|212|-|-|-|-", 2, "", "", "scoresheet-entrainement.png"}}) {
         FrmFini& fini = Results().FrmFini;
-        fini.AffichageScore(sheet.record, sheet.type, sheet.playerRack, sheet.computerRack);
+        fini.AffichageScore(sheet.record, GameTypeOf(sheet.type), sheet.playerRack,
+                            sheet.computerRack);
         fini.Widget()->show();
         Save(fini.Widget(), sheet.name);
         fini.Unload();
@@ -374,7 +376,7 @@ int main(int argc, char* argv[]) {
     s.AffichMessage = "Non";
     s.Difficulte = 2;
     s.Chronometrage = 120;
-    s.ChronoPartie = "yes";
+    s.SetTimed(true);
     s.Equilibrage = true;
 
     ShootLoading();

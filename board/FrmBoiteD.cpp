@@ -30,14 +30,14 @@ QLabel* PlainLabel(const QString& text, QWidget* parent) {
 } // namespace
 
 void FrmBoiteD::ShowMessage(QWidget* board, const std::string& text, bool timed,
-                            std::function<std::string()> cronoText) {
+                            std::function<std::int64_t()> secondsLeft) {
     Open(
-        board, [&] { ui_->LblMsg->setText(ShownText(text)); }, timed, std::move(cronoText));
+        board, [&] { ui_->LblMsg->setText(ShownText(text)); }, timed, std::move(secondsLeft));
 }
 
 void FrmBoiteD::ShowSuggestion(QWidget* board, const std::string& word, const std::string& position,
                                const std::string& points, const std::string& definition, bool timed,
-                               std::function<std::string()> cronoText) {
+                               std::function<std::int64_t()> secondsLeft) {
     const auto fill = [&] {
         ui_->LblMsg->hide();
         ui_->Sha1->show();
@@ -50,13 +50,13 @@ void FrmBoiteD::ShowSuggestion(QWidget* board, const std::string& word, const st
         ui_->Lbl[5]->setText(ShownText(points));
         ui_->LblDef->setText(ShownText(definition));
     };
-    Open(board, fill, timed, std::move(cronoText));
+    Open(board, fill, timed, std::move(secondsLeft));
 }
 
 void FrmBoiteD::Open(QWidget* board, const std::function<void()>& fill, bool timed,
-                     std::function<std::string()> cronoText) {
+                     std::function<std::int64_t()> secondsLeft) {
     board_ = board;
-    cronoText_ = std::move(cronoText);
+    secondsLeft_ = std::move(secondsLeft);
     Load();
     fill();
     QWidget* window = Widget();
@@ -169,5 +169,5 @@ void FrmBoiteD::CmdQ_Click() {
 }
 
 void FrmBoiteD::Timer_Timer() {
-    if (cronoText_() == "00:00") Unload();
+    if (secondsLeft_() <= 0) Unload();
 }

@@ -5,6 +5,7 @@
 
 #include <QPointer>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -32,15 +33,15 @@ struct FrmBoiteDControls {
 class FrmBoiteD : public FormWith<FrmBoiteDControls> {
 public:
     // Shows `text` (lines joined by CR LF) over `board` and returns once the box is closed.
-    // `cronoText` reads the move clock ("MM:SS"), watched in a `timed` game only.
+    // `secondsLeft` reads the move clock's seconds, watched in a `timed` game only.
     void ShowMessage(QWidget* board, const std::string& text, bool timed,
-                     std::function<std::string()> cronoText);
+                     std::function<std::int64_t()> secondsLeft);
     // Shows the suggestion layout: the word, its position and direction, its points and the
     // definition line as it is to read (empty when the word has none); the box grows to hold
     // a long definition. Returns once the box is closed.
     void ShowSuggestion(QWidget* board, const std::string& word, const std::string& position,
                         const std::string& points, const std::string& definition, bool timed,
-                        std::function<std::string()> cronoText);
+                        std::function<std::int64_t()> secondsLeft);
 
     void CmdQ_Click();
     void Timer_Timer();
@@ -52,9 +53,9 @@ protected:
 
 private:
     void Open(QWidget* board, const std::function<void()>& fill, bool timed,
-              std::function<std::string()> cronoText);
+              std::function<std::int64_t()> secondsLeft);
 
     QPointer<QWidget> board_;
-    std::function<std::string()> cronoText_;
+    std::function<std::int64_t()> secondsLeft_;
     std::unique_ptr<Timer> timer_;
 };

@@ -53,11 +53,11 @@ void SetTextColour(QLabel* label, QColor colour) {
 } // namespace
 
 std::string FrmChangLet::Ask(QWidget* board, const std::array<RackTileInfo, 7>& rack, bool timed,
-                             std::function<std::string()> cronoText) {
+                             std::function<std::int64_t()> secondsLeft) {
     board_ = board;
     rack_ = rack;
     timed_ = timed;
-    cronoText_ = std::move(cronoText);
+    secondsLeft_ = std::move(secondsLeft);
     answer_.clear();
     Load();
     RunModal(*static_cast<QDialog*>(Widget()));
@@ -229,5 +229,5 @@ void FrmChangLet::CmdAnnule_Click() {
 }
 
 void FrmChangLet::TimSiChrono_Timer() {
-    if (cronoText_() == "00:00") Unload();
+    if (secondsLeft_() <= 0) Unload();
 }

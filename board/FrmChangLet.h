@@ -6,6 +6,7 @@
 
 #include <QPointer>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -43,9 +44,9 @@ public:
     // Asks over the board window `board` which tiles of `rack` (its places left to right) to
     // exchange; returns once the dialog is closed. The answer names each marked tile by its
     // tile index, in increasing order, each followed by a comma ("0,5,"); "" for no exchange.
-    // `cronoText` reads the move clock ("MM:SS"), watched in a `timed` game only.
+    // `secondsLeft` reads the move clock's seconds, watched in a `timed` game only.
     std::string Ask(QWidget* board, const std::array<RackTileInfo, 7>& rack, bool timed,
-                    std::function<std::string()> cronoText);
+                    std::function<std::int64_t()> secondsLeft);
 
     // A click on place i's tile or on its "Jok" label: marks or unmarks the tile.
     void PicCh_Click(int i);
@@ -71,6 +72,6 @@ private:
     std::array<bool, 7> Choisi{};
     std::string answer_;
     bool timed_ = false;
-    std::function<std::string()> cronoText_;
+    std::function<std::int64_t()> secondsLeft_;
     std::unique_ptr<Timer> timSiChrono_;
 };

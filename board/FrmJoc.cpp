@@ -23,8 +23,10 @@ constexpr int kIconTop = (kHeight - TileArtwork::kSize) / 2;
 constexpr int kTextLeft = 76;
 constexpr int kTextWidth = kWidth - kTextLeft - 14;
 constexpr int kBoxWidth = 36;
-// The watch of a timed game: under a second, so that it sees at least one of the readings
-// "00:02" and "00:01" of the once-a-second countdown.
+// In its last seconds the move clock answers for the player.
+constexpr std::int64_t kLastSeconds = 2;
+// The watch of a timed game: under a second, so that it sees at least one of the last two
+// seconds of the once-a-second countdown.
 constexpr int kWatchMs = 800;
 // The time a typed letter may still be taken back with a backspace.
 constexpr int kQuitMs = 250;
@@ -77,10 +79,10 @@ QPixmap JokerIcon() {
 
 } // namespace
 
-std::string FrmJoc::Ask(QWidget* board, bool timed, std::function<std::string()> cronoText) {
+std::string FrmJoc::Ask(QWidget* board, bool timed, std::function<std::int64_t()> secondsLeft) {
     board_ = board;
     timed_ = timed;
-    cronoText_ = std::move(cronoText);
+    secondsLeft_ = std::move(secondsLeft);
     State().LettreJoker.clear();
     Load();
     RunModal(*static_cast<QDialog*>(Widget()));
@@ -170,10 +172,9 @@ void FrmJoc::TimQuit_Timer() {
 }
 
 void FrmJoc::TimDeb_Timer() {
-    const std::string crono = cronoText_();
-    // "00:00" as well: a clock that ran out while the watch was starved must not leave the
-    // prompt open.
-    if (crono != "00:02" && crono != "00:01" && crono != "00:00") return;
+    // Zero as well: a clock that ran out while the watch was starved must not leave the prompt
+    // open.
+    if (secondsLeft_() > kLastSeconds) return;
     timDeb_->Stop();
     ui_->TxtJok->setText(QStringLiteral("E"));
     timQuit_->Start(1);

@@ -4,6 +4,7 @@
 #include "common/qt/FormWindow.h"
 
 #include <QPointer>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,9 +28,9 @@ class FrmJoc : public FormWith<FrmJocControls> {
 public:
     // Asks over the board window `board`; returns once the prompt is closed, with the answer it
     // left in LettreJoker: "A".."Z", "Nul" when it closed with its box empty or was dismissed
-    // (Escape, the window system's close), "" when something else unloaded it. `cronoText`
-    // reads the move clock ("MM:SS"), watched in a `timed` game only.
-    std::string Ask(QWidget* board, bool timed, std::function<std::string()> cronoText);
+    // (Escape, the window system's close), "" when something else unloaded it. `secondsLeft`
+    // reads the move clock's seconds, watched in a `timed` game only.
+    std::string Ask(QWidget* board, bool timed, std::function<std::int64_t()> secondsLeft);
 
     void TxtJok_Change();
     void TimQuit_Timer();
@@ -45,7 +46,7 @@ private:
 
     QPointer<QWidget> board_;
     bool timed_ = false;
-    std::function<std::string()> cronoText_;
+    std::function<std::int64_t()> secondsLeft_;
     std::unique_ptr<Timer> timDeb_;
     std::unique_ptr<Timer> timQuit_;
 };

@@ -303,7 +303,7 @@ void FrmPlato::CmdSon_Click() {
     ProgramState& s = State();
     s.SonsOK = !s.SonsOK;
     ui_->CmdSon->setIcon(s.SonsOK ? ImgHP1() : ImgHP2());
-    if (s.SonsOK) PlaySon(3);
+    if (s.SonsOK) PlaySon(kSoundMessage);
 }
 
 bool FrmPlato::FormUnload() {
@@ -362,17 +362,17 @@ void FrmPlato::SubDessineMot(const ClsWord& move, const ClsPlateau& board) {
 }
 
 void FrmPlato::BoardMessage(const std::string& text) {
-    Board().FrmBoiteD.ShowMessage(Widget(), text, State().ChronoPartie == "yes", CronoText());
+    Board().FrmBoiteD.ShowMessage(Widget(), text, State().Timed(), CronoSeconds());
 }
 
 void FrmPlato::ShowHint(const HintView& hint) {
     Board().FrmBoiteD.ShowSuggestion(Widget(), hint.word, hint.PositionLine(),
-                                     std::to_string(hint.points), hint.definition,
-                                     State().ChronoPartie == "yes", CronoText());
+                                     std::to_string(hint.points), hint.definition, State().Timed(),
+                                     CronoSeconds());
 }
 
 std::string FrmPlato::AskJokerLetter() {
-    return Board().FrmJoc.Ask(Widget(), State().ChronoPartie == "yes", CronoText());
+    return Board().FrmJoc.Ask(Widget(), State().Timed(), CronoSeconds());
 }
 
 std::string FrmPlato::AskExchange() {
@@ -384,7 +384,7 @@ std::string FrmPlato::AskExchange() {
         const TileView& tile = game_.Display().PicGamer[static_cast<std::size_t>(place.Tile)];
         rack[p] = {tile.Tag, place.Tile, tile.Visible};
     }
-    return Board().FrmChangLet.Ask(Widget(), rack, State().ChronoPartie == "yes", CronoText());
+    return Board().FrmChangLet.Ask(Widget(), rack, State().Timed(), CronoSeconds());
 }
 
 void FrmPlato::CheckBestScore(int score) {
@@ -399,8 +399,8 @@ void FrmPlato::CmdAna_Click() {
     WordTools().FrmLesMots.ShowFor(rack);
 }
 
-std::function<std::string()> FrmPlato::CronoText() const {
-    return [this] { return game_.Display().LblCrono.Caption; };
+std::function<std::int64_t()> FrmPlato::CronoSeconds() const {
+    return [this] { return game_.Display().CronoSeconds; };
 }
 
 void FrmPlato::LoadScoreSheet(const ScoreSheetView& sheet) {

@@ -165,8 +165,8 @@ private:
         Render();
     }
     QPixmap TilePicture(const TileView& tile) const;
-    // The move clock's text as the board shows it, which the dialogs watch.
-    std::function<std::string()> CronoText() const;
+    // The move clock's seconds as the board shows them, which the dialogs watch.
+    std::function<std::int64_t()> CronoSeconds() const;
     // The letters left shown or hidden, kept in the settings at once; as the state says.
     void ShowLettersLeft(bool shown);
     void ApplyLettersLeft();

@@ -187,5 +187,5 @@ void FrmPlato::CmdControle_Click() {
         CheckTiles(game_.Fields().PlateauJeu.get(), rack, d.LblLettresUC.Caption,
                    game_.Fields().Pioche, State().SautLigne);
     SetClipboardText(report.clipboard);
-    MsgBox(report.message, 0, State().TitreJeu);
+    MsgBox(report.message, kBoxOk, State().TitreJeu);
 }

@@ -8,9 +8,9 @@ void SetDefaultOptions() {
     s.AffichMessage = "Oui";
     s.Difficulte = 1;
     s.Chronometrage = 120;
-    s.ChronoPartie = "no";
+    s.SetTimed(false);
     s.PremierTour = 1;
-    s.TypePartie = 0;
+    s.TypePartie = GameType::Classique;
     s.SonsOK = true;
     s.DureePartie = true;
     s.Equilibrage = true;

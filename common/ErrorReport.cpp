@@ -28,11 +28,11 @@ std::string InternalErrorText(int number, const Failure& failure) {
 int InternalErrorBoxCode(int number) {
     switch (number) {
     case 102:
-        return 64;
+        return kBoxInformation;
     case 116:
-        return 16;
+        return kBoxCritical;
     default:
-        return 0;
+        return kBoxOk;
     }
 }
 

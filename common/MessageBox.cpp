@@ -6,6 +6,11 @@
 
 namespace {
 
+// The parts of a box code.
+constexpr int kButtonsPart = 0x7;
+constexpr int kIconPart = 0x70;
+constexpr int kDefaultPart = 0x300;
+
 // Without a window system the text goes to the console and the default button answers.
 class ConsoleMessages : public MessageService {
 public:
@@ -24,25 +29,27 @@ MessageService* current = &console;
 
 BoxStyle DescribeBox(int code) {
     BoxStyle style;
-    style.buttons = (code & 7) == 4 ? BoxStyle::Buttons::YesNo : BoxStyle::Buttons::Ok;
-    switch (code & 0x70) {
-    case 16:
+    style.buttons =
+        (code & kButtonsPart) == kBoxYesNo ? BoxStyle::Buttons::YesNo : BoxStyle::Buttons::Ok;
+    switch (code & kIconPart) {
+    case kBoxCritical:
         style.icon = BoxStyle::Icon::Critical;
         break;
-    case 32:
+    case kBoxQuestion:
         style.icon = BoxStyle::Icon::Question;
         break;
-    case 48:
+    case kBoxExclamation:
         style.icon = BoxStyle::Icon::Exclamation;
         break;
-    case 64:
+    case kBoxInformation:
         style.icon = BoxStyle::Icon::Information;
         break;
     default:
         style.icon = BoxStyle::Icon::None;
         break;
     }
-    style.secondIsDefault = style.buttons == BoxStyle::Buttons::YesNo && (code & 0x300) == 256;
+    style.secondIsDefault =
+        style.buttons == BoxStyle::Buttons::YesNo && (code & kDefaultPart) == kBoxNoByDefault;
     return style;
 }
 

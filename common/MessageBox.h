@@ -3,8 +3,17 @@
 #include <cstdint>
 #include <string>
 
-// How a message box looks for one button-and-icon code (the codes the program uses are
-// 0, 4, 16, 36, 64, 68 and 260).
+// A box's code is the sum of its buttons, its icon and, for a Yes/No box, its default button:
+// kBoxYesNo + kBoxQuestion asks a question with Yes as the default.
+constexpr int kBoxOk = 0;
+constexpr int kBoxYesNo = 4;
+constexpr int kBoxCritical = 16;
+constexpr int kBoxQuestion = 32;
+constexpr int kBoxExclamation = 48;
+constexpr int kBoxInformation = 64;
+constexpr int kBoxNoByDefault = 256;
+
+// How a message box looks for one code.
 struct BoxStyle {
     enum class Buttons { Ok, YesNo };
     enum class Icon { None, Critical, Question, Exclamation, Information };

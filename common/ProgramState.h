@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/GameType.h"
 #include "common/TextLines.h"
 
 #include <array>
@@ -32,13 +33,18 @@ struct ProgramState {
     std::string AffichMessage;
     std::int16_t Difficulte = 0;
     std::int32_t Chronometrage = 0;
+    // Whether the moves are timed, as the settings store it ("yes" or "no"): read and written
+    // through Timed() and SetTimed().
     std::string ChronoPartie;
     std::int32_t PremierTour = 0;
-    std::int32_t TypePartie = 0;
+    GameType TypePartie = GameType::Classique;
     bool SonsOK = false;
     bool DureePartie = false;
     bool Equilibrage = false;
     std::uint8_t LettresReste = 0;
+
+    bool Timed() const { return ChronoPartie == "yes"; }
+    void SetTimed(bool timed) { ChronoPartie = timed ? "yes" : "no"; }
 
     // Word data, filled during start-up and then only read.
     std::shared_ptr<ClsDico> Dictionnaire;

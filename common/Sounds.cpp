@@ -11,6 +11,6 @@ void SetSoundPlayer(SoundPlayer* player) {
 }
 
 void PlaySon(std::int16_t n) {
-    if (!State().SonsOK || n < 1 || n > 6 || !current) return;
+    if (!State().SonsOK || n < 1 || n > kSoundCount || !current) return;
     current->Play(n);
 }

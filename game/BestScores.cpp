@@ -51,8 +51,10 @@ bool IsDecimal(std::string_view key) {
 
 } // namespace
 
-int BestScoreTableOf(int typePartie) {
-    return typePartie == 1 || typePartie == 2 ? typePartie : 0;
+int BestScoreTableOf(GameType typePartie) {
+    return typePartie == GameType::Duplicate || typePartie == GameType::Entrainement
+               ? StoredNumber(typePartie)
+               : 0;
 }
 
 std::string BestScoreSection(int table) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/GameType.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -16,8 +18,8 @@ using BestScoreEntries = std::vector<std::pair<std::string, std::string>>;
 inline constexpr int kBestScoreCount = 30;
 inline constexpr int kBestScoreTables = 3;
 
-// The table of a game type: 0 classic, 1 duplicate, 2 training; any other type is classic.
-int BestScoreTableOf(int typePartie);
+// The table of a game type: 0 classic, 1 duplicate, 2 training; an unknown type is classic.
+int BestScoreTableOf(GameType typePartie);
 // The store section of a table: "Scores\Classique", "Scores\Duplicate", "Scores\Entrainement".
 std::string BestScoreSection(int table);
 // How the texts name a table's game type: "classique", "duplicate", "entraînement".

@@ -85,6 +85,9 @@ struct BoardDisplay {
     // The pictures on the validation and solution buttons.
     bool PicBut12 = false;
     bool PicBut22 = false;
+    // The seconds LblCrono shows: the dialogs that close when the move's time is up watch this,
+    // never the label's text.
+    std::int64_t CronoSeconds = 0;
     std::array<TileView, 7> PicGamer;
     HintMarkView HintMark;
     // The history, lines joined by CR LF.

@@ -30,7 +30,7 @@ void Game::SubOrdiJoue() {
     if (!board || board->SubCherche()) return;
     display.BusyPointer = true;
     QuiJoue = 2;
-    if (Timed()) SubDemarreChrono();
+    if (state_.Timed()) SubDemarreChrono();
     std::int32_t found = board->TrouveSolution(JetonsOrdi, s.PartieOuverte == 1);
     timChrono_->Stop();
     if (board != PlateauJeu) return; // another game began meanwhile
@@ -121,12 +121,12 @@ void Game::LoadBoardBox() {
     display.BusyPointer = false;
     ResetStatusLine();
     display.LblIndic.Caption.clear();
-    PlaySon(3);
+    PlaySon(kSoundMessage);
 }
 
 void Game::SubJoueurJoue() {
     OpenTurn();
-    if (Timed()) SubDemarreChrono();
+    if (state_.Timed()) SubDemarreChrono();
     QuiJoue = 1;
     for (TileView& tile : display.PicGamer)
         tile.Enabled = true;

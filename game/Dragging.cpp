@@ -45,7 +45,7 @@ void Game::PicGamer_MouseMove(int index, int left, int top) {
 // drop works on the record. A tile that goes nowhere shows where it was grabbed again.
 void Game::PicGamer_MouseUp(int index) {
     if (PositionSouris.tile < 0 || PositionSouris.tile != index) return;
-    PlaySon(1);
+    PlaySon(kSoundTileDropped);
     HideHintMark();
     if (display.LblIndic.Caption.rfind("Solution", 0) != 0) {
         display.LblIndic.Caption.clear();

@@ -17,7 +17,7 @@ void Game::CmdEndRnd_Click() {
     effects_.Refresh();
     timChrono_->Stop();
     ArmTimNext();
-    if (state_.TypePartie != 1) display.BusyPointer = false;
+    if (state_.TypePartie != GameType::Duplicate) display.BusyPointer = false;
 }
 
 void Game::ArmTimNext() {
@@ -37,7 +37,7 @@ void Game::TimNext_Timer() {
         timNext_->Start(500);
         return;
     }
-    if (state_.TypePartie != 1) {
+    if (state_.TypePartie != GameType::Duplicate) {
         Pass(true);
         return;
     }
@@ -98,7 +98,7 @@ void Game::StartDuplicateTurn() {
     const std::shared_ptr<ClsPlateau> board = PlateauDupli;
     StartDuplicateSearch();
     if (board != PlateauDupli || Stopped()) return;
-    PlaySon(2);
+    PlaySon(kSoundPlayersTurn);
     display.Enabled = true;
     ResetStatusLine();
     display.LblIndic.Caption = s.SautLigne + s.NomJoueur + ", c'est à vous de jouer.";

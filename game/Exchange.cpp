@@ -21,7 +21,7 @@ void Game::CmdChange_Click() {
         MsgBox("Attention !  Si vous changez une ou toutes les lettres du" + br +
                    "chevalet, vous passez un tour et ne marquez aucun point.      " + br + br +
                    "Continuer ?",
-               4, s.TitreJeu) == kAnswerNo) {
+               kBoxYesNo, s.TitreJeu) == kAnswerNo) {
         action_ = false;
         return;
     }
@@ -61,13 +61,13 @@ void Game::CmdChange_Click() {
         ReturnToBag(Pioche, c);
     SubTirageJoueur();
     const std::shared_ptr<ClsPlateau> board = PlateauJeu;
-    if (s.TypePartie == 0) {
+    if (s.TypePartie == GameType::Classique) {
         SubOrdiJoue();
         if (board != PlateauJeu || Stopped()) {
             action_ = false;
             return;
         }
-    } else if (Timed()) {
+    } else if (state_.Timed()) {
         SubDemarreChrono(); // the exchange was the move: the next one has its own time
     }
     display.CmdSauterTr.Enabled = false;

@@ -1,5 +1,6 @@
 #include "game/Game.h"
 
+#include "common/MessageBox.h"
 #include "common/ProgramState.h"
 #include "common/Scheduler.h"
 #include "engine/ClsPlateau.h"
@@ -74,10 +75,6 @@ void Game::Unload() {
         if (timer) timer->Stop();
 }
 
-bool Game::Timed() const {
-    return state_.ChronoPartie == "yes";
-}
-
 void Game::ShowScores() {
     display.LblPtsJoueur.Caption = std::to_string(ScoreJoueur);
     display.LblPtsOrdi.Caption = std::to_string(ScoreOrdi);
@@ -86,19 +83,19 @@ void Game::ShowScores() {
 Game::CloseQuestion Game::FormUnloadQuestion() const {
     // A game that ended, or was stopped, has nothing left to abandon.
     if (state_.PartieTerminee || Stopped() || CoupEnCours < 2)
-        return {"               Quitter le jeu ?", 4};
+        return {"               Quitter le jeu ?", kBoxYesNo};
     if (PartieModifiee != 0)
         return {"La partie n'a pas été enregistrée," + state_.SautLigne +
                     "voulez-vous quitter maintenant ?",
-                260};
-    return {"Voulez-vous abandonner la partie en cours ?   ", 260};
+                kBoxYesNo + kBoxNoByDefault};
+    return {"Voulez-vous abandonner la partie en cours ?   ", kBoxYesNo + kBoxNoByDefault};
 }
 
 std::string Game::AllTiles() const {
     std::string tiles = Pioche + JetonsOrdi;
     // In a duplicate game the rack shows the common draw, which JetonsOrdi already holds.
     // A joker laid as a proposal holds its letter in upper case: it is still a joker.
-    if (state_.TypePartie != 1)
+    if (state_.TypePartie != GameType::Duplicate)
         for (const PlayerTile& tile : JetonsJoueur)
             if (!tile.Tag.empty()) tiles += tile.Tag[0] < 'a' ? '?' : tile.Tag[0];
     if (PlateauJeu)

@@ -201,7 +201,6 @@ private:
 
     // A timer of the game whose every tick runs `tick` and shows what it changed.
     std::unique_ptr<Timer> NewTimer(bool repeating, void (Game::*tick)());
-    bool Timed() const;
     void ShowScores();
     void SetUpRackTile(int tile, char letter, int place);
     int FreePlace() const;
@@ -225,6 +224,8 @@ private:
     // look, in its colour on its own background.
     void ShowLowTime();
     void EndLowTime();
+    // Shows `seconds` (never below zero) on the move clock, as text and as a number.
+    void ShowCrono(std::int64_t seconds);
     void ShowBoardMessage(const std::string& text);
     // What opening the board's box does to the window: pointer, status line, sound.
     void LoadBoardBox();

@@ -33,8 +33,13 @@ void Game::EndLowTime() {
     TempsBas = 0;
     crono.Bold = false;
     crono.Visible = true;
-    crono.ForeColor = Timed() ? kDarkRed : kGrey;
+    crono.ForeColor = state_.Timed() ? kDarkRed : kGrey;
     crono.BackColor = clockBackground_;
+}
+
+void Game::ShowCrono(std::int64_t seconds) {
+    display.CronoSeconds = std::max<std::int64_t>(seconds, 0);
+    display.LblCrono.Caption = CountdownText(display.CronoSeconds);
 }
 
 void Game::SubDemarreChrono() {
@@ -52,21 +57,20 @@ void Game::TimChrono_Timer() {
     ProgramState& s = state_;
     if (s.EtatMeilleurs >= 0) return;
     const std::int64_t remaining = s.Chronometrage - RoundedSeconds(TickCount() - ChronoDepart);
-    LabelView& crono = display.LblCrono;
-    if (Timed()) {
+    if (state_.Timed()) {
         // A run-out waiting for the player's action to end reads "00:00", not a time below
         // zero: the boxes that close when the time is up close then.
-        crono.Caption = CountdownText(std::max<std::int64_t>(remaining, 0));
+        ShowCrono(remaining);
         if (remaining < kLowTimeSeconds) ShowLowTime();
     }
 
-    const bool duplicate = s.TypePartie == 1;
+    const bool duplicate = s.TypePartie == GameType::Duplicate;
     if (duplicate && PlateauDupli) {
         const bool played = !CoupJoueur.Express.empty() || CoupJoueur.CountP != 0;
         const bool done = PlateauDupli->SubResult();
         if (played) display.BusyPointer = !done;
         if (done && played) {
-            if (!Timed()) {
+            if (!state_.Timed()) {
                 CmdEndRnd_Click();
                 return;
             }
@@ -84,8 +88,8 @@ void Game::TimChrono_Timer() {
     // started, and passing for the player now would end a turn that is not theirs. During the
     // player's own action (a validation and its boxes) it waits for the next tick, when the
     // action has either handed the turn over or left it to the player.
-    if (!Timed() || (!duplicate && QuiJoue != 1) || action_) return;
-    crono.Caption = "00:00";
+    if (!state_.Timed() || (!duplicate && QuiJoue != 1) || action_) return;
+    ShowCrono(0);
     // The box would take the release of a tile held now: it goes back at once.
     CancelDrag();
     effects_.Refresh();
@@ -101,14 +105,15 @@ void Game::TimChrono_Timer() {
     display.CmdChange.Enabled = false;
     display.CmdSolution.Enabled = false;
     const int turn = turn_;
-    MsgBox(s.NomJoueur + ", vous avez dépassé votre temps de réflexion.      ", 64, s.TitreJeu);
+    MsgBox(s.NomJoueur + ", vous avez dépassé votre temps de réflexion.      ", kBoxInformation,
+           s.TitreJeu);
     if (turn != turn_) return; // the box outlived the turn
     display.CmdEnregPart.Visible = false;
     ArmTimNext();
 }
 
 void Game::TimerEpie_Timer() {
-    if (Timed() && TempsBas == 1) display.LblCrono.Visible = !display.LblCrono.Visible;
+    if (state_.Timed() && TempsBas == 1) display.LblCrono.Visible = !display.LblCrono.Visible;
     if (HorlogeEnMarche != 1 && HorlogeAffichee == 1) HorlogeEnMarche = 1;
     if (HorlogeEnMarche != 1) return;
     if (HorlogeAffichee == 0) {

@@ -32,7 +32,7 @@ void Game::EndGame(const std::string& record) {
 
 void Game::SunFindePartie() {
     CancelPending();
-    PlaySon(4);
+    PlaySon(kSoundGameOver);
     display.CmdSolution.Enabled = false;
     display.PicBut12 = false;
     display.CmdAna.Enabled = false;
@@ -43,7 +43,7 @@ void Game::SunFindePartie() {
     timChrono_->Stop();
     HorlogeAffichee = 0;
     EndLowTime();
-    PlaySon(6);
+    PlaySon(kSoundGameOverClose);
     for (TileView& tile : display.PicGamer)
         tile.Enabled = false;
     display.BusyPointer = false;
@@ -167,7 +167,7 @@ void Game::ArretPartie() {
         bool yes = false;
         {
             const OpenBox box(*this);
-            yes = MsgBox(text, 260, s.TitreJeu) == kAnswerYes;
+            yes = MsgBox(text, kBoxYesNo + kBoxNoByDefault, s.TitreJeu) == kAnswerYes;
         }
         if (!yes) return;
         display.LblLetReste.Caption.clear();
@@ -195,7 +195,8 @@ void Game::CmdArretBis_Click() {
     s.PartieFinie = 0;
     effects_.Refresh();
     if (!PartieRestauree) {
-        const std::shared_ptr<ClsPlateau>& board = s.TypePartie == 1 ? PlateauDupli : PlateauJeu;
+        const std::shared_ptr<ClsPlateau>& board =
+            s.TypePartie == GameType::Duplicate ? PlateauDupli : PlateauJeu;
         if (board && board->SubCherche()) board->SubLaisseBTon(true);
     }
     for (TileView& tile : display.PicGamer) {
@@ -212,7 +213,7 @@ void Game::CmdArretBis_Click() {
     display.CmdChange.Enabled = false;
     clockBackground_ = Rgb{255, 255, 128};
     EndLowTime();
-    display.LblCrono.Caption = "00:00";
+    ShowCrono(0);
     display.LblTirage.Caption = "0";
     NbTirages = 0;
     effects_.ClearBoard();

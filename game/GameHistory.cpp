@@ -16,7 +16,7 @@ void Game::SubHistorique(const std::string& who, const ClsWord& move) {
 
     // A classic round is the player's line and the computer's, passes included, under one
     // number; the other games number every line.
-    if (state_.TypePartie == 0 && DemiTour == 1) {
+    if (state_.TypePartie == GameType::Classique && DemiTour == 1) {
         DemiTour = 2;
     } else {
         ++NbTirages;

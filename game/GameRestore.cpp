@@ -36,9 +36,9 @@ void Game::RestoreSavedGame(const SavedGame& saved, const std::string& name) {
                                              " - Partie de type entraînement."};
     display.Caption = SavedGameCaption(s.TitreJeu, NomPartie, saved.type);
     const std::string notice =
-        NomPartie + kTypes[saved.type] + br + "Créée par " + s.NomJoueur + ".";
+        NomPartie + kTypes[StoredNumber(saved.type)] + br + "Créée par " + s.NomJoueur + ".";
     PlateauJeu = std::make_shared<ClsPlateau>(s.Dictionnaire, s.ValeurLettre);
-    if (saved.type == 1) {
+    if (saved.type == GameType::Duplicate) {
         PlateauDupli = std::make_shared<ClsPlateau>(s.Dictionnaire, s.ValeurLettre);
         CoupJoueur = {};
     }
@@ -46,12 +46,12 @@ void Game::RestoreSavedGame(const SavedGame& saved, const std::string& name) {
     Pioche = saved.bag;
     SubLettresReste();
     JetonsOrdi = saved.computerRack;
-    display.LblLettresUC.Caption = saved.type == 0 ? JetonsOrdi : "";
+    display.LblLettresUC.Caption = saved.type == GameType::Classique ? JetonsOrdi : "";
     s.PartieFinie = saved.finished ? 1 : 0;
     NbTirages = saved.turns;
     display.LblTirage.Caption = TurnText(NbTirages);
     // Which half of its round a classic game stopped in is told by its history, not saved.
-    DemiTour = saved.type == 0 && RoundOpen(saved.history, NbTirages) ? 2 : 1;
+    DemiTour = saved.type == GameType::Classique && RoundOpen(saved.history, NbTirages) ? 2 : 1;
     CoupEnCours = static_cast<std::int16_t>(saved.moves);
     ScoreJoueur = BoundedScore(saved.playerScore);
     ScoreOrdi = BoundedScore(saved.computerScore);
@@ -62,11 +62,12 @@ void Game::RestoreSavedGame(const SavedGame& saved, const std::string& name) {
             const char c = saved.board[static_cast<std::size_t>(row * ClsPlateau::kSize + col)];
             const std::string letter = c == '-' ? "" : std::string(1, c);
             PlateauJeu->SubCase(col, row, letter);
-            if (PlateauDupli && saved.type == 1) PlateauDupli->SubCase(col, row, letter);
+            if (PlateauDupli && saved.type == GameType::Duplicate)
+                PlateauDupli->SubCase(col, row, letter);
         }
     if (lettered) {
         PlateauJeu->SubWordFirst(false);
-        if (saved.type == 1) PlateauDupli->SubWordFirst(false);
+        if (saved.type == GameType::Duplicate) PlateauDupli->SubWordFirst(false);
     }
     effects_.ClearBoard();
     effects_.DrawGrille(*PlateauJeu);
@@ -92,7 +93,7 @@ void Game::RestoreSavedGame(const SavedGame& saved, const std::string& name) {
     if (saved.finished) {
         s.PartieTerminee = true;
         HorlogeAffichee = 0;
-        display.LblCrono.Caption = "00:00";
+        ShowCrono(0);
         display.LblDuree.Caption = "0:00:00";
         display.CmdSolution.Enabled = false;
         display.PicBut12 = false;
@@ -104,16 +105,16 @@ void Game::RestoreSavedGame(const SavedGame& saved, const std::string& name) {
             tile.Enabled = false;
         s.Message = br + "Cette partie, commencée par " + s.NomJoueur + ", est terminée.";
         effects_.Refresh();
-        MsgBox(s.Message, 64, s.TitreJeu);
+        MsgBox(s.Message, kBoxInformation, s.TitreJeu);
         return;
     }
     display.CmdSolution.Enabled = true;
     display.PicBut12 = true;
     display.LblIndic.Caption = br + s.NomJoueur + ", c'est à vous de jouer.";
     effects_.Refresh();
-    MsgBox(notice, 64, s.TitreJeu);
+    MsgBox(notice, kBoxInformation, s.TitreJeu);
     // The player's turn opens once the notice is read.
-    if (saved.type == 1) {
+    if (saved.type == GameType::Duplicate) {
         OpenTurn();
         SubDemarreChrono();
         StartDuplicateSearch();

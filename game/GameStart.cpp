@@ -76,13 +76,13 @@ void Game::CmdNew_Click() {
         QuiJoue = 1;
     }
     switch (s.TypePartie) {
-    case 0:
+    case GameType::Classique:
         display.Caption = s.TitreJeu + " - Partie classique contre l'ordinateur";
         display.LblNomO.ForeColor = kBlack;
         display.LblPtsOrdi.ForeColor = kComputerBlue;
         if (!PartieRestauree) StartClassicGame();
         break;
-    case 1:
+    case GameType::Duplicate:
         display.Caption = s.TitreJeu + " - Partie contre l'ordinateur, en mode duplicate";
         display.LblNomO.ForeColor = kBlack;
         display.LblPtsOrdi.ForeColor = kComputerBlue;
@@ -94,7 +94,7 @@ void Game::CmdNew_Click() {
         SubDemarreChrono();
         StartDuplicateSearch();
         break;
-    case 2:
+    case GameType::Entrainement:
         display.Caption = s.TitreJeu + " - Mode entraînement";
         display.LblNomO.ForeColor = kGrey;
         display.LblPtsOrdi.ForeColor = kGrey;
@@ -110,7 +110,7 @@ void Game::CmdNew_Click() {
         if (OrdiAChange)
             OrdiAChange = false;
         else if (s.PartieOuverte != 1)
-            PlaySon(2);
+            PlaySon(kSoundPlayersTurn);
     }
     display.Enabled = true;
     display.LblIndic.BackColor = kLightGrey;
@@ -130,27 +130,27 @@ void Game::StartClassicGame() {
                                               : "Après tirage aléatoire, c'est" + br +
                                                     "l'ordinateur qui commence la partie.      ";
         if (s.OptionalMessagesShown()) {
-            MsgBox(text, 64, s.TitreJeu);
+            MsgBox(text, kBoxInformation, s.TitreJeu);
             announced = true;
         }
     }
     if (s.PremierTour == 1 || QuiJoue == 1) {
         QuiJoue = 1;
         if (s.OptionalMessagesShown() && !announced)
-            MsgBox("C'est vous, " + s.NomJoueur + ", qui commencez la partie.      ", 64,
-                   s.TitreJeu);
+            MsgBox("C'est vous, " + s.NomJoueur + ", qui commencez la partie.      ",
+                   kBoxInformation, s.TitreJeu);
         SubTirageJoueur();
         SubTirageOrdi();
-        if (Timed()) SubDemarreChrono();
+        if (state_.Timed()) SubDemarreChrono();
         SubJoueurJoue();
     } else {
         QuiJoue = 2;
         if (s.OptionalMessagesShown() && !announced)
-            MsgBox("L'ordinateur commence la partie.      ", 64, s.TitreJeu);
+            MsgBox("L'ordinateur commence la partie.      ", kBoxInformation, s.TitreJeu);
         SubTirageOrdi();
         SubTirageJoueur();
         display.CmdChange.Enabled = false;
-        if (Timed()) SubDemarreChrono();
+        if (state_.Timed()) SubDemarreChrono();
         SubOrdiJoue();
     }
 }

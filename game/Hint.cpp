@@ -79,7 +79,8 @@ void Game::CmdSolution_Click() {
     // One search at a time: the computer's own, on either board, goes first.
     if (board->SubCherche() || (PlateauDupli && PlateauDupli->SubCherche())) return;
     // A duplicate turn whose word is given only waits for its end.
-    if (s.TypePartie == 1 && (concludedTurn_ == turn_ || CoupJoueur != ClsWord{})) return;
+    if (s.TypePartie == GameType::Duplicate && (concludedTurn_ == turn_ || CoupJoueur != ClsWord{}))
+        return;
     action_ = true;
     const bool enabled = display.Enabled;
     display.Enabled = false;
@@ -209,7 +210,7 @@ void Game::HideHintMark() {
 // when the player passes.
 void Game::EndByHint() {
     CmdRanger_Click();
-    if (state_.TypePartie == 2)
+    if (state_.TypePartie == GameType::Entrainement)
         EndTraining();
     else
         SubFinBlocage();

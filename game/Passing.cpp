@@ -19,11 +19,11 @@ void Game::Pass(bool timedOut) {
     const std::string& br = s.SautLigne;
     action_ = true;
     CancelDrag();
-    if (s.TypePartie == 2 &&
+    if (s.TypePartie == GameType::Entrainement &&
         MsgBox("Attention, en mode entraînement, le fait de passer sur      " + br +
                    "un tour, entraîne automatiquement la fin de la partie." + br +
                    "Arrêter la partie en cours ?      ",
-               260, s.TitreJeu) == kAnswerNo) {
+               kBoxYesNo + kBoxNoByDefault, s.TitreJeu) == kAnswerNo) {
         action_ = false;
         if (timedOut) {
             // The player plays on: the turn opens again with a fresh think time.
@@ -52,11 +52,11 @@ void Game::Pass(bool timedOut) {
         action_ = false;
         return;
     }
-    if (s.TypePartie == 1) {
+    if (s.TypePartie == GameType::Duplicate) {
         for (TileView& tile : display.PicGamer)
             tile.Enabled = false;
         CoupJoueur.CountP = -1;
-        if (Timed()) {
+        if (state_.Timed()) {
             passTurn_ = turn_;
             timPasseEnDupli_->Start(500);
         }
@@ -67,7 +67,7 @@ void Game::Pass(bool timedOut) {
     display.LblPtsBis.Caption.clear();
     SendLaidTilesBack();
     effects_.Refresh();
-    if (s.TypePartie == 2) {
+    if (s.TypePartie == GameType::Entrainement) {
         EndTraining();
         action_ = false;
         return;
@@ -75,7 +75,7 @@ void Game::Pass(bool timedOut) {
     const std::shared_ptr<ClsPlateau> board = PlateauJeu;
     SubOrdiJoue();
     if (board == PlateauJeu && !Stopped() && !s.PartieTerminee) {
-        PlaySon(2);
+        PlaySon(kSoundPlayersTurn);
         display.BusyPointer = false;
         display.LblIndic.Caption = br + s.NomJoueur + ", c'est à vous de jouer.";
         display.Enabled = true;

@@ -125,7 +125,7 @@ void CheckTileCounts(const SavedGame& saved, std::string_view distribution) {
         game.Add(c);
     TileCounts shown;
     for (const std::string& tag : saved.rack)
-        if (!tag.empty()) (saved.type == 1 ? shown : game).Add(tag[0]);
+        if (!tag.empty()) (saved.type == GameType::Duplicate ? shown : game).Add(tag[0]);
     const TileCounts all(BagFromDistribution(distribution));
     if (!game.Within(all) || !shown.Within(TileCounts(saved.computerRack)))
         throw Failure::InvalidCall();
@@ -138,7 +138,7 @@ void CheckTileCounts(const SavedGame& saved, std::string_view distribution) {
 // The computer's rack of a classic game and the common draw of a duplicate game are filled from
 // the bag after every move: they are empty only once the bag is. A training game has neither.
 void CheckComputerRack(const SavedGame& saved) {
-    if (saved.type != 2 && saved.computerRack.empty() && !saved.bag.empty())
+    if (saved.type != GameType::Entrainement && saved.computerRack.empty() && !saved.bag.empty())
         throw Failure::InvalidCall();
 }
 
@@ -164,7 +164,7 @@ std::string RackString(const std::array<PlayerTile, 7>& tiles) {
 
 SavedGameRecord SavedGameValues(const Game& game, const ProgramState& state) {
     const GameFields& f = game.Fields();
-    return {std::to_string(state.TypePartie),
+    return {std::to_string(StoredNumber(state.TypePartie)),
             state.NomJoueur,
             f.Pioche,
             f.JetonsOrdi,
@@ -182,7 +182,7 @@ SavedGame ReadSavedGame(const SavedGameRecord& record, std::string_view distribu
     SavedGame saved;
     const std::string& type = record[0];
     if (type != "0" && type != "1" && type != "2") throw Failure::TypeMismatch();
-    saved.type = type[0] - '0';
+    saved.type = GameTypeOf(type[0] - '0');
     saved.player = record[1];
     saved.bag = ReadTiles(record[2], kMaxBag);
     saved.computerRack = ReadTiles(record[3], Game::kRackSize);
@@ -200,8 +200,9 @@ SavedGame ReadSavedGame(const SavedGameRecord& record, std::string_view distribu
     return saved;
 }
 
-std::string SavedGameCaption(const std::string& title, const std::string& name, int type) {
+std::string SavedGameCaption(const std::string& title, const std::string& name, GameType type) {
     static constexpr const char* kModes[] = {" - Mode classique.", " - Mode duplicate.",
                                              " - Mode entraînement."};
-    return title + " - " + name + (type >= 0 && type <= 2 ? kModes[type] : "");
+    const std::int32_t stored = StoredNumber(type);
+    return title + " - " + name + (stored >= 0 && stored <= 2 ? kModes[stored] : "");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/GameType.h"
 #include "game/PlayerTile.h"
 
 #include <array>
@@ -33,7 +34,7 @@ SavedGameRecord SavedGameValues(const Game& game, const ProgramState& state);
 
 // A record read back and checked.
 struct SavedGame {
-    int type = 0;
+    GameType type = GameType::Classique;
     std::string player;
     std::string bag;
     std::string computerRack;
@@ -54,4 +55,4 @@ struct SavedGame {
 SavedGame ReadSavedGame(const SavedGameRecord& record, std::string_view distribution);
 
 // The window caption of a saved game of type `type`.
-std::string SavedGameCaption(const std::string& title, const std::string& name, int type);
+std::string SavedGameCaption(const std::string& title, const std::string& name, GameType type);

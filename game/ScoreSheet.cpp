@@ -7,9 +7,6 @@
 
 namespace {
 
-constexpr int kDuplicate = 1;
-constexpr int kTraining = 2;
-
 // A penalty cell of a blocked classic game: one's own deduction, then the other side's
 // letters gained.
 std::string DeductionThenGain(const std::string& own, const std::string& other) {
@@ -120,15 +117,16 @@ ScoreSheetView LoadedScoreSheet(const std::string& lineBreak) {
     return view;
 }
 
-ScoreSheetView AffichageScore(std::string_view record, int typePartie, std::string_view playerRack,
-                              std::string_view computerRack, const std::string& lineBreak) {
+ScoreSheetView AffichageScore(std::string_view record, GameType typePartie,
+                              std::string_view playerRack, std::string_view computerRack,
+                              const std::string& lineBreak) {
     ScoreSheetView view = LoadedScoreSheet(lineBreak);
     const auto fields = ScoreRecordFields(record);
     for (std::size_t i = 0; i < fields.size(); ++i)
         view.LblE[i].Caption = fields[i];
-    if (typePartie == kDuplicate)
+    if (typePartie == GameType::Duplicate)
         FillDuplicate(view, fields, playerRack);
-    else if (typePartie == kTraining)
+    else if (typePartie == GameType::Entrainement)
         FillTraining(view);
     else
         FillClassic(view, fields, playerRack, computerRack);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/GameType.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -70,8 +72,9 @@ struct ScoreSheetView {
 
 // The sheet as loaded, before it is filled; two-line headers break with `lineBreak`.
 ScoreSheetView LoadedScoreSheet(const std::string& lineBreak);
-// The sheet filled with `record` for a game of type `typePartie` (1 duplicate, 2 training, any
-// other classic). `playerRack` is the player's rack tags in slot order (lower case, "?" for a
-// joker), `computerRack` the computer's rack letters as its board label holds them.
-ScoreSheetView AffichageScore(std::string_view record, int typePartie, std::string_view playerRack,
-                              std::string_view computerRack, const std::string& lineBreak);
+// The sheet filled with `record` for a game of type `typePartie` (an unknown type is classic).
+// `playerRack` is the player's rack tags in slot order (lower case, "?" for a joker),
+// `computerRack` the computer's rack letters as its board label holds them.
+ScoreSheetView AffichageScore(std::string_view record, GameType typePartie,
+                              std::string_view playerRack, std::string_view computerRack,
+                              const std::string& lineBreak);

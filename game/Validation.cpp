@@ -26,7 +26,7 @@ void Game::CmdValider_Click() {
     if (action_ || !display.CmdValider.Enabled) return;
     action_ = true;
     CancelDrag();
-    if (s.TypePartie == 2) display.LblIndic.Caption.clear();
+    if (s.TypePartie == GameType::Entrainement) display.LblIndic.Caption.clear();
     display.BusyPointer = true;
     display.Enabled = false;
     BusyStatusLine();
@@ -51,12 +51,12 @@ void Game::CmdValider_Click() {
     const auto laid = std::count_if(JetonsJoueur.begin(), JetonsJoueur.end(),
                                     [](const PlayerTile& tile) { return tile.OnBoard(); });
     if (move.CountP > kCarrelixPoints && laid == kRackSize) {
-        PlaySon(5);
+        PlaySon(kSoundSevenTiles);
         if (s.OptionalMessagesShown()) {
             const std::string& br = s.SautLigne;
             MsgBox(" " + br + "  Bravo ! Avec  le  mot " + UpperCased(move.Express) + " ," + br +
                        "vous venez de réaliser un carrelix.      " + br + " ",
-                   0, s.TitreJeu);
+                   kBoxOk, s.TitreJeu);
         }
     }
 
@@ -70,7 +70,7 @@ void Game::CmdValider_Click() {
         tile.Enabled = false;
     PlateauJeu->SubWordFirst(false);
     NbPasses = 0;
-    if (s.TypePartie == 1) {
+    if (s.TypePartie == GameType::Duplicate) {
         // The turn ends with the computer's word for the same draw; the window stays closed
         // until then.
         display.LblIndic.Caption = s.SautLigne + "L'ordinateur joue...";
@@ -94,15 +94,15 @@ void Game::CmdValider_Click() {
                                  [](const PlayerTile& tile) { return tile.Tag.empty(); });
     if (out) {
         PlayerOut();
-    } else if (s.TypePartie == 2) {
+    } else if (s.TypePartie == GameType::Entrainement) {
         display.CmdSauterTr.Enabled = true;
         for (TileView& tile : display.PicGamer)
             tile.Enabled = true;
         display.CmdChange.Enabled = Pioche.size() >= kRackSize;
         SubTirageJoueur();
         // Every move of a timed training game has its own think time.
-        if (Timed()) SubDemarreChrono();
-        PlaySon(2);
+        if (state_.Timed()) SubDemarreChrono();
+        PlaySon(kSoundPlayersTurn);
         display.Enabled = true;
         ResetStatusLine();
     } else {
@@ -119,7 +119,7 @@ void Game::CmdValider_Click() {
             action_ = false;
             return;
         }
-        PlaySon(2);
+        PlaySon(kSoundPlayersTurn);
         display.BusyPointer = false;
         display.Enabled = true;
         ResetStatusLine();

@@ -26,7 +26,7 @@ void Game::OptJok_Click(int index) {
 void Game::FormShown(bool starts) {
     const ProgramState& s = state_;
     display.LblNomJ.Caption = s.NomJoueur;
-    display.LblCrono.ForeColor = Timed() ? kDarkRed : kGrey;
+    display.LblCrono.ForeColor = state_.Timed() ? kDarkRed : kGrey;
     display.LblDuree.ForeColor = s.DureePartie ? kTeal : kGrey;
     if (!starts) display.Caption = s.TitreJeu;
 }

@@ -25,7 +25,8 @@ RecordMoment Now() {
 
 } // namespace
 
-void CheckNewScore(int typePartie, const std::string& playerName, int finalScore, QWidget* board) {
+void CheckNewScore(GameType typePartie, const std::string& playerName, int finalScore,
+                   QWidget* board) {
     ProgramState& s = State();
     const int table = BestScoreTableOf(typePartie);
     const std::string section = BestScoreSection(table);
@@ -37,11 +38,11 @@ void CheckNewScore(int typePartie, const std::string& playerName, int finalScore
             std::min(std::abs(finalScore), int{std::numeric_limits<std::int16_t>::max()}));
         if (!ScoreQualifies(finalScore, entries)) {
             s.Message = NotQualifyingText(s.SautLigne);
-            MsgBox(64);
+            MsgBox(kBoxInformation);
             return;
         }
         s.Message = RecordQuestionText(playerName, score, s.SautLigne);
-        if (MsgBox(68) != kAnswerYes) return;
+        if (MsgBox(kBoxYesNo + kBoxInformation) != kAnswerYes) return;
         Settings().SaveSetting(section, NextBestScoreKey(entries),
                                BestScoreRecord(score, playerName, Now()));
     } catch (const SettingsNotKept&) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/GameType.h"
+
 #include <string>
 
 class QWidget;
@@ -9,4 +11,5 @@ class QWidget;
 // agrees, the score is recorded and the best-scores window opens over `board` on that table;
 // otherwise a box says why nothing is recorded. A failure of the store is reported (internal
 // error 127) and records nothing.
-void CheckNewScore(int typePartie, const std::string& playerName, int finalScore, QWidget* board);
+void CheckNewScore(GameType typePartie, const std::string& playerName, int finalScore,
+                   QWidget* board);

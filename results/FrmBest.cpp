@@ -305,7 +305,7 @@ void FrmBest::TimLoad_Timer(int table) {
         ui_->CmdEff->setEnabled(false);
         button->setEnabled(false);
         SetBold(button, false);
-        MsgBox(NoBestScoreText(table), 64, kFixedTitle);
+        MsgBox(NoBestScoreText(table), kBoxInformation, kFixedTitle);
     }
     // Another table chosen meanwhile is only shown.
     if (State().EtatMeilleurs == 1 && table == newScoreTable_) {
@@ -326,7 +326,7 @@ void FrmBest::TimLigne_Timer() {
     // A score that is not listed has no rank to congratulate; a lone entry needs none.
     if (rank_ > 0 && ui_->Lstr()[newScoreTable_]->count() >= 2) {
         State().Message = CongratulationText(rank_, State().SautLigne);
-        MsgBox(64);
+        MsgBox(kBoxInformation);
     }
 }
 
@@ -334,7 +334,8 @@ void FrmBest::CmdEff_Click() {
     ui_->Foc->setFocus();
     if (shown_ < 0) return;
     const int table = shown_;
-    if (MsgBox(ClearBestScoresQuestion(table), 36, kFixedTitle) != kAnswerYes) return;
+    if (MsgBox(ClearBestScoresQuestion(table), kBoxYesNo + kBoxQuestion, kFixedTitle) != kAnswerYes)
+        return;
     ui_->Lstr()[table]->clear();
     ui_->CmdTrier()[table]->setEnabled(false);
     SetBold(ui_->CmdTrier()[table], false);

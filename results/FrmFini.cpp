@@ -166,7 +166,8 @@ void FrmFini::FormLoad() {
     Fill(LoadedScoreSheet(State().SautLigne));
 }
 
-std::optional<CompletedFinals> FrmFini::AffichageScore(const std::string& record, int typePartie,
+std::optional<CompletedFinals> FrmFini::AffichageScore(const std::string& record,
+                                                       GameType typePartie,
                                                        const std::string& playerRack,
                                                        const std::string& computerRack) {
     State().PartieTerminee = true;

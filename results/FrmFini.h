@@ -33,7 +33,7 @@ public:
     // ended and the racks as they stand: the player's tags in slot order, the computer's rack
     // label. Returns the finals of a classic game that the sheet completed, which the board
     // window then shows in its score labels.
-    std::optional<CompletedFinals> AffichageScore(const std::string& record, int typePartie,
+    std::optional<CompletedFinals> AffichageScore(const std::string& record, GameType typePartie,
                                                   const std::string& playerRack,
                                                   const std::string& computerRack);
     // Fills the sheet (loading it first if need be) with what the game decided it shows.

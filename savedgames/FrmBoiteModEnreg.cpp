@@ -89,7 +89,7 @@ void FrmBoiteModEnreg::T1_Change() {
     checking_ = true;
     while (const auto bad = FirstInvalidCharacter(ui_->T1->text().toStdString())) {
         // This notice names no title of its own: the box shows the application's.
-        MsgBox("Le caractère '' " + *bad + " '' n'est pas valide.", 0, "");
+        MsgBox("Le caractère '' " + *bad + " '' n'est pas valide.", kBoxOk, "");
         ui_->T1->setText(
             QString::fromStdString(sChangeCaractere(ui_->T1->text().toStdString(), *bad, "")));
         ui_->T1->end(false);
@@ -102,12 +102,12 @@ void FrmBoiteModEnreg::CmdEnreg_Click() {
     const std::string name = ui_->T1->text().toStdString();
     // Every character left is allowed; an empty name or one of blanks only would name no game.
     if (!IsValidSaveName(name)) {
-        MsgBox(kNameNeeded, 0, s.TitreJeu);
+        MsgBox(kNameNeeded, kBoxOk, s.TitreJeu);
         return;
     }
     if (SavedGameExists(name)) {
         s.Message = "Le fichier existe déjà, voulez-vous le remplacer ?";
-        if (MsgBox(4) != kAnswerYes) {
+        if (MsgBox(kBoxYesNo) != kAnswerYes) {
             s.Message.clear();
             return;
         }

@@ -61,7 +61,7 @@ void FrmBoiteModSup::List1_DblClick() {
 void FrmBoiteModSup::CmdSup_Click() {
     ProgramState& s = State();
     s.Message = "Voulez-vous supprimer la partie " + chosen_ + " ?";
-    if (MsgBox(4) != kAnswerYes) return;
+    if (MsgBox(kBoxYesNo) != kAnswerYes) return;
     try {
         DeleteSavedGame(chosen_);
     } catch (const SettingsNotKept&) {

@@ -29,7 +29,7 @@ void Frm10Init::FormLoad() {
 
 void Frm10Init::TimReg_Timer() {
     if (const std::optional<std::string> notice = Settings().TakeOpeningNotice())
-        MsgBox(*notice, 64, State().TitreJeu);
+        MsgBox(*notice, kBoxInformation, State().TitreJeu);
     ReadOptions(Settings());
     ui_->TimDef->Start(200);
 }

@@ -131,7 +131,7 @@ void FrmMailAmi::CmdCopier_Click() {
     ui_->Foc->setFocus();
     SetClipboardText(ui_->TxtContenu->toPlainText().toStdString());
     State().Message = "Le message a été copié dans le presse-papier.";
-    MsgBox(0);
+    MsgBox(kBoxOk);
 }
 
 void FrmMailAmi::CmdAnnule_Click() {

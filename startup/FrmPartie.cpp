@@ -252,10 +252,10 @@ void FrmPartie::FormLoad() {
     TxtNom_Change();
     ready_ = false;
     s.Reponse = 0;
-    ui_->OptTypPartie[ButtonIndex(s.TypePartie, 3)]->setChecked(true);
+    ui_->OptTypPartie[ButtonIndex(StoredNumber(s.TypePartie), 3)]->setChecked(true);
     // Selecting the button already selected runs nothing in Qt: the game-type rules run here.
     OptTypPartie_Click();
-    const bool timed = s.ChronoPartie == "yes";
+    const bool timed = s.Timed();
     ui_->ChkTemps->setChecked(timed);
     ui_->CmbTemps->setEnabled(timed);
     for (const char* caption : kTemps)
@@ -307,10 +307,10 @@ void FrmPartie::LblSesame_Change(const QString& caption) {
 }
 
 void FrmPartie::OptTypPartie_Click() {
-    const int type = ui_->TypPartie->checkedId();
+    const GameType type = GameTypeOf(ui_->TypPartie->checkedId());
     for (QRadioButton* button : ui_->OptCommence)
-        button->setEnabled(type == 0);
-    const bool training = type == 2;
+        button->setEnabled(type == GameType::Classique);
+    const bool training = type == GameType::Entrainement;
     ui_->ChkTemps->setEnabled(!training);
     if (training) {
         ui_->ChkTemps->setChecked(false);
@@ -318,7 +318,7 @@ void FrmPartie::OptTypPartie_Click() {
     }
     for (QRadioButton* button : ui_->OptForce)
         button->setEnabled(!training);
-    ui_->ChkEqui->setEnabled(type == 0 || training);
+    ui_->ChkEqui->setEnabled(type == GameType::Classique || training);
     FocusCmdFoc();
 }
 
@@ -377,14 +377,14 @@ void FrmPartie::CmdQuitte_Click() {
 
 void FrmPartie::Refuse(const std::string& text, QWidget* focus) {
     State().Message = text;
-    MsgBox(64);
+    MsgBox(kBoxInformation);
     if (ui_) focus->setFocus();
 }
 
 void FrmPartie::CmdDefaut_Click() {
     ProgramState& s = State();
     s.Message = "Appliquer les options par défaut ?      ";
-    MsgBox(4);
+    MsgBox(kBoxYesNo);
     ui_->CmdFoc->setFocus();
     if (s.Reponse != kAnswerYes) return;
     if (ui_->TxtNom->text().isEmpty()) ui_->TxtNom->setText(QStringLiteral("Le joueur"));
@@ -396,11 +396,11 @@ void FrmPartie::CmdDefaut_Click() {
     ui_->CmbTemps->setCurrentIndex(ThinkTimeIndex(120));
     s.Chronometrage = 120;
     ui_->ChkTemps->setChecked(false);
-    s.ChronoPartie = "no";
+    s.SetTimed(false);
     ui_->OptCommence[1]->setChecked(true);
     s.PremierTour = 1;
     ui_->OptTypPartie[0]->setChecked(true);
-    s.TypePartie = 0;
+    s.TypePartie = GameType::Classique;
     ui_->ChkSons->setChecked(true);
     s.SonsOK = true;
     ui_->ChrDuree->setChecked(true);
@@ -445,7 +445,7 @@ void FrmPartie::ImgInfo_Click(int index) {
     default:
         return;
     }
-    MsgBox(64);
+    MsgBox(kBoxInformation);
 }
 
 void FrmPartie::ImgAmi_Click() {
@@ -457,8 +457,8 @@ bool FrmPartie::FormUnload() {
     const std::string name = ui_->TxtNom->text().toStdString();
     s.NomJoueur = name;
     s.NomJoueurSaisi = name;
-    s.TypePartie = ui_->TypPartie->checkedId();
-    s.ChronoPartie = ui_->ChkTemps->isChecked() ? "yes" : "no";
+    s.TypePartie = GameTypeOf(ui_->TypPartie->checkedId());
+    s.SetTimed(ui_->ChkTemps->isChecked());
     if (const int entry = ui_->CmbTemps->currentIndex(); entry >= 0)
         s.Chronometrage = kSecondes[static_cast<std::size_t>(entry)];
     s.Difficulte = static_cast<std::int16_t>(ui_->Force->checkedId() + 1);

@@ -313,7 +313,7 @@ void FrmLesMots::CmdINFO_Click() {
     MsgBox("Utilitaire pour rechercher tous les mots pouvant être formés      " + br +
                "à partir des lettres d'un autre mot (de deux à neuf lettres)." + br + br +
                "Vous pouvez utiliser le caractère '' ? '' en guise de joker.",
-           64, s.TitreJeu);
+           kBoxInformation, s.TitreJeu);
 }
 
 void FrmLesMots::CmdQ_Click() {

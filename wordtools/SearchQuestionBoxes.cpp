@@ -12,7 +12,7 @@ bool SearchQuestionBoxes::KeepAll(std::int32_t) {
                 std::to_string(ClsExpressions::kQuestionThreshold) + "." + br +
                 "Le système risque d'être fortement ralenti." + br + br +
                 "Continuer la recherche ?      ";
-    return MsgBox(260) != kAnswerNo;
+    return MsgBox(kBoxYesNo + kBoxNoByDefault) != kAnswerNo;
 }
 
 void SearchQuestionBoxes::TooManyToSort(std::int32_t count) {
@@ -21,5 +21,5 @@ void SearchQuestionBoxes::TooManyToSort(std::int32_t count) {
     s.Message = "Résultat de la recherche: " + std::to_string(count) + " mots" + br + br +
                 "Le nombre de possibilités est trop important." + br +
                 "Veuillez affiner votre recherche.";
-    MsgBox(0);
+    MsgBox(kBoxOk);
 }

@@ -34,7 +34,7 @@ bool HasAudioOutput() {
 } // namespace
 
 void QtSoundPlayer::Play(int n) {
-    if (n < 1 || n > 6 || !HasAudioOutput()) return;
+    if (n < 1 || n > kSoundCount || !HasAudioOutput()) return;
     QPointer<QSoundEffect>& effect = effects_[static_cast<std::size_t>(n - 1)];
     if (!effect) {
         effect = new QSoundEffect(QCoreApplication::instance());

@@ -15,6 +15,6 @@ public:
 
 private:
     // Made on first use and owned by the application, so that none outlives it.
-    std::array<QPointer<QSoundEffect>, 6> effects_;
+    std::array<QPointer<QSoundEffect>, kSoundCount> effects_;
     QPointer<QSoundEffect> playing_;
 };

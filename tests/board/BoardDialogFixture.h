@@ -6,6 +6,7 @@
 #include "startup/StartupFixture.h"
 
 #include <QDialog>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -37,8 +38,8 @@ protected:
 
     QWidget board;
     VirtualTime time;
-    // The move clock's text as the dialog reads it.
-    std::string crono = "01:30";
+    // The move clock's seconds as the dialog reads them.
+    std::int64_t secondsLeft = 90;
     std::function<void()> whileOpen;
     // How many times a dialog ran modally.
     int runs = 0;

@@ -8,19 +8,19 @@
 
 namespace {
 
-// The box over a board window, the move clock at "00:00".
+// The box over a board window, the move clock at no time left.
 class FrmBoiteDTest : public BoardDialogTest {
 protected:
-    FrmBoiteDTest() : BoardDialogTest(Board().FrmBoiteD) { crono = "00:00"; }
+    FrmBoiteDTest() : BoardDialogTest(Board().FrmBoiteD) { secondsLeft = 0; }
 
     void Message(const std::string& text, bool timed, std::function<void()> act) {
         whileOpen = std::move(act);
-        box.ShowMessage(&board, text, timed, [this] { return crono; });
+        box.ShowMessage(&board, text, timed, [this] { return secondsLeft; });
     }
     void Suggestion(const std::string& definition, std::function<void()> act) {
         whileOpen = std::move(act);
         box.ShowSuggestion(&board, "BATEAUX", "H8 horizontal", "86", definition, false,
-                           [this] { return crono; });
+                           [this] { return secondsLeft; });
     }
     // Where `widget` stands in the box.
     QRect InBox(const QWidget* widget) {
@@ -69,7 +69,7 @@ TEST_F(FrmBoiteDTest, FermerEnterEscapeAndTheCloseBoxEachCloseIt) {
     for (const auto& [name, close] : ways) {
         SCOPED_TRACE(name);
         Message("L' ordinateur  passe  son  tour.", true, [&, close = close] {
-            crono = "01:00";
+            secondsLeft = 60;
             EXPECT_TRUE(box.Loaded());
             close();
             EXPECT_FALSE(box.Loaded());
@@ -79,7 +79,7 @@ TEST_F(FrmBoiteDTest, FermerEnterEscapeAndTheCloseBoxEachCloseIt) {
 }
 
 TEST_F(FrmBoiteDTest, InAnUntimedGameTheBoxStaysOpenUntilFermer) {
-    crono = "00:00";
+    secondsLeft = 0;
     Message("L' ordinateur  passe  son  tour.", false, [&] {
         time.Advance(10 * 60 * 1000);
         EXPECT_TRUE(box.Loaded());
@@ -89,16 +89,16 @@ TEST_F(FrmBoiteDTest, InAnUntimedGameTheBoxStaysOpenUntilFermer) {
 }
 
 TEST_F(FrmBoiteDTest, InATimedGameTheBoxClosesWithinATenthOfASecondOfTheClockRunningOut) {
-    crono = "00:03";
+    secondsLeft = 3;
     Message("L'ordinateur change une lettre.", true, [&] {
-        for (const char* reading : {"00:02", "00:01"}) {
+        for (const std::int64_t seconds : {2, 1}) {
             time.Advance(1000);
-            crono = reading;
+            secondsLeft = seconds;
         }
         time.Advance(1000);
         EXPECT_TRUE(box.Loaded());
         time.Advance(37);
-        crono = "00:00";
+        secondsLeft = 0;
         time.Advance(100);
         EXPECT_FALSE(box.Loaded());
         EXPECT_FALSE(time.AnyActive());
@@ -107,7 +107,7 @@ TEST_F(FrmBoiteDTest, InATimedGameTheBoxClosesWithinATenthOfASecondOfTheClockRun
 }
 
 TEST_F(FrmBoiteDTest, InATimedGameABoxOpenedAtTheTimeOutClosesAtTheFirstWatch) {
-    crono = "00:00";
+    secondsLeft = 0;
     Message("L' ordinateur  passe  son  tour.", true, [&] {
         time.Advance(99);
         EXPECT_TRUE(box.Loaded());

@@ -26,7 +26,7 @@ protected:
 
     std::string Ask(const Rack& rack, bool timed, std::function<void()> act) {
         whileOpen = std::move(act);
-        return dialog.Ask(&board, rack, timed, [this] { return crono; });
+        return dialog.Ask(&board, rack, timed, [this] { return secondsLeft; });
     }
     const FrmChangLetControls& Ui() { return *dialog.Ui(); }
     void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
@@ -223,7 +223,7 @@ TEST_F(FrmChangLetTest, AMarkedTileShowsItsLetterInOrangeWithoutItsValue) {
 }
 
 TEST_F(FrmChangLetTest, InATimedGameItClosesWithinATenthOfASecondWhenTheClockShowsNoTimeLeft) {
-    crono = "00:00";
+    secondsLeft = 0;
     const std::string got = Ask(InOrder(), true, [&] {
         ClickPlaces({0, 5});
         time.Advance(99);
@@ -236,10 +236,10 @@ TEST_F(FrmChangLetTest, InATimedGameItClosesWithinATenthOfASecondWhenTheClockSho
 }
 
 TEST_F(FrmChangLetTest, ItWaitsForThePlayerWhileTheClockHasTimeOrInAnUntimedGame) {
-    const std::pair<bool, const char*> games[] = {{true, "00:01"}, {false, "00:00"}};
-    for (const auto& [timed, reading] : games) {
-        SCOPED_TRACE(reading);
-        crono = reading;
+    const std::pair<bool, std::int64_t> games[] = {{true, 1}, {false, 0}};
+    for (const auto& [timed, seconds] : games) {
+        SCOPED_TRACE(seconds);
+        secondsLeft = seconds;
         const std::string got = Ask(InOrder(), timed, [&] {
             time.Advance(10 * 60 * 1000);
             EXPECT_TRUE(dialog.Loaded());

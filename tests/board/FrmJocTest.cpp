@@ -16,7 +16,7 @@ protected:
 
     std::string Ask(bool timed, std::function<void()> act) {
         whileOpen = std::move(act);
-        return prompt.Ask(&board, timed, [this] { return crono; });
+        return prompt.Ask(&board, timed, [this] { return secondsLeft; });
     }
     QLineEdit* Box() { return prompt.Ui()->TxtJok; }
     // A key that types `text`, also a character QTest cannot spell as a key.
@@ -110,9 +110,10 @@ TEST_F(FrmJocTest, PastedTextIsCheckedLikeTypedText) {
 }
 
 TEST_F(FrmJocTest, InATimedGameThePromptAnswersEByItselfInTheMovesLastSeconds) {
-    for (const char* reading : {"00:02", "00:01", "00:00"}) {
-        SCOPED_TRACE(reading);
-        crono = reading;
+    // Below zero as well: a late watch still answers.
+    for (const std::int64_t seconds : {2, 1, 0, -1}) {
+        SCOPED_TRACE(seconds);
+        secondsLeft = seconds;
         const std::string got = Ask(true, [&] {
             time.Advance(799);
             EXPECT_TRUE(prompt.Loaded());
@@ -126,14 +127,14 @@ TEST_F(FrmJocTest, InATimedGameThePromptAnswersEByItselfInTheMovesLastSeconds) {
 }
 
 TEST_F(FrmJocTest, InATimedGameThePromptWaitsWhileTheClockHasTime) {
-    crono = "00:09";
+    secondsLeft = 9;
     const std::string got = Ask(true, [&] {
-        for (const char* reading : {"00:08", "00:05", "00:03"}) {
-            crono = reading;
+        for (const std::int64_t seconds : {8, 5, 3}) {
+            secondsLeft = seconds;
             time.Advance(1000);
-            EXPECT_TRUE(prompt.Loaded()) << reading;
+            EXPECT_TRUE(prompt.Loaded()) << seconds;
         }
-        crono = "00:02";
+        secondsLeft = 2;
         time.Advance(801);
         EXPECT_FALSE(prompt.Loaded());
     });
@@ -141,11 +142,11 @@ TEST_F(FrmJocTest, InATimedGameThePromptWaitsWhileTheClockHasTime) {
 }
 
 TEST_F(FrmJocTest, TheClockOverridesALetterStillPending) {
-    crono = "00:03";
+    secondsLeft = 3;
     const std::string got = Ask(true, [&] {
         time.Advance(700);
         QTest::keyClicks(Box(), QStringLiteral("w"));
-        crono = "00:02";
+        secondsLeft = 2;
         time.Advance(101);
         EXPECT_FALSE(prompt.Loaded());
     });
@@ -153,9 +154,9 @@ TEST_F(FrmJocTest, TheClockOverridesALetterStillPending) {
 }
 
 TEST_F(FrmJocTest, InAnUntimedGameThePromptWaitsForAKeyWhateverTheClockReads) {
-    for (const char* reading : {"00:02", "00:01", "00:00"}) {
-        SCOPED_TRACE(reading);
-        crono = reading;
+    for (const std::int64_t seconds : {2, 1, 0}) {
+        SCOPED_TRACE(seconds);
+        secondsLeft = seconds;
         const std::string got = Ask(false, [&] {
             time.Advance(10 * 60 * 1000);
             EXPECT_TRUE(prompt.Loaded());

@@ -13,7 +13,7 @@
 namespace {
 
 TEST_F(PlatoTest, TheHintButtonShowsTheBestMoveAndMarksItsSquareOnTheBoard) {
-    State().TypePartie = 2;
+    State().TypePartie = GameType::Entrainement;
     Open();
     Game& game = frm.Partie();
     const char* rack[] = {"b", "a", "t", "s", "", "", ""};

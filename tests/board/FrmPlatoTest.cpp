@@ -42,7 +42,7 @@ TEST_F(PlatoTest, TheSetUpWritesTheOptionsThenStartsTheGameBeforeShowingTheWindo
 
 TEST_F(PlatoTest, EachGameTypeOpensWithTheBoardAndADrawnRack) {
     for (std::int32_t type : {0, 1, 2}) {
-        State().TypePartie = type;
+        State().TypePartie = GameTypeOf(type);
         State().PremierTour = 2;
         Open();
         const Game& game = frm.Partie();
@@ -224,7 +224,7 @@ void DragWidget(QWidget* tile, QPoint corner) {
 }
 
 TEST_F(PlatoTest, TilesAreDraggedWithTheMouseOntoTheBoardAndBack) {
-    State().TypePartie = 2;
+    State().TypePartie = GameType::Entrainement;
     Open();
     const Game& game = frm.Partie();
     const FrmPlato::Controls* ui = frm.Ui();
@@ -273,6 +273,47 @@ TEST_F(PlatoTest, ATileHeldThroughTheRunOutGoesBackAndTheNextTurnPlaysAsUsual) {
     EXPECT_EQ(frm.Partie().Display().PicGamer[2].Colour, TileColour::Bleu);
     EXPECT_TRUE(geometry.OnBoardSide(tile->x()));
     SetModalRunner({});
+}
+
+// The dialogs that close when the move's time is up watch the clock's seconds: what its label
+// reads closes nothing and keeps nothing open.
+TEST_F(PlatoTest, TheDialogsThatCloseAtTheTimeOutWatchTheClocksSecondsNotItsText) {
+    State().TypePartie = GameType::Entrainement;
+    State().ChronoPartie = "yes";
+    State().Chronometrage = 600;
+    Open();
+    Game& game = frm.Partie();
+    const struct {
+        const char* name;
+        FormWindow& dialog;
+        QPushButton* button;
+    } dialogs[] = {
+        {"exchange", Board().FrmChangLet, frm.Ui()->CmdChange},
+        {"hint", Board().FrmBoiteD, frm.Ui()->CmdSolution},
+    };
+    for (const auto& d : dialogs) {
+        SCOPED_TRACE(d.name);
+        bool openAtText = false;
+        bool openAtZero = true;
+        SetModalRunner([&](QDialog&) {
+            // Held still: only the test sets what the clock shows.
+            game.TimChrono()->Stop();
+            GameSetUp::Display(game).CronoSeconds = 30;
+            GameSetUp::Display(game).LblCrono.Caption = "00:00";
+            time.Advance(2'000);
+            openAtText = d.dialog.Loaded();
+            GameSetUp::Display(game).CronoSeconds = 0;
+            GameSetUp::Display(game).LblCrono.Caption = "00:30";
+            time.Advance(2'000);
+            openAtZero = d.dialog.Loaded();
+        });
+        ASSERT_TRUE(d.button->isEnabled());
+        d.button->click();
+        SetModalRunner({});
+        EXPECT_TRUE(openAtText);
+        EXPECT_FALSE(openAtZero);
+        d.dialog.Unload();
+    }
 }
 
 TEST_F(PlatoTest, TheCloseQuestionIsAskedAgainWhenTheGameChangedWhileItWasOpen) {

@@ -33,7 +33,7 @@ class MoveClockColoursTest : public PlatoTest {
 protected:
     void SetUp() override {
         PlatoTest::SetUp();
-        State().TypePartie = 2;
+        State().TypePartie = GameType::Entrainement;
         State().ChronoPartie = "yes";
         State().Chronometrage = 120;
     }

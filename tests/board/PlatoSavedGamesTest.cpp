@@ -202,17 +202,17 @@ TEST_F(PlatoSavedGamesTest, EachGameTypeOpensAsSavedOverAGameOfAnotherType) {
     static const char* const kModes[] = {"classique.", "duplicate.", "entraînement."};
     for (const std::int32_t type : {0, 1, 2}) {
         SCOPED_TRACE(type);
-        State().TypePartie = type;
+        State().TypePartie = GameTypeOf(type);
         Open();
         const std::string name = "Tournoi" + std::to_string(type);
         SaveAs(name);
         const SavedGameRecord saved = Values();
-        State().TypePartie = (type + 1) % 3;
+        State().TypePartie = GameTypeOf((type + 1) % 3);
         const std::int16_t games = frm.Partie().Fields().NumeroPartie;
         OpenGame(name);
         EXPECT_FALSE(messages.ReportShown(119));
         EXPECT_EQ(Values(), saved);
-        EXPECT_EQ(State().TypePartie, type);
+        EXPECT_EQ(State().TypePartie, GameTypeOf(type));
         EXPECT_EQ(frm.Partie().Fields().NumeroPartie, games)
             << "an opened game is not a game started";
         EXPECT_FALSE(frm.Partie().Fields().PartieRestauree);
@@ -323,7 +323,7 @@ TEST_F(PlatoSavedGamesTest, ANameOfAnotherCaseIsAnotherGameAndTheSameNameReplace
 TEST_F(PlatoSavedGamesTest, DeletingTheMiddleOfThreeGamesLeavesTheOthersToOpen) {
     std::vector<SavedGameRecord> saved;
     for (const std::int32_t type : {0, 1, 2}) {
-        State().TypePartie = type;
+        State().TypePartie = GameTypeOf(type);
         Open();
         SaveAs(std::string("Partie ") + "ABC"[type]);
         saved.push_back(Values());
@@ -422,7 +422,7 @@ TEST_F(PlatoSavedGamesTest, ADamagedRecordIsReportedAndLeavesAUsableWindow) {
 }
 
 TEST_F(PlatoSavedGamesTest, TheSavedPlayerNameKeepsOnlyWhatAPlayerMayType) {
-    State().TypePartie = 2;
+    State().TypePartie = GameType::Entrainement;
     Open();
     SaveAs("Essai");
     frm.Partie().CmdArret_Click();

@@ -94,7 +94,7 @@ TEST_F(ToolsTest, TheChosenBagIsSelectedAgainInTheNextWindow) {
 }
 
 TEST_F(ToolsTest, TheTileCheckCountsEveryTileAndCopiesThem) {
-    State().TypePartie = 0;
+    State().TypePartie = GameType::Classique;
     State().PremierTour = 1; // the player first: nothing on the board yet
     OpenInToolsMode();
     const Game& game = frm.Partie();

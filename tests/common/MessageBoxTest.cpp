@@ -30,6 +30,21 @@ TEST(DescribeBox, EveryCodeOfTheProgram) {
     }
 }
 
+// The names add up to the codes the boxes have always been given.
+TEST(DescribeBox, TheNamedPartsMakeTheProgramsCodes) {
+    const std::pair<int, int> cases[] = {
+        {kBoxOk, 0},
+        {kBoxYesNo, 4},
+        {kBoxCritical, 16},
+        {kBoxYesNo + kBoxQuestion, 36},
+        {kBoxInformation, 64},
+        {kBoxYesNo + kBoxInformation, 68},
+        {kBoxYesNo + kBoxNoByDefault, 260},
+    };
+    for (const auto& [named, code] : cases)
+        EXPECT_EQ(named, code);
+}
+
 class MsgBoxTest : public SeamsTest {};
 
 TEST_F(MsgBoxTest, ShowsTheComposedMessageAndKeepsTheAnswer) {

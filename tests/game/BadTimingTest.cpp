@@ -132,7 +132,7 @@ protected:
                                               "ABOLIES", "GALA", "SAIN", "ANGLAIS", "AA", "AAS"});
         State().AffichMessage =
             c.box == Box::Carrelix || c.box == Box::ExchangeWarning ? "Oui" : "Non";
-        State().TypePartie = c.type;
+        State().TypePartie = GameTypeOf(c.type);
         play.Load(kGeometry);
         if (!exchange) GameSetUp::Display(play).OptPioche = 3;
         play.CmdNew_Click();

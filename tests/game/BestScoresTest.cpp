@@ -203,7 +203,7 @@ TEST(BestScoresTest, TablesFollowTheGameType) {
         {3, 0, "Scores\\Classique"}, {-1, 0, "Scores\\Classique"},
     };
     for (const auto& [type, table, section] : cases) {
-        EXPECT_EQ(BestScoreTableOf(type), table) << type;
+        EXPECT_EQ(BestScoreTableOf(GameTypeOf(type)), table) << type;
         EXPECT_EQ(BestScoreSection(table), section);
     }
 }

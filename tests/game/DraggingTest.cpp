@@ -9,7 +9,7 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         LoadFixtureDictionary(resources, {"BOA", "BOAS", "BOL", "LIE", "LOB", "OLE", "ABOLIE"});
-        State().TypePartie = 2;
+        State().TypePartie = GameType::Entrainement;
         Load();
         GameSetUp::Display(game).OptPioche = 3;
         game.CmdNew_Click();

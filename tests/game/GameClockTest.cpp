@@ -10,7 +10,7 @@ class GameClockTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        State().TypePartie = 2;
+        State().TypePartie = GameType::Entrainement;
         State().ChronoPartie = "yes";
         State().DureePartie = false;
         Load();
@@ -74,7 +74,7 @@ TEST_F(GameClockTest, TheCountdownWaitsWhileTheBestScoresAreShown) {
 }
 
 TEST_F(GameClockTest, RunningOutDuringTheComputersTurnOnlyStopsItsSearch) {
-    State().TypePartie = 0;
+    State().TypePartie = GameType::Classique;
     GameSetUp::Fields(game).QuiJoue = 2;
     time.Advance(125'000);
     EXPECT_TRUE(messages.shown.empty());
@@ -83,7 +83,7 @@ TEST_F(GameClockTest, RunningOutDuringTheComputersTurnOnlyStopsItsSearch) {
 }
 
 TEST_F(GameClockTest, TheClockAsksALongComputerSearchToStop) {
-    State().TypePartie = 0;
+    State().TypePartie = GameType::Classique;
     State().Chronometrage = 30;
     // A board with letters: the search is stopped by anchors, unlike a first move.
     game.Fields().PlateauJeu->SubCaserWord({"bats", "H7", 0});

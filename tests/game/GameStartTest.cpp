@@ -104,7 +104,7 @@ TEST_F(GameStartTest, TheBagIsFullOrTheToolsPreset) {
         {2, "RTNNFCAAEEEIWWZKNNNN"},
         {3, "ABOLIE?ANGLAISENTEA"},
     };
-    State().TypePartie = 2;
+    State().TypePartie = GameType::Entrainement;
     for (const auto& [option, bag] : cases) {
         GameSetUp::Display(game).OptPioche = option;
         game.CmdNew_Click();
@@ -124,7 +124,7 @@ TEST_F(GameStartTest, EveryGameTypeStartsWithItsCaptionsAndAllTiles) {
          {Case{0, "Tavelune - Partie classique contre l'ordinateur", kComputerBlue},
           Case{1, "Tavelune - Partie contre l'ordinateur, en mode duplicate", kComputerBlue},
           Case{2, "Tavelune - Mode entraînement", kGrey}}) {
-        State().TypePartie = c.type;
+        State().TypePartie = GameTypeOf(c.type);
         game.CmdNew_Click();
         EXPECT_EQ(game.Display().Caption, c.caption);
         EXPECT_EQ(game.Display().LblPtsOrdi.ForeColor, c.computerColour);
@@ -143,7 +143,7 @@ TEST_F(GameStartTest, EveryGameTypeStartsWithItsCaptionsAndAllTiles) {
 }
 
 TEST_F(GameStartTest, ADuplicateGameOpensWithTheSearchDoneAndTheClockRunning) {
-    State().TypePartie = 1;
+    State().TypePartie = GameType::Duplicate;
     game.CmdNew_Click();
     ASSERT_TRUE(game.Fields().PlateauDupli);
     EXPECT_TRUE(game.Fields().PlateauDupli->SubResult());
@@ -176,7 +176,7 @@ TEST_F(GameStartTest, TheStartSoundIsLeftOutAfterAnExchangeOrForAnOpenedGame) {
         std::vector<int> played;
         bool ordiAChangeAfter;
     };
-    State().TypePartie = 2;
+    State().TypePartie = GameType::Entrainement;
     for (const Case& c : {Case{true, false, 0, {2}, false}, Case{false, false, 0, {}, false},
                           Case{true, true, 0, {}, false}, Case{false, true, 0, {}, true},
                           Case{true, false, 1, {}, false}}) {
@@ -228,7 +228,7 @@ TEST_F(GameStartTest, TheComputersFirstWordIsLaidDrawnAndScored) {
 }
 
 TEST_F(GameStartTest, ASecondGameOfTheWindowKeepsItsCounters) {
-    State().TypePartie = 2;
+    State().TypePartie = GameType::Entrainement;
     State().Equilibrage = true;
     game.CmdNew_Click();
     EXPECT_EQ(game.Fields().NumeroPartie, 1);

@@ -29,7 +29,7 @@ protected:
     // `bag`: the tools frame's preset bag, 0 the full one.
     void Start(std::int32_t type, const std::vector<std::string>& words, int bag = 3) {
         LoadFixtureDictionary(resources, words);
-        State().TypePartie = type;
+        State().TypePartie = GameTypeOf(type);
         game.Unload();
         Load();
         GameSetUp::Display(game).OptPioche = bag;
@@ -371,7 +371,8 @@ TEST_F(HintTest, ATimeOutDuringTheSearchWaitsForTheHintsEnd) {
         0);
     effects.whileHinting = [&] {
         EXPECT_EQ(game.Fields().TempsDepasse, 1);
-        EXPECT_EQ(game.Display().LblCrono.Caption, "00:00") << "the box closes on the time up";
+        EXPECT_EQ(game.Display().LblCrono.Caption, "00:00");
+        EXPECT_EQ(game.Display().CronoSeconds, 0) << "the box closes on the time up";
         EXPECT_TRUE(game.Display().TxtHisto.empty()) << "no pass inside the hint";
     };
     game.CmdSolution_Click();

@@ -50,7 +50,7 @@ SavedGameRecord ValidRecord() {
 
 TEST(SavedGameReadTest, AValidRecordReadsBack) {
     const SavedGame saved = ReadSavedGame(ValidRecord(), kStandardDistribution);
-    EXPECT_EQ(saved.type, 0);
+    EXPECT_EQ(saved.type, GameType::Classique);
     EXPECT_EQ(saved.bag, "ABC?");
     EXPECT_EQ(saved.playerScore, -12);
     EXPECT_EQ(saved.turns, 3);
@@ -203,7 +203,7 @@ protected:
         GameTest::TearDown();
     }
     void Start(std::int32_t type) {
-        State().TypePartie = type;
+        State().TypePartie = GameTypeOf(type);
         State().PremierTour = 2; // the computer's first move fills the board
         Load();
         game.CmdNew_Click();
@@ -240,9 +240,9 @@ TEST_F(SavedGameTest, EachGameTypeComesBackWhole) {
             EXPECT_NE(saved[9], std::string(225, '-')) << "the computer's first word";
         }
         ASSERT_EQ(Sorted(game.AllTiles()), Sorted(BagFromDistribution(kStandardDistribution)));
-        State().TypePartie = (type + 1) % 3; // the opened type is the saved one
+        State().TypePartie = GameTypeOf((type + 1) % 3); // the opened type is the saved one
         EXPECT_EQ(Reopen(saved), saved) << type;
-        EXPECT_EQ(State().TypePartie, type);
+        EXPECT_EQ(State().TypePartie, GameTypeOf(type));
         EXPECT_EQ(Sorted(restored.AllTiles()), Sorted(game.AllTiles())) << "102 tiles";
         EXPECT_EQ(restored.Display().LblPtsJoueur.Caption, "-7");
         EXPECT_EQ(restored.Display().LblLettresUC.Caption,

@@ -211,7 +211,7 @@ TEST(ScoreSheetTest, EachEndOfGameIsLaidOutForItsType) {
     for (const Layout& c : kLayouts) {
         SCOPED_TRACE(c.name);
         const ScoreSheetView view =
-            AffichageScore(c.record, c.typePartie, c.playerRack, c.computerRack, kCrLf);
+            AffichageScore(c.record, GameTypeOf(c.typePartie), c.playerRack, c.computerRack, kCrLf);
         EXPECT_EQ(view.Caption, c.caption);
         std::string looks, greyed;
         for (const SheetHeader& header : view.LblD)

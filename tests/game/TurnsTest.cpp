@@ -16,7 +16,7 @@ protected:
                                           "ABOLIES", "GALA", "SAIN", "SAINE", "ANGLAIS"});
     }
     void Start(std::int32_t type) {
-        State().TypePartie = type;
+        State().TypePartie = GameTypeOf(type);
         Load();
         GameSetUp::Display(game).OptPioche = 3;
         game.CmdNew_Click();
@@ -127,7 +127,7 @@ TEST_F(TurnsTest, TheFourthPassInARowBlocksTheGame) {
 }
 
 TEST_F(TurnsTest, AnExchangeReturnsTheTilesAndTheComputerAnswers) {
-    State().TypePartie = 0;
+    State().TypePartie = GameType::Classique;
     Load();
     game.CmdNew_Click(); // the full bag: the rack holds seven A
     const std::string bag = BagFromDistribution(kStandardDistribution);
@@ -149,10 +149,12 @@ TEST_F(TurnsTest, TheThinkTimeStandsStillWhileTilesAreChosen) {
     Start(2);
     time.Advance(10'000);
     EXPECT_EQ(game.Display().LblCrono.Caption, "01:50");
+    EXPECT_EQ(game.Display().CronoSeconds, 110);
     effects.whileExchanging = [&] { time.Advance(60'000); };
     game.CmdChange_Click(); // cancelled
     time.Advance(1'000);
     EXPECT_EQ(game.Display().LblCrono.Caption, "01:49");
+    EXPECT_EQ(game.Display().CronoSeconds, 109);
     EXPECT_TRUE(game.TimChrono()->Active());
 }
 
@@ -274,7 +276,7 @@ TEST_F(TurnsTest, RunningOutDuringTheExchangeWarningPassesNothing) {
     State().ChronoPartie = "yes";
     State().Chronometrage = 30;
     State().AffichMessage = "Oui";
-    State().TypePartie = 0;
+    State().TypePartie = GameType::Classique;
     Load();
     game.CmdNew_Click(); // the full bag
     messages.shown.clear();

@@ -15,7 +15,7 @@ class ValidationTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        State().TypePartie = 2;
+        State().TypePartie = GameType::Entrainement;
         Load();
     }
 
@@ -179,7 +179,7 @@ TEST_F(ValidationTest, AProposalNoLongerLegalChangesNothing) {
 
 TEST_F(ValidationTest, InAClassicGameTheComputerAnswers) {
     LoadFixtureDictionary(resources, {"BOA", "BOAS", "AB", "BA", "BOL", "LOB"});
-    State().TypePartie = 0;
+    State().TypePartie = GameType::Classique;
     GameSetUp::Display(game).OptPioche = 3;
     game.CmdNew_Click(); // the player first: rack a b o l i e ?
     Lay({"boa", "H8", 10});
@@ -195,7 +195,7 @@ TEST_F(ValidationTest, InAClassicGameTheComputerAnswers) {
 
 TEST_F(ValidationTest, AValidatedMoveBringsTheHistoryBackIntoView) {
     LoadFixtureDictionary(resources, {"BOA", "BOAS", "AB", "BA", "BOL", "LOB"});
-    State().TypePartie = 0;
+    State().TypePartie = GameType::Classique;
     GameSetUp::Display(game).OptPioche = 3;
     game.CmdNew_Click();
     game.CmdPlus_Click(5);
@@ -209,7 +209,7 @@ TEST_F(ValidationTest, AValidatedMoveBringsTheHistoryBackIntoView) {
 
 TEST_F(ValidationTest, APlayerWhoGoesOutGainsTheComputersLetters) {
     LoadFixtureDictionary(resources, {"BOA", "BOAS"});
-    State().TypePartie = 0;
+    State().TypePartie = GameType::Classique;
     game.CmdNew_Click();
     // The last turn: the bag is empty, the player holds s, the computer K, E and a joker.
     game.Fields().PlateauJeu->SubCaserWord({"boa", "H8", 0});
@@ -249,7 +249,7 @@ TEST_F(ValidationTest, AClassicGameKeepsEveryTileThroughTheTurns) {
     resources.Add("DICTIONNAIRE2A12", 102, ReadSourceFile("resources/DICTIONNAIRE2A12.txt"));
     State().Dictionnaire = std::make_shared<ClsDico>();
     State().Dictionnaire->DictionaryOrg();
-    State().TypePartie = 0;
+    State().TypePartie = GameType::Classique;
     State().Difficulte = 2;
     draws.seeded = true;
     game.CmdNew_Click();

@@ -93,7 +93,7 @@ protected:
     // Records `score` of the player with a Yes to the question.
     void Record(int typePartie, int score) {
         messages.answers.push_back(kAnswerYes);
-        CheckNewScore(typePartie, State().NomJoueur, score, &board);
+        CheckNewScore(GameTypeOf(typePartie), State().NomJoueur, score, &board);
     }
 
     VirtualTime time;
@@ -181,7 +181,7 @@ TEST_F(FrmBestTest, AScoreThatDoesNotEnterOrIsDeclinedWritesNothing) {
         SCOPED_TRACE(c.name);
         messages.shown.clear();
         messages.answers = c.answers;
-        CheckNewScore(0, "Marie", c.score, &board);
+        CheckNewScore(GameType::Classique, "Marie", c.score, &board);
         ASSERT_EQ(messages.shown.size(), 1u);
         EXPECT_EQ(messages.shown[0].text, c.box);
         EXPECT_EQ(messages.shown[0].title, "Tavelune");
@@ -194,7 +194,7 @@ TEST_F(FrmBestTest, AScoreThatDoesNotEnterOrIsDeclinedWritesNothing) {
 
 TEST_F(FrmBestTest, TheFirstScoreOfATypeGoesUnderKeyOneWithoutCongratulation) {
     Store(kClassic, Numbered({100}));
-    State().TypePartie = 1;
+    State().TypePartie = GameType::Duplicate;
     Record(1, 212);
     EXPECT_EQ(Stored(kClassic).size(), 1u);
     ASSERT_EQ(Stored(kDuplicate).size(), 1u);
@@ -249,7 +249,7 @@ TEST_F(FrmBestTest, ARecordedScoreThatIsNotListedIsNotCongratulated) {
 
 TEST_F(FrmBestTest, AFailingCheckRecordsNothingAndLetsTheMoveClockRun) {
     Store(kClassic, Numbered(Range(100, 51)));
-    CheckNewScore(0, "Marie", 999, &board);
+    CheckNewScore(GameType::Classique, "Marie", 999, &board);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text,
               "Erreur interne 127 - 9\r\nL'indice n'appartient pas à la sélection");

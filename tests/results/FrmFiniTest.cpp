@@ -112,8 +112,9 @@ TEST_F(FrmFiniTest, ShowsEachGameTypeInItsLayout) {
         closings = 0;
         ShowBusyPointer(true);
         sheet.Load();
-        EXPECT_EQ(sheet.AffichageScore(c.record, c.typePartie, c.playerRack, c.computerRack),
-                  c.finals);
+        EXPECT_EQ(
+            sheet.AffichageScore(c.record, GameTypeOf(c.typePartie), c.playerRack, c.computerRack),
+            c.finals);
         EXPECT_TRUE(State().PartieTerminee);
         EXPECT_FALSE(BusyPointerShown());
         EXPECT_EQ(sheet.Widget()->windowTitle(), c.caption);
@@ -141,7 +142,7 @@ TEST_F(FrmFiniTest, EveryWayOfClosingHandsBackOnceAndUnloads) {
         SCOPED_TRACE(name);
         closings = 0;
         sheet.Load();
-        sheet.AffichageScore("Marie|212|0|212|-|-|-|-", 2, "", "");
+        sheet.AffichageScore("Marie|212|0|212|-|-|-|-", GameType::Entrainement, "", "");
         bool shownModal = false;
         SetModalRunner([&](QDialog& dialog) {
             shownModal = dialog.isVisible() && dialog.isModal();
@@ -157,7 +158,7 @@ TEST_F(FrmFiniTest, EveryWayOfClosingHandsBackOnceAndUnloads) {
 }
 
 TEST_F(FrmFiniTest, ALaterSheetStartsFromItsDesignValues) {
-    sheet.AffichageScore("Marie|212|0|212|-|-|-|-", 2, "", "");
+    sheet.AffichageScore("Marie|212|0|212|-|-|-|-", GameType::Entrainement, "", "");
     sheet.Ui()->CmdQuit->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
@@ -205,8 +206,8 @@ TEST_F(FrmFiniTest, StandsCentredWithItsBackgroundAndTheTableBehindTheValues) {
 }
 
 TEST_F(FrmFiniTest, TextsFitTheirCells) {
-    sheet.AffichageScore("Maximilienn|1234|- 123|1111|Ordinateur|-1200|- 456|-1656", 0, "wxyzk??",
-                         "KWXYZJQ");
+    sheet.AffichageScore("Maximilienn|1234|- 123|1111|Ordinateur|-1200|- 456|-1656",
+                         GameType::Classique, "wxyzk??", "KWXYZJQ");
     ASSERT_EQ(E(2)->text(), "- 123 + 456");
     const auto fits = [](const QLabel* label) {
         const QFontMetrics metrics(label->font());
@@ -223,7 +224,7 @@ TEST_F(FrmFiniTest, TextsFitTheirCells) {
     EXPECT_EQ(E(2)->font().pointSize(), E(1)->font().pointSize())
         << "the longest penalty keeps the size of the other cells";
 
-    sheet.AffichageScore("WWWWWWWWWWW|0|- 0|0|Ordinateur|0|- 0|0", 0, "", "");
+    sheet.AffichageScore("WWWWWWWWWWW|0|- 0|0|Ordinateur|0|- 0|0", GameType::Classique, "", "");
     EXPECT_LT(E(0)->font().pointSize(), E(4)->font().pointSize());
     EXPECT_LE(QFontMetrics(E(0)->font()).horizontalAdvance(E(0)->text()),
               E(0)->contentsRect().width() - E(0)->indent());

@@ -13,7 +13,7 @@ inline void ExpectDefaultOptions(const ProgramState& s, const std::string& name)
     EXPECT_EQ(s.Chronometrage, 120);
     EXPECT_EQ(s.ChronoPartie, "no");
     EXPECT_EQ(s.PremierTour, 1);
-    EXPECT_EQ(s.TypePartie, 0);
+    EXPECT_EQ(s.TypePartie, GameType::Classique);
     EXPECT_TRUE(s.SonsOK && s.DureePartie && s.Equilibrage);
     EXPECT_EQ(s.LettresReste, 1);
 }

@@ -192,7 +192,7 @@ TEST_F(FrmPartieTest, TheGameTypeEnablesTheControlsThatSuitIt) {
 }
 
 TEST_F(FrmPartieTest, ATimedTrainingGameStaysTickedThoughDisabled) {
-    State().TypePartie = 2;
+    State().TypePartie = GameType::Entrainement;
     State().ChronoPartie = "yes";
     const FrmPartie::Controls* ui = Open();
     EXPECT_TRUE(ui->ChkTemps->isChecked());
@@ -200,7 +200,7 @@ TEST_F(FrmPartieTest, ATimedTrainingGameStaysTickedThoughDisabled) {
     EXPECT_TRUE(Enabled(ui->CmbTemps));
     ui->CmdQ->click();
     EXPECT_EQ(State().ChronoPartie, "yes");
-    EXPECT_EQ(State().TypePartie, 2);
+    EXPECT_EQ(State().TypePartie, GameType::Entrainement);
 }
 
 TEST_F(FrmPartieTest, StoredChoicesSelectTheirButtonsAndOutOfRangeOnesTheFirst) {
@@ -219,13 +219,13 @@ TEST_F(FrmPartieTest, StoredChoicesSelectTheirButtonsAndOutOfRangeOnesTheFirst) 
     for (const auto& c : choices) {
         SCOPED_TRACE("choice " + std::to_string(c.value));
         State().PremierTour = c.value;
-        State().TypePartie = c.value;
+        State().TypePartie = GameTypeOf(c.value);
         const FrmPartie::Controls* ui = Open();
         EXPECT_EQ(ui->Commence->checkedId(), c.selected);
         EXPECT_EQ(ui->TypPartie->checkedId(), c.selected);
         ui->CmdQ->click();
         EXPECT_EQ(State().PremierTour, c.selected);
-        EXPECT_EQ(State().TypePartie, c.selected);
+        EXPECT_EQ(State().TypePartie, GameTypeOf(c.selected));
     }
 }
 
@@ -284,7 +284,7 @@ TEST_F(FrmPartieTest, UnloadingCopiesEveryChoiceAndHandsOverToTheBoard) {
     EXPECT_EQ(s.OuvrirPartie, 255);
     EXPECT_EQ(s.NomJoueur, "Léa");
     EXPECT_EQ(s.NomJoueurSaisi, "Léa");
-    EXPECT_EQ(s.TypePartie, 1);
+    EXPECT_EQ(s.TypePartie, GameType::Duplicate);
     EXPECT_EQ(s.Difficulte, 5);
     EXPECT_EQ(s.ChronoPartie, "yes");
     EXPECT_EQ(s.Chronometrage, 600);
@@ -308,7 +308,7 @@ TEST_F(FrmPartieTest, TheConfirmedNameIsProposedAgainAndTheControlsAreRebuilt) {
 
 TEST_F(FrmPartieTest, TheDefaultsAreAppliedOnYesWithoutWritingTheStore) {
     State().ChronoPartie = "yes";
-    State().TypePartie = 2;
+    State().TypePartie = GameType::Entrainement;
     State().SonsOK = false;
     const FrmPartie::Controls* ui = Open();
     Type("");

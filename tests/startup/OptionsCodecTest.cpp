@@ -74,7 +74,7 @@ TEST_F(OptionsCodecTest, StoredValuesAreReadWithOneFailureForgiven) {
              EXPECT_EQ(s.Chronometrage, 90);
              EXPECT_EQ(s.ChronoPartie, "yes");
              EXPECT_EQ(s.PremierTour, 2);
-             EXPECT_EQ(s.TypePartie, 1);
+             EXPECT_EQ(s.TypePartie, GameType::Duplicate);
              EXPECT_FALSE(s.SonsOK);
              EXPECT_FALSE(s.DureePartie);
              EXPECT_TRUE(s.Equilibrage);
@@ -166,7 +166,7 @@ TEST_F(OptionsCodecTest, WritingGivesTheTextFormsAndReadsBackTheSame) {
     s.Chronometrage = 600;
     s.ChronoPartie = "yes";
     s.PremierTour = 0;
-    s.TypePartie = 2;
+    s.TypePartie = GameType::Entrainement;
     s.SonsOK = false;
     s.DureePartie = true;
     s.Equilibrage = false;

@@ -154,9 +154,17 @@ using Options =
     std::tuple<std::string, std::string, int, int, std::string, int, int, bool, bool, bool, int>;
 
 Options OptionsOf(const ProgramState& s) {
-    return {s.NomJoueur,    s.AffichMessage, s.Difficulte,  s.Chronometrage,
-            s.ChronoPartie, s.PremierTour,   s.TypePartie,  s.SonsOK,
-            s.DureePartie,  s.Equilibrage,   s.LettresReste};
+    return {s.NomJoueur,
+            s.AffichMessage,
+            s.Difficulte,
+            s.Chronometrage,
+            s.ChronoPartie,
+            s.PremierTour,
+            StoredNumber(s.TypePartie),
+            s.SonsOK,
+            s.DureePartie,
+            s.Equilibrage,
+            s.LettresReste};
 }
 
 const Options kStoredOptions = {"Zoé", "Non", 3, 90, "yes", 2, 1, false, false, true, 0};
@@ -457,7 +465,7 @@ TEST_F(DamagedSettingsTest, DamagedBestScoresAreListedOrLeftOutAndTheCheckStillR
 
         messages.shown.clear();
         messages.answers = {kAnswerYes};
-        CheckNewScore(0, "Marie", 250, &board);
+        CheckNewScore(GameType::Classique, "Marie", 250, &board);
         EXPECT_FALSE(messages.ReportShown(127));
         Snapshot after = Only(Read(file), section);
         const QString added = QString::fromStdString(section + "/" + c.newKey);
