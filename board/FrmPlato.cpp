@@ -500,6 +500,11 @@ bool FrmPlato::RaiseTiles() {
 QRegion FrmPlato::Render() {
     if (!ui_) return {};
     const BoardDisplay& d = game_.display;
+    // The labels without colours of their own take the desktop's: new ones redraw them all.
+    if (const qint64 palette = QApplication::palette().cacheKey(); palette != paletteShown_) {
+        paletteShown_ = palette;
+        shown_.reset();
+    }
     const BoardDisplay* before = shown_ ? &*shown_ : nullptr;
     const auto changed = [&](auto BoardDisplay::*part) {
         return !before || before->*part != d.*part;
@@ -509,7 +514,7 @@ QRegion FrmPlato::Render() {
     const auto add = [&](const QWidget* control) {
         region += QRect(control->mapTo(window, QPoint(0, 0)), control->size());
     };
-    window->setWindowTitle(ShownText(d.Caption));
+    if (changed(&BoardDisplay::Caption)) window->setWindowTitle(ShownText(d.Caption));
     // Only a change of the game's own state: the about box blocks the window by itself.
     if (d.Enabled != enabledShown_) SetWindowEnabled(window, d.Enabled);
     enabledShown_ = d.Enabled;
@@ -537,8 +542,10 @@ QRegion FrmPlato::Render() {
             add(ui_->CmdPlus[k]);
             add(ui_->PicPlus[k]);
         }
-    RenderToolsFrame();
-    if (changed(&BoardDisplay::OptPioche) || changed(&BoardDisplay::OptJok)) add(ui_->FraTools);
+    if (changed(&BoardDisplay::OptPioche) || changed(&BoardDisplay::OptJok)) {
+        RenderToolsFrame();
+        add(ui_->FraTools);
+    }
 
     if (changed(&BoardDisplay::TxtHisto)) {
         ui_->TxtHisto->setPlainText(ShownText(d.TxtHisto));

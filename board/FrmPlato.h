@@ -195,8 +195,10 @@ private:
     std::unique_ptr<Timer> timChoix_;
     // The window's input as last set from the game.
     bool enabledShown_ = true;
-    // The display as the controls last drew it: nothing before their first drawing.
+    // The display as the controls last drew it, with the desktop's colours of then: nothing
+    // before their first drawing.
     std::optional<BoardDisplay> shown_;
+    qint64 paletteShown_ = 0;
     // The board picture changed since the board last showed it.
     bool boardDrawn_ = false;
     const PlatoLayout* layout_ = &kDesignLayout;

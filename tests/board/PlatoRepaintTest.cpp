@@ -1,5 +1,6 @@
 #include "PlatoFixture.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QTest>
@@ -86,6 +87,19 @@ TEST_F(PlatoTest, DrawingTheDisplayAgainTouchesOnlyWhatChanged) {
     frm.Partie().display.LblIndic.Caption = "A vous de jouer.";
     EXPECT_EQ(frm.Render(), QRegion(frm.Ui()->LblIndic->geometry()));
     EXPECT_EQ(frm.Ui()->LblIndic->text(), "A vous de jouer.");
+}
+
+// New desktop colours reach the labels that have none of their own.
+TEST_F(PlatoTest, TheLabelsFollowTheDesktopsColours) {
+    Open();
+    const QPalette desktop = QApplication::palette();
+    QPalette dark = desktop;
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    QApplication::setPalette(dark);
+    frm.Render();
+    const QColor text = frm.Ui()->LblIndic->palette().color(QPalette::WindowText);
+    QApplication::setPalette(desktop);
+    EXPECT_EQ(text, QColor(230, 230, 230));
 }
 
 // The tile held by the mouse shows over the tiles it passes.
