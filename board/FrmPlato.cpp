@@ -30,12 +30,15 @@
 #include "wordtools/WordToolWindows.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
 #include <QToolButton>
+#include <algorithm>
+#include <span>
 
 namespace {
 
@@ -73,6 +76,59 @@ void Apply(QAbstractButton* button, const ButtonView& view) {
     button->setToolTip(ShownText(view.ToolTip));
     button->setVisible(view.Visible);
     button->setEnabled(view.Enabled);
+}
+
+// A control and the part of the display it shows.
+template <class Control, class View>
+using Part = std::pair<Control * FrmPlatoControls::*, View BoardDisplay::*>;
+
+constexpr Part<QLabel, LabelView> kLabels[] = {
+    {&FrmPlatoControls::LblPtsJoueur, &BoardDisplay::LblPtsJoueur},
+    {&FrmPlatoControls::LblPtsOrdi, &BoardDisplay::LblPtsOrdi},
+    {&FrmPlatoControls::LblNomJ, &BoardDisplay::LblNomJ},
+    {&FrmPlatoControls::LblNomO, &BoardDisplay::LblNomO},
+    {&FrmPlatoControls::LblTirage, &BoardDisplay::LblTirage},
+    {&FrmPlatoControls::LblCrono, &BoardDisplay::LblCrono},
+    {&FrmPlatoControls::LblDuree, &BoardDisplay::LblDuree},
+    {&FrmPlatoControls::LblIndic, &BoardDisplay::LblIndic},
+    {&FrmPlatoControls::LblLetReste, &BoardDisplay::LblLetReste},
+    {&FrmPlatoControls::LblLettresUC, &BoardDisplay::LblLettresUC},
+    {&FrmPlatoControls::LblDef, &BoardDisplay::LblDef},
+    {&FrmPlatoControls::LblPts, &BoardDisplay::LblPts},
+    {&FrmPlatoControls::LblPtsBis, &BoardDisplay::LblPtsBis}};
+
+constexpr Part<QPushButton, ButtonView> kButtons[] = {
+    {&FrmPlatoControls::CmdValider, &BoardDisplay::CmdValider},
+    {&FrmPlatoControls::CmdSauterTr, &BoardDisplay::CmdSauterTr},
+    {&FrmPlatoControls::CmdChange, &BoardDisplay::CmdChange},
+    {&FrmPlatoControls::CmdRanger, &BoardDisplay::CmdRanger},
+    {&FrmPlatoControls::CmdSolution, &BoardDisplay::CmdSolution},
+    {&FrmPlatoControls::CmdAna, &BoardDisplay::CmdAna},
+    {&FrmPlatoControls::CmdGame, &BoardDisplay::CmdGame},
+    {&FrmPlatoControls::CmdArret, &BoardDisplay::CmdArret},
+    {&FrmPlatoControls::CmdEndRnd, &BoardDisplay::CmdEndRnd}};
+
+constexpr Part<QToolButton, ButtonView> kPictureButtons[] = {
+    {&FrmPlatoControls::CmdOuvre, &BoardDisplay::CmdOuvre},
+    {&FrmPlatoControls::CmdEnregPart, &BoardDisplay::CmdEnregPart}};
+
+// Whether two rack tiles show the same picture.
+bool SameFace(const TileView& a, const TileView& b) {
+    return a.FaceLetter == b.FaceLetter && a.JokerFace == b.JokerFace && a.Colour == b.Colour;
+}
+
+// Whether `top` are the last of the window's own controls, in that order: drawn over the others.
+bool AreOnTop(const QWidget* window, std::span<QWidget* const> top) {
+    auto wanted = top.rbegin();
+    const QObjectList& children = window->children();
+    for (auto child = children.crbegin(); child != children.crend() && wanted != top.rend();
+         ++child) {
+        const auto* control = qobject_cast<const QWidget*>(*child);
+        if (!control || control->isWindow()) continue;
+        if (control != *wanted) return false;
+        ++wanted;
+    }
+    return wanted == top.rend();
 }
 
 } // namespace
@@ -227,6 +283,7 @@ QWidget* FrmPlato::BuildControls() {
     BuildToolsFrame(window, *ui);
     ui_ = std::move(ui);
     enabledShown_ = true;
+    shown_.reset();
     return window;
 }
 
@@ -342,12 +399,16 @@ bool FrmPlato::FormUnload() {
 }
 
 void FrmPlato::Refresh() {
-    Render();
-    if (Loaded() && Widget()->isVisible()) Widget()->repaint();
+    QRegion changed = Render();
+    if (!Loaded() || !Widget()->isVisible()) return;
+    if (std::exchange(boardDrawn_, false)) changed += ui_->Plateau1->geometry();
+    // What changed, at once: the rest of the window keeps its picture.
+    if (!changed.isEmpty()) Widget()->repaint(changed);
 }
 
 void FrmPlato::ClearBoard() {
     picture_.Clear();
+    boardDrawn_ = true;
     if (ui_) ui_->Plateau1->update();
 }
 
@@ -358,6 +419,7 @@ void FrmPlato::DrawGrille(const ClsPlateau& board) {
 
 void FrmPlato::SubDessineMot(const ClsWord& move, const ClsPlateau& board) {
     picture_.SubDessineMot(move, board);
+    boardDrawn_ = true;
     if (ui_) ui_->Plateau1->update();
 }
 
@@ -433,61 +495,86 @@ QPixmap FrmPlato::TilePicture(const TileView& tile) const {
     return QPixmap::fromImage(face);
 }
 
-void FrmPlato::Render() {
-    if (!ui_) return;
+bool FrmPlato::RaiseTiles() {
+    std::array<QWidget*, Game::kRackSize> order;
+    std::ranges::copy(ui_->PicGamer, order.begin());
+    if (const int held = game_.Fields().PositionSouris.tile; held >= 0 && held < Game::kRackSize)
+        std::rotate(order.begin() + held, order.begin() + held + 1, order.end());
+    if (AreOnTop(Widget(), order)) return false;
+    for (QWidget* tile : order)
+        tile->raise();
+    return true;
+}
+
+QRegion FrmPlato::Render() {
+    if (!ui_) return {};
     const BoardDisplay& d = game_.Display();
+    // The labels without colours of their own take the desktop's: new ones redraw them all.
+    if (const qint64 palette = QApplication::palette().cacheKey(); palette != paletteShown_) {
+        paletteShown_ = palette;
+        shown_.reset();
+    }
+    const BoardDisplay* before = shown_ ? &*shown_ : nullptr;
+    const auto changed = [&](auto BoardDisplay::*part) {
+        return !before || before->*part != d.*part;
+    };
+    QRegion region;
     QWidget* window = Widget();
-    window->setWindowTitle(ShownText(d.Caption));
+    const auto add = [&](const QWidget* control) {
+        region += QRect(control->mapTo(window, QPoint(0, 0)), control->size());
+    };
+    if (changed(&BoardDisplay::Caption)) window->setWindowTitle(ShownText(d.Caption));
     // Only a change of the game's own state: the about box blocks the window by itself.
     if (d.Enabled != enabledShown_) SetWindowEnabled(window, d.Enabled);
     enabledShown_ = d.Enabled;
     ShowBusyPointer(d.BusyPointer);
-    const std::pair<QLabel*, const LabelView*> labels[] = {{ui_->LblPtsJoueur, &d.LblPtsJoueur},
-                                                           {ui_->LblPtsOrdi, &d.LblPtsOrdi},
-                                                           {ui_->LblNomJ, &d.LblNomJ},
-                                                           {ui_->LblNomO, &d.LblNomO},
-                                                           {ui_->LblTirage, &d.LblTirage},
-                                                           {ui_->LblCrono, &d.LblCrono},
-                                                           {ui_->LblDuree, &d.LblDuree},
-                                                           {ui_->LblIndic, &d.LblIndic},
-                                                           {ui_->LblLetReste, &d.LblLetReste},
-                                                           {ui_->LblLettresUC, &d.LblLettresUC},
-                                                           {ui_->LblDef, &d.LblDef},
-                                                           {ui_->LblPts, &d.LblPts},
-                                                           {ui_->LblPtsBis, &d.LblPtsBis}};
+    const auto applyChanged = [&](const auto& parts) {
+        for (const auto& [control, view] : parts) {
+            if (!changed(view)) continue;
+            Apply(ui_.get()->*control, d.*view);
+            add(ui_.get()->*control);
+        }
+    };
     const QString definition = ui_->LblDef->text();
-    for (const auto& [label, view] : labels)
-        Apply(label, *view);
+    applyChanged(kLabels);
     if (ui_->LblDef->text() != definition)
         FitWrappedText(ui_->LblDef, kDefinitionPoints, kSmallestDefinitionPoints);
-    const std::pair<QAbstractButton*, const ButtonView*> buttons[] = {
-        {ui_->CmdValider, &d.CmdValider},    {ui_->CmdSauterTr, &d.CmdSauterTr},
-        {ui_->CmdChange, &d.CmdChange},      {ui_->CmdRanger, &d.CmdRanger},
-        {ui_->CmdSolution, &d.CmdSolution},  {ui_->CmdAna, &d.CmdAna},
-        {ui_->CmdGame, &d.CmdGame},          {ui_->CmdArret, &d.CmdArret},
-        {ui_->CmdOuvre, &d.CmdOuvre},        {ui_->CmdEndRnd, &d.CmdEndRnd},
-        {ui_->CmdEnregPart, &d.CmdEnregPart}};
-    for (const auto& [button, view] : buttons)
-        Apply(button, *view);
-    ui_->Plateau1->SetHintMark(d.HintMark);
+    applyChanged(kButtons);
+    applyChanged(kPictureButtons);
+    if (changed(&BoardDisplay::HintMark)) {
+        ui_->Plateau1->SetHintMark(d.HintMark);
+        add(ui_->Plateau1);
+    }
     RenderSidePanel();
-    RenderToolsFrame();
+    if (changed(&BoardDisplay::PicPlus))
+        for (int k = 0; k < 5; ++k) {
+            add(ui_->CmdPlus[k]);
+            add(ui_->PicPlus[k]);
+        }
+    if (changed(&BoardDisplay::OptPioche) || changed(&BoardDisplay::OptJok)) {
+        RenderToolsFrame();
+        add(ui_->FraTools);
+    }
 
-    const QString history = ShownText(d.TxtHisto);
-    if (ui_->TxtHisto->toPlainText() != history) {
-        ui_->TxtHisto->setPlainText(history);
+    if (changed(&BoardDisplay::TxtHisto)) {
+        ui_->TxtHisto->setPlainText(ShownText(d.TxtHisto));
         ui_->TxtHisto->verticalScrollBar()->setValue(ui_->TxtHisto->verticalScrollBar()->maximum());
+        add(ui_->TxtHisto);
     }
     for (int i = 0; i < Game::kRackSize; ++i) {
         const TileView& tile = d.PicGamer[i];
+        if (before && before->PicGamer[i] == tile) continue;
         QLabel* picture = ui_->PicGamer[i];
+        add(picture);
         picture->move(tile.Left, tile.Top);
-        picture->setPixmap(TilePicture(tile));
+        if (!before || !SameFace(before->PicGamer[i], tile)) picture->setPixmap(TilePicture(tile));
         picture->setVisible(tile.Visible);
         picture->setAttribute(Qt::WA_TransparentForMouseEvents, !tile.Enabled);
-        picture->raise();
+        add(picture);
     }
-    // The tile being dragged goes over the others.
-    if (const int held = game_.Fields().PositionSouris.tile; held >= 0)
-        ui_->PicGamer[held]->raise();
+    if (RaiseTiles())
+        for (const QLabel* tile : ui_->PicGamer)
+            add(tile);
+    shown_ = d;
+    return region;
 }

@@ -8,10 +8,12 @@
 #include "game/GameEffects.h"
 #include "lexicon/ClsExpressions.h"
 
+#include <QRegion>
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class BoardView;
 class LookUpPanel;
@@ -130,8 +132,9 @@ public:
     const BoardPicture& Picture() const { return picture_; }
     // Where the window's parts stand: chosen for the screen each time the window is built.
     const PlatoLayout& Layout() const { return *layout_; }
-    // Draws every control from the game's display.
-    void Render();
+    // Draws the controls from the game's display: only those whose part of the display changed
+    // since they were last drawn. Returns the part of the window they cover.
+    QRegion Render();
 
     bool NouvellePartieDemandee = false;
     // Whether the tools frame was folded last.
@@ -165,6 +168,9 @@ private:
         Render();
     }
     QPixmap TilePicture(const TileView& tile) const;
+    // Puts the rack's tiles over every other control, the one being dragged over the others;
+    // false when they already stand so.
+    bool RaiseTiles();
     // The move clock's seconds as the board shows them, which the dialogs watch.
     std::function<std::int64_t()> CronoSeconds() const;
     // The letters left shown or hidden, kept in the settings at once; as the state says.
@@ -189,5 +195,11 @@ private:
     std::unique_ptr<Timer> timChoix_;
     // The window's input as last set from the game.
     bool enabledShown_ = true;
+    // The display as the controls last drew it, with the desktop's colours of then: nothing
+    // before their first drawing.
+    std::optional<BoardDisplay> shown_;
+    qint64 paletteShown_ = 0;
+    // The board picture changed since the board last showed it.
+    bool boardDrawn_ = false;
     const PlatoLayout* layout_ = &kDesignLayout;
 };

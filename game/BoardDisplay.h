@@ -31,6 +31,7 @@ struct LabelView {
     // Nothing: the desktop's own text colour.
     std::optional<Rgb> ForeColor;
     std::optional<Rgb> BackColor;
+    bool operator==(const LabelView&) const = default;
 };
 
 struct ButtonView {
@@ -38,6 +39,7 @@ struct ButtonView {
     std::string ToolTip;
     bool Visible = true;
     bool Enabled = true;
+    bool operator==(const ButtonView&) const = default;
 };
 
 // The colour a tile is shown in: on the rack, laid this turn and not yet validated, new in
@@ -56,6 +58,7 @@ struct TileView {
     int Top = 0;
     bool Visible = false;
     bool Enabled = false;
+    bool operator==(const TileView&) const = default;
 };
 
 // The hint's mark over the board, on the first square of the move it found (row and column
