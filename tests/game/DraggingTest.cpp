@@ -152,6 +152,18 @@ TEST_F(DraggingTest, ATileHeldWhenItsReleaseWasLostIsPutBackAtTheNextGrab) {
     ExpectRackPlacesAgree(game);
 }
 
+TEST_F(DraggingTest, TheDisplayTellsWhichTileIsHeldUntilItIsLetGo) {
+    EXPECT_EQ(game.Display().HeldTile, -1);
+    game.PicGamer_MouseDown(2);
+    EXPECT_EQ(game.Display().HeldTile, 2);
+    game.PicGamer_MouseUp(2);
+    EXPECT_EQ(game.Display().HeldTile, -1);
+    // A grab whose release was lost ends at the next grab.
+    game.PicGamer_MouseDown(1);
+    game.PicGamer_MouseDown(3);
+    EXPECT_EQ(game.Display().HeldTile, 3);
+}
+
 // Where the window puts its rack is no part of the rules: with the rack under the board as
 // beside it, the tiles dropped on squares make the move, the others keep their places.
 TEST_F(DraggingTest, TheRulesSeeSquaresAndPlacesWhereverTheRackLies) {
