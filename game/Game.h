@@ -3,6 +3,7 @@
 #include "engine/ClsWord.h"
 #include "game/BoardDisplay.h"
 #include "game/GameFields.h"
+#include "game/TestPosition.h"
 #include "game/TileCheck.h"
 #include "game/TileGeometry.h"
 #include "lexicon/Definition.h"
@@ -192,10 +193,15 @@ public:
     const BoardDisplay& Display() const { return display; }
     const GameFields& Fields() const { return *this; }
 
-private:
-    // Tests set up positions that no handler reaches quickly (a given bag, rack or score).
-    friend struct GameSetUp;
+    // Tests set up positions that no handler reaches quickly (a given bag, rack or score);
+    // only `GameSetUp` holds the key.
+    class TestKey {
+        friend struct GameSetUp;
+        TestKey() = default;
+    };
+    void SetUpForTest(const TestPosition& position, TestKey);
 
+private:
     BoardDisplay display;
 
     // The definition look-up writes the board window's labels.
