@@ -45,6 +45,14 @@ void Game::SetUpForTest(const TestPosition& p, TestKey) {
         assert(PlateauJeu);
         if (PlateauJeu) PlateauJeu->SubCase(p.square->column, p.square->row, p.square->letter);
     }
+    if (p.laidWord) {
+        assert(PlateauJeu);
+        if (PlateauJeu) PlateauJeu->SubCaserWord(*p.laidWord);
+    }
+    if (p.firstWordPlayed) {
+        assert(PlateauJeu);
+        if (PlateauJeu) PlateauJeu->SubWordFirst(!*p.firstWordPlayed);
+    }
     Take(ScoreJoueur, p.playerScore);
     Take(ScoreOrdi, p.computerScore);
     Take(CoupEnCours, p.historyCount);

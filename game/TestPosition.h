@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ClsWord.h"
 #include "game/BoardDisplay.h"
 #include "game/GameFields.h"
 
@@ -33,6 +34,10 @@ struct TestPosition {
     std::optional<int> takenTile;
     std::optional<std::shared_ptr<ClsPlateau>> board;
     std::optional<SquareLetter> square;
+    // A word laid on the board, as a validated move lays it.
+    std::optional<ClsWord> laidWord;
+    // Whether the board has had its first word, which must cross the centre.
+    std::optional<bool> firstWordPlayed;
     std::optional<std::int16_t> playerScore;
     std::optional<std::int16_t> computerScore;
     std::optional<std::int16_t> historyCount;

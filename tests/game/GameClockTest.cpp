@@ -86,8 +86,7 @@ TEST_F(GameClockTest, TheClockAsksALongComputerSearchToStop) {
     State().TypePartie = GameType::Classique;
     State().Chronometrage = 30;
     // A board with letters: the search is stopped by anchors, unlike a first move.
-    game.Fields().PlateauJeu->SubCaserWord({"bats", "H7", 0});
-    game.Fields().PlateauJeu->SubWordFirst(false);
+    GameSetUp::LayWord(game, {"bats", "H7", 0});
     GameSetUp::SetComputerRack(game, "EAUXSTE");
     GameSetUp::SetBag(game, "AAAAAAA");
     ClsPlateau whole = ProgramBoard();

@@ -181,7 +181,7 @@ TEST_F(HintTest, TheDirectionTextIsTakenBeforeTheFirstMoveCorrection) {
     // down from the centre, onto the S.
     Start(2, {"AS"});
     GameSetUp::SetSquare(game, 7, 8, "s");
-    game.Fields().PlateauJeu->SubWordFirst(false);
+    GameSetUp::SetFirstWordPlayed(game, true);
     Rack("a");
     game.CmdSolution_Click();
     ASSERT_EQ(effects.hints.size(), 1u);

@@ -212,8 +212,7 @@ TEST_F(ValidationTest, APlayerWhoGoesOutGainsTheComputersLetters) {
     State().TypePartie = GameType::Classique;
     game.CmdNew_Click();
     // The last turn: the bag is empty, the player holds s, the computer K, E and a joker.
-    game.Fields().PlateauJeu->SubCaserWord({"boa", "H8", 0});
-    game.Fields().PlateauJeu->SubWordFirst(false);
+    GameSetUp::LayWord(game, {"boa", "H8", 0});
     GameSetUp::SetBag(game, "");
     GameSetUp::SetComputerRack(game, "KE?");
     GameSetUp::SetComputerRackShown(game, "KE?");

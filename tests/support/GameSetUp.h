@@ -39,6 +39,16 @@ struct GameSetUp {
         Set<&TestPosition::square>(game,
                                    TestPosition::SquareLetter{column, row, std::move(letter)});
     }
+    // `word` laid on the board, which then has had its first word.
+    static void LayWord(Game& game, const ClsWord& word) {
+        TestPosition position;
+        position.laidWord = word;
+        position.firstWordPlayed = true;
+        Apply(game, position);
+    }
+    static void SetFirstWordPlayed(Game& game, bool played) {
+        Set<&TestPosition::firstWordPlayed>(game, played);
+    }
     static void SetPlayerScore(Game& game, std::int16_t score) {
         Set<&TestPosition::playerScore>(game, score);
     }
