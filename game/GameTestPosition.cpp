@@ -40,6 +40,10 @@ void Game::SetUpForTest(const TestPosition& p, TestKey) {
         JetonsJoueur[*p.takenTile] = {};
         if (const int place = PlaceOf(*p.takenTile); place >= 0) JetonsPoses[place] = {};
     }
+    // The pictures show the rack set up, as after a handler.
+    if (p.rack || p.tileLetters || p.takenTile)
+        for (int tile = 0; tile < kRackSize; ++tile)
+            ShowTile(tile);
     Take(PlateauJeu, p.board);
     if (p.square) {
         assert(PlateauJeu);
