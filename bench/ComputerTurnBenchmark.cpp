@@ -45,12 +45,12 @@ void ComputerTurn(benchmark::State& state, const Position& position, int jokers,
     for (auto _ : state) {
         state.PauseTiming();
         Randomize(1);
-        GameSetUp::Fields(game).PlateauJeu =
-            std::make_shared<ClsPlateau>(State().Dictionnaire, State().ValeurLettre);
-        GameSetUp::Fields(game).PlateauJeu->SetSquares(start.Squares());
-        GameSetUp::Fields(game).JetonsOrdi = WithJokers(position.rack, jokers);
-        GameSetUp::Fields(game).Pioche = kBag;
-        GameSetUp::Display(game).CmdArret.Visible = true;
+        auto board = std::make_shared<ClsPlateau>(State().Dictionnaire, State().ValeurLettre);
+        board->SetSquares(start.Squares());
+        GameSetUp::SetBoard(game, std::move(board));
+        GameSetUp::SetComputerRack(game, WithJokers(position.rack, jokers));
+        GameSetUp::SetBag(game, kBag);
+        GameSetUp::SetStopShown(game, true);
         state.ResumeTiming();
         game.SubOrdiJoue();
     }

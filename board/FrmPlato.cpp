@@ -441,7 +441,7 @@ std::string FrmPlato::AskExchange() {
     // The rack as the player sees it, place by place.
     std::array<RackTileInfo, 7> rack;
     for (std::size_t p = 0; p < rack.size(); ++p) {
-        const RackPlace& place = game_.Fields().JetonsPoses[p];
+        const RackPlace& place = game_.RackPlaces()[p];
         if (place.Letter.empty() || place.Tile < 0 || place.Tile >= Game::kRackSize) continue;
         const TileView& tile = game_.Display().PicGamer[static_cast<std::size_t>(place.Tile)];
         rack[p] = {tile.Tag, place.Tile, tile.Visible};
@@ -498,7 +498,7 @@ QPixmap FrmPlato::TilePicture(const TileView& tile) const {
 bool FrmPlato::RaiseTiles() {
     std::array<QWidget*, Game::kRackSize> order;
     std::ranges::copy(ui_->PicGamer, order.begin());
-    if (const int held = game_.Fields().PositionSouris.tile; held >= 0 && held < Game::kRackSize)
+    if (const int held = game_.Display().HeldTile; held >= 0 && held < Game::kRackSize)
         std::rotate(order.begin() + held, order.begin() + held + 1, order.end());
     if (AreOnTop(Widget(), order)) return false;
     for (QWidget* tile : order)

@@ -179,13 +179,7 @@ void FrmPlato::Command1_Click() {
 
 void FrmPlato::CmdControle_Click() {
     ui_->Foc->setFocus();
-    const BoardDisplay& d = game_.Display();
-    std::vector<std::string> rack;
-    for (const TileView& tile : d.PicGamer)
-        rack.push_back(tile.Tag);
-    const TileCheckReport report =
-        CheckTiles(game_.Fields().PlateauJeu.get(), rack, d.LblLettresUC.Caption,
-                   game_.Fields().Pioche, State().SautLigne);
+    const TileCheckReport report = game_.TileCheck(State().SautLigne);
     SetClipboardText(report.clipboard);
     MsgBox(report.message, kBoxOk, State().TitreJeu);
 }

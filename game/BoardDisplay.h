@@ -92,6 +92,8 @@ struct BoardDisplay {
     // never the label's text.
     std::int64_t CronoSeconds = 0;
     std::array<TileView, 7> PicGamer;
+    // The tile the player holds with the mouse, drawn over the others; -1 when none is held.
+    int HeldTile = -1;
     HintMarkView HintMark;
     // The history, lines joined by CR LF.
     std::string TxtHisto;

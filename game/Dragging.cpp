@@ -33,6 +33,7 @@ void Game::PicGamer_MouseDown(int index) {
     const TileView& tile = display.PicGamer[index];
     if (!tile.Enabled || JetonsJoueur[index].Tag.empty() || action_ || timedOut_) return;
     PositionSouris = {index, PlaceOf(index)};
+    display.HeldTile = index;
 }
 
 void Game::PicGamer_MouseMove(int index, int left, int top) {
@@ -60,6 +61,7 @@ void Game::PicGamer_MouseUp(int index) {
         DropOnRack(index, geometry_.DropPlace(tile.Left));
     ShowTile(index);
     PositionSouris = {};
+    display.HeldTile = -1;
 }
 
 void Game::DropOnBoard(int index, Square square) {
@@ -160,6 +162,7 @@ void Game::ShowTile(int index) {
 
 void Game::CancelDrag() {
     const Grab grab = std::exchange(PositionSouris, Grab{});
+    display.HeldTile = -1;
     if (grab.tile < 0) return;
     ShowTile(grab.tile);
 }

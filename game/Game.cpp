@@ -7,6 +7,8 @@
 #include "game/GameEffects.h"
 #include "lexicon/Letters.h"
 
+#include <vector>
+
 Game::Game(ProgramState& state, GameEffects& effects) : state_(state), effects_(effects) {}
 
 Game::~Game() = default;
@@ -103,6 +105,13 @@ std::string Game::AllTiles() const {
             for (int col = 0; col < ClsPlateau::kSize; ++col)
                 if (const char c = PlateauJeu->Cell(col, row)) tiles += c >= 'a' ? c : '?';
     return UpperCased(tiles);
+}
+
+TileCheckReport Game::TileCheck(const std::string& br) const {
+    std::vector<std::string> rack;
+    for (const TileView& tile : display.PicGamer)
+        rack.push_back(tile.Tag);
+    return CheckTiles(PlateauJeu.get(), rack, display.LblLettresUC.Caption, Pioche, br);
 }
 
 void Game::LblDef(const std::string& caption) {

@@ -3,6 +3,8 @@
 #include "engine/ClsWord.h"
 #include "game/BoardDisplay.h"
 #include "game/GameFields.h"
+#include "game/TestPosition.h"
+#include "game/TileCheck.h"
 #include "game/TileGeometry.h"
 #include "lexicon/Definition.h"
 
@@ -168,6 +170,11 @@ public:
 
     // The program-wide tile count: the bag, both racks and the board (jokers counted as "?").
     std::string AllTiles() const;
+    // The tools' tile check of the game as the window shows it: the board, the rack's tags,
+    // the computer's rack as the tools frame shows it and the bag; lines begin with `br`.
+    TileCheckReport TileCheck(const std::string& br) const;
+    // The rack bar, place by place: the letter standing there and its tile's index.
+    const std::array<RackPlace, kRackSize>& RackPlaces() const { return JetonsPoses; }
 
     // The timers of the game, alive while the window is loaded.
     Timer* TimChrono() const { return timChrono_.get(); }
@@ -186,10 +193,15 @@ public:
     const BoardDisplay& Display() const { return display; }
     const GameFields& Fields() const { return *this; }
 
-private:
-    // Tests set up positions that no handler reaches quickly (a given bag, rack or score).
-    friend struct GameSetUp;
+    // Tests set up positions that no handler reaches quickly (a given bag, rack or score);
+    // only `GameSetUp` holds the key.
+    class TestKey {
+        friend struct GameSetUp;
+        TestKey() = default;
+    };
+    void SetUpForTest(const TestPosition& position, TestKey);
 
+private:
     BoardDisplay display;
 
     // The definition look-up writes the board window's labels.

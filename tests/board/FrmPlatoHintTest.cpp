@@ -16,9 +16,7 @@ TEST_F(PlatoTest, TheHintButtonShowsTheBestMoveAndMarksItsSquareOnTheBoard) {
     State().TypePartie = GameType::Entrainement;
     Open();
     Game& game = frm.Partie();
-    const char* rack[] = {"b", "a", "t", "s", "", "", ""};
-    for (int i = 0; i < Game::kRackSize; ++i)
-        GameSetUp::Fields(game).JetonsJoueur[i].Tag = rack[i];
+    GameSetUp::SetPlayerRack(game, {"b", "a", "t", "s"});
     std::vector<std::string> shown;
     SetModalRunner([&](QDialog& dialog) {
         const FrmBoiteDControls& box = *Board().FrmBoiteD.Ui();

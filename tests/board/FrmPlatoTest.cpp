@@ -90,8 +90,8 @@ TEST_F(PlatoTest, ClosingAsksTheRightQuestion) {
     Open();
     for (const Case& c : cases) {
         State().PartieTerminee = c.terminee;
-        GameSetUp::Fields(frm.Partie()).CoupEnCours = c.lines;
-        GameSetUp::Fields(frm.Partie()).PartieModifiee = c.modifiee;
+        GameSetUp::SetHistoryCount(frm.Partie(), c.lines);
+        GameSetUp::SetModified(frm.Partie(), c.modifiee);
         messages.shown.clear();
         messages.answers = {kAnswerNo};
         EXPECT_FALSE(frm.Unload()) << c.text;
@@ -125,11 +125,11 @@ TEST_F(PlatoTest, ReopeningKeepsTheGameCounterAndResetsTheRest) {
     Open();
     Game& game = frm.Partie();
     const std::int16_t games = game.Fields().NumeroPartie;
-    GameSetUp::Fields(game).CoupEnCours = 7;
-    GameSetUp::Fields(game).CompteSansSolution = 1;
-    GameSetUp::Fields(game).CompteEquilibrage = 3;
-    GameSetUp::Fields(game).PartieModifiee = 1;
-    GameSetUp::Fields(game).OrdiAChange = true;
+    GameSetUp::SetHistoryCount(game, 7);
+    GameSetUp::SetHintsWithoutMove(game, 1);
+    GameSetUp::SetBalancedDraws(game, 3);
+    GameSetUp::SetModified(game, 1);
+    GameSetUp::SetComputerExchanged(game, true);
     State().EtatMeilleurs = 0;
     frm.CmdGame_Click();
     Windows().FrmPartie.Unload();
@@ -298,12 +298,10 @@ TEST_F(PlatoTest, TheDialogsThatCloseAtTheTimeOutWatchTheClocksSecondsNotItsText
         SetModalRunner([&](QDialog&) {
             // Held still: only the test sets what the clock shows.
             game.TimChrono()->Stop();
-            GameSetUp::Display(game).CronoSeconds = 30;
-            GameSetUp::Display(game).LblCrono.Caption = "00:00";
+            GameSetUp::SetCrono(game, 30, "00:00");
             time.Advance(2'000);
             openAtText = d.dialog.Loaded();
-            GameSetUp::Display(game).CronoSeconds = 0;
-            GameSetUp::Display(game).LblCrono.Caption = "00:30";
+            GameSetUp::SetCrono(game, 0, "00:30");
             time.Advance(2'000);
             openAtZero = d.dialog.Loaded();
         });
@@ -319,12 +317,10 @@ TEST_F(PlatoTest, TheDialogsThatCloseAtTheTimeOutWatchTheClocksSecondsNotItsText
 TEST_F(PlatoTest, TheCloseQuestionIsAskedAgainWhenTheGameChangedWhileItWasOpen) {
     Open();
     Game& game = frm.Partie();
-    GameSetUp::Fields(game).CoupEnCours = 2;
-    GameSetUp::Fields(game).PartieModifiee = 0;
+    GameSetUp::SetHistoryCount(game, 2);
+    GameSetUp::SetModified(game, 0);
     messages.answers = {kAnswerYes, kAnswerNo};
-    messages.whileOpen = [&](const ScriptedMessages::Box&) {
-        GameSetUp::Fields(game).PartieModifiee = 1;
-    };
+    messages.whileOpen = [&](const ScriptedMessages::Box&) { GameSetUp::SetModified(game, 1); };
     EXPECT_FALSE(frm.Unload());
     messages.whileOpen = nullptr;
     ASSERT_EQ(messages.shown.size(), 2u);

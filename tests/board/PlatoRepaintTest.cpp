@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Games, ClockTickRepaintTest,
 TEST_F(PlatoTest, DrawingTheDisplayAgainTouchesOnlyWhatChanged) {
     Open();
     EXPECT_TRUE(frm.Render().isEmpty()) << "nothing changed";
-    GameSetUp::Display(frm.Partie()).LblIndic.Caption = "A vous de jouer.";
+    GameSetUp::SetStatus(frm.Partie(), "A vous de jouer.");
     EXPECT_EQ(frm.Render(), QRegion(frm.Ui()->LblIndic->geometry()));
     EXPECT_EQ(frm.Ui()->LblIndic->text(), "A vous de jouer.");
 }

@@ -112,8 +112,8 @@ TEST_F(PlatoSavedGamesTest, SavingWritesTheRecordTheIndexAndTheCaption) {
     Open();
     Game& game = frm.Partie();
     const std::string name = "Partie" + std::to_string(game.Fields().NumeroPartie);
-    GameSetUp::Fields(game).PartieModifiee = 1;
-    GameSetUp::Display(game).CmdEnregPart.Visible = true;
+    GameSetUp::SetModified(game, 1);
+    GameSetUp::SetSaveShown(game, true);
     SaveAs(name);
     EXPECT_EQ(proposed, name);
     EXPECT_EQ(Settings().GetSetting("Parties", name), name);
@@ -190,7 +190,7 @@ TEST_F(PlatoSavedGamesTest, TheGameWaitsBehindTheSavedGameBoxesAndTheCloseQuesti
 
 TEST_F(PlatoSavedGamesTest, CancellingTheSaveWritesNothingAndKeepsTheGameUnsaved) {
     Open();
-    GameSetUp::Fields(frm.Partie()).PartieModifiee = 1;
+    GameSetUp::SetModified(frm.Partie(), 1);
     const std::string name = frm.Partie().Fields().NomPartie;
     SaveAs("");
     EXPECT_TRUE(Settings().GetAllSettings("Parties").empty());
@@ -239,8 +239,8 @@ TEST_F(PlatoSavedGamesTest, ASaveTheDiskCutsShortKeepsTheNineSavedGamesAndIsRepo
     ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
     const QByteArray before = stored.readAll();
     stored.close();
-    GameSetUp::Fields(game).PartieModifiee = 1;
-    GameSetUp::Display(game).CmdEnregPart.Visible = true;
+    GameSetUp::SetModified(game, 1);
+    GameSetUp::SetSaveShown(game, true);
     frm.Render();
     messages.shown.clear();
     // A full disk: the new text reaches the disk empty.
@@ -262,8 +262,8 @@ TEST_F(PlatoSavedGamesTest, AStoreThatCannotBeWrittenLeavesTheGameUnsavedAndNoth
     UseSettingsFile(dir.filePath("sous/QXvane.ini"));
     Open();
     Game& game = frm.Partie();
-    GameSetUp::Fields(game).PartieModifiee = 1;
-    GameSetUp::Display(game).CmdEnregPart.Visible = true;
+    GameSetUp::SetModified(game, 1);
+    GameSetUp::SetSaveShown(game, true);
     frm.Render();
     const std::string name = game.Fields().NomPartie;
     const QString caption = frm.Widget()->windowTitle();
@@ -301,7 +301,7 @@ TEST_F(PlatoSavedGamesTest, ANameOfAnotherCaseIsAnotherGameAndTheSameNameReplace
     messages.shown.clear();
     Game& game = frm.Partie();
     const auto saveWithHistory = [&](const std::string& name, const std::string& history) {
-        GameSetUp::Display(game).TxtHisto = history;
+        GameSetUp::SetHistory(game, history);
         SaveAs(name);
         return Values();
     };

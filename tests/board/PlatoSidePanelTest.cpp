@@ -49,9 +49,7 @@ TEST_F(SidePanelTest, TheGamesOwnLookUpsShowInTheLookUpTab) {
     Open();
     const LookUpPanelControls& lookUp = frm.Ui()->LookUp->Ui();
     frm.CmdPlus_Click(2);
-    BoardDisplay& d = GameSetUp::Display(frm.Partie());
-    d.LblResult.Caption = "EAU: n. - Liquide.";
-    d.LblNumLigne.Caption = "12";
+    GameSetUp::SetLookUp(frm.Partie(), "EAU: n. - Liquide.", "12");
     frm.Render();
     EXPECT_EQ(lookUp.LblResult->text(), "EAU: n. - Liquide.");
     EXPECT_EQ(lookUp.LblNumLigne->text(), "12");

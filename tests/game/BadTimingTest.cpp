@@ -134,7 +134,7 @@ protected:
             c.box == Box::Carrelix || c.box == Box::ExchangeWarning ? "Oui" : "Non";
         State().TypePartie = GameTypeOf(c.type);
         play.Load(kGeometry);
-        if (!exchange) GameSetUp::Display(play).OptPioche = 3;
+        if (!exchange) GameSetUp::SetBagOption(play, 3);
         play.CmdNew_Click();
         bag = Sorted(play.AllTiles());
         box = c.box;
@@ -150,9 +150,8 @@ protected:
         modal.whileOpen = [this](Box opened) { Opened(opened); };
         if (c.box == Box::StopQuestion) {
             // Two lines: the stop asks first.
-            GameSetUp::Fields(play).CoupEnCours = 2;
-            GameSetUp::Display(play).TxtHisto =
-                "01 Le joueur passe son tour 0\r\n01 Ordinateur  la 2";
+            GameSetUp::SetHistoryCount(play, 2);
+            GameSetUp::SetHistory(play, "01 Le joueur passe son tour 0\r\n01 Ordinateur  la 2");
         }
         // Near the end of the think time: the time-out falls in the box.
         time.Advance(29'000);
@@ -199,8 +198,8 @@ protected:
             play.CmdChange_Click();
             break;
         case Box::ScoreSheet:
-            GameSetUp::Fields(play).NbPasses = 3;
-            GameSetUp::Fields(play).ScoreJoueur = 40;
+            GameSetUp::SetPasses(play, 3);
+            GameSetUp::SetPlayerScore(play, 40);
             play.CmdSauterTr_Click();
             break;
         case Box::StopQuestion:

@@ -21,9 +21,9 @@ protected:
             draws.Then(0, 100);
         for (int i = 0; i < exchanged; ++i)
             draws.Then(99, 100);
-        GameSetUp::Fields(game).PlateauJeu = std::make_shared<ClsPlateau>(ProgramBoard());
-        GameSetUp::Fields(game).JetonsOrdi = std::move(rack);
-        GameSetUp::Fields(game).Pioche = std::move(bag);
+        GameSetUp::SetBoard(game, std::make_shared<ClsPlateau>(ProgramBoard()));
+        GameSetUp::SetComputerRack(game, std::move(rack));
+        GameSetUp::SetBag(game, std::move(bag));
         effects.boardMessages.clear();
         effects.words.clear();
         game.SubOrdiJoue();
@@ -96,13 +96,12 @@ TEST_F(ComputerTurnTest, TheComputerGoingOutGainsThePlayersLetters) {
     Load();
     game.CmdNew_Click();
     sounds.played.clear();
-    GameSetUp::Fields(game).PlateauJeu = std::make_shared<ClsPlateau>(ProgramBoard());
-    GameSetUp::Fields(game).JetonsOrdi = "BAC";
-    GameSetUp::Fields(game).Pioche.clear();
-    GameSetUp::Fields(game).ScoreJoueur = 120;
-    GameSetUp::Fields(game).ScoreOrdi = 100;
-    for (int i = 0; i < 7; ++i)
-        GameSetUp::Fields(game).JetonsJoueur[i].Tag = i == 0 ? "k" : i == 1 ? "?" : "";
+    GameSetUp::SetBoard(game, std::make_shared<ClsPlateau>(ProgramBoard()));
+    GameSetUp::SetComputerRack(game, "BAC");
+    GameSetUp::SetBag(game, "");
+    GameSetUp::SetPlayerScore(game, 120);
+    GameSetUp::SetComputerScore(game, 100);
+    GameSetUp::SetPlayerRack(game, {"k", "?"});
     game.SubOrdiJoue();
     ASSERT_EQ(effects.sheets.size(), 1u);
     const char* values[] = {"Camille", "120", "- 10", "110", "Ordinateur", "114", "+ 10", "124"};

@@ -11,7 +11,7 @@ protected:
         LoadFixtureDictionary(resources, {"BOA", "BOAS", "BOL", "LIE", "LOB", "OLE", "ABOLIE"});
         State().TypePartie = GameType::Entrainement;
         Load();
-        GameSetUp::Display(game).OptPioche = 3;
+        GameSetUp::SetBagOption(game, 3);
         game.CmdNew_Click();
         sounds.played.clear();
     }
@@ -54,7 +54,7 @@ TEST_F(DraggingTest, DropsThatCannotStandGoBackWhereTheTileWasGrabbed) {
     EXPECT_EQ(Tile(2).Top, before.Top);
     DragTile(game, 2, 900, 400); // right of the board, below the rack
     EXPECT_EQ(Tile(2).Left, before.Left);
-    GameSetUp::Fields(game).PlateauJeu->SubCase(3, 3, "z");
+    GameSetUp::SetSquare(game, 3, 3, "z");
     ToSquare(2, 3, 3); // a board letter there, and no rack under it
     EXPECT_EQ(Tile(2).Left, before.Left);
     ExpectRackPlacesAgree(game);
@@ -135,7 +135,9 @@ TEST_F(DraggingTest, RangerSendsEveryLaidTileBack) {
 }
 
 TEST_F(DraggingTest, OnlyEnabledTilesAreGrabbed) {
-    GameSetUp::Display(game).PicGamer[1].Enabled = false;
+    TileView disabled = Tile(1);
+    disabled.Enabled = false;
+    GameSetUp::SetRackTile(game, 1, disabled);
     const int left = Tile(1).Left;
     ToSquare(1, 7, 7);
     EXPECT_EQ(Tile(1).Left, left);
@@ -150,6 +152,18 @@ TEST_F(DraggingTest, ATileHeldWhenItsReleaseWasLostIsPutBackAtTheNextGrab) {
     EXPECT_EQ(Tile(1).Left, left);
     EXPECT_EQ(Tile(2).Left, kGeometry.SquareLeft(7));
     ExpectRackPlacesAgree(game);
+}
+
+TEST_F(DraggingTest, TheDisplayTellsWhichTileIsHeldUntilItIsLetGo) {
+    EXPECT_EQ(game.Display().HeldTile, -1);
+    game.PicGamer_MouseDown(2);
+    EXPECT_EQ(game.Display().HeldTile, 2);
+    game.PicGamer_MouseUp(2);
+    EXPECT_EQ(game.Display().HeldTile, -1);
+    // A grab whose release was lost ends at the next grab.
+    game.PicGamer_MouseDown(1);
+    game.PicGamer_MouseDown(3);
+    EXPECT_EQ(game.Display().HeldTile, 3);
 }
 
 // Where the window puts its rack is no part of the rules: with the rack under the board as
@@ -167,7 +181,7 @@ TEST_F(DraggingTest, TheRulesSeeSquaresAndPlacesWhereverTheRackLies) {
         const TileGeometry& g = c.geometry;
         game.Unload();
         game.Load(g);
-        GameSetUp::Display(game).OptPioche = 3;
+        GameSetUp::SetBagOption(game, 3);
         game.CmdNew_Click();                                     // a, b, o, l, i, e and a joker
         DragTile(game, 3, g.PlaceLeft(5) + 8, g.PlaceTop() + 5); // l onto the e: they swap
         EXPECT_EQ(game.Fields().JetonsPoses[5], (RackPlace{"l", 3})) << c.layout;

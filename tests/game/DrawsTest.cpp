@@ -9,7 +9,7 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         Load();
-        GameSetUp::Fields(game).Pioche = BagFromDistribution(kStandardDistribution);
+        GameSetUp::SetBag(game, BagFromDistribution(kStandardDistribution));
     }
 
     std::string RackTags() const {
@@ -21,8 +21,8 @@ protected:
 };
 
 TEST_F(DrawsTest, TheComputersRackTakesWhatIsLeft) {
-    GameSetUp::Fields(game).Pioche = "XYZ";
-    GameSetUp::Fields(game).JetonsOrdi = "AB";
+    GameSetUp::SetBag(game, "XYZ");
+    GameSetUp::SetComputerRack(game, "AB");
     game.SubTirageOrdi();
     EXPECT_EQ(game.Fields().JetonsOrdi, "ABXYZ");
     EXPECT_EQ(game.Fields().Pioche, "");
@@ -65,27 +65,20 @@ TEST_F(DrawsTest, OnlyTheFirstDrawOfTheWindowEarlyInAGameIsBalanced) {
           Case{"game under way", true, "", 0, 2}}) {
         State().Equilibrage = c.equilibrage;
         State().Sesame = c.sesame;
-        GameSetUp::Fields(game).CompteEquilibrage = c.earlierDraws;
-        GameSetUp::Fields(game).CoupEnCours = c.historyLines;
-        GameSetUp::Fields(game).Pioche = BagFromDistribution(kStandardDistribution);
-        GameSetUp::Fields(game).JetonsPoses.fill({});
-        GameSetUp::Fields(game).JetonsJoueur.fill({});
+        GameSetUp::SetBalancedDraws(game, c.earlierDraws);
+        GameSetUp::SetHistoryCount(game, c.historyLines);
+        GameSetUp::SetBag(game, BagFromDistribution(kStandardDistribution));
+        GameSetUp::SetRackPlaces(game, {});
         game.SubTirageJoueur(); // every draw takes the bag's first tile
         EXPECT_EQ(RackTags(), "aaaaaaa") << c.why;
     }
 }
 
 TEST_F(DrawsTest, DrawnTilesTakeTheFirstFreePlaces) {
-    GameSetUp::Fields(game).Pioche = "XYZ";
-    for (int i = 0; i < 7; ++i) {
-        GameSetUp::Fields(game).JetonsJoueur[i].Tag = "e";
-        GameSetUp::Fields(game).JetonsPoses[i] = {"e", static_cast<std::int16_t>(i)};
-    }
-    // Tiles 4 and 6 are on the board; places 2 and 5 are free.
-    GameSetUp::Fields(game).JetonsJoueur[4].Tag.clear();
-    GameSetUp::Fields(game).JetonsJoueur[6].Tag.clear();
-    GameSetUp::Fields(game).JetonsPoses[2] = {};
-    GameSetUp::Fields(game).JetonsPoses[5] = {};
+    GameSetUp::SetBag(game, "XYZ");
+    // Tiles 4 and 6 are gone; places 2 and 5 are free.
+    GameSetUp::SetRackPlaces(game,
+                             {RackPlace{"e", 0}, {"e", 1}, {}, {"e", 3}, {"e", 2}, {}, {"e", 5}});
     game.SubTirageJoueur();
     EXPECT_EQ(game.Fields().JetonsPoses[2], (RackPlace{"x", 4}));
     EXPECT_EQ(game.Fields().JetonsPoses[5], (RackPlace{"y", 6}));
@@ -98,8 +91,8 @@ TEST_F(DrawsTest, DrawnTilesTakeTheFirstFreePlaces) {
 }
 
 TEST_F(DrawsTest, ThePresetFirstDrawTakesTheBagInOrderOnce) {
-    GameSetUp::Fields(game).Pioche = "ABOLIE?ANGLAISENTEA";
-    GameSetUp::Display(game).OptPioche = 3;
+    GameSetUp::SetBag(game, "ABOLIE?ANGLAISENTEA");
+    GameSetUp::SetBagOption(game, 3);
     game.SubTirageJoueur();
     EXPECT_EQ(RackTags(), "abolie?");
     EXPECT_EQ(game.Display().OptPioche, -1);
@@ -107,25 +100,22 @@ TEST_F(DrawsTest, ThePresetFirstDrawTakesTheBagInOrderOnce) {
     EXPECT_EQ(game.Display().PicGamer[6].FaceLetter, '?');
 
     // Chosen in mid-game it fills only the empty tiles: no tile is lost.
-    GameSetUp::Display(game).OptPioche = 3;
-    GameSetUp::Fields(game).JetonsJoueur[1].Tag.clear();
-    GameSetUp::Fields(game).JetonsPoses[1] = {};
+    GameSetUp::SetBagOption(game, 3);
+    GameSetUp::TakeTile(game, 1);
     game.SubTirageJoueur();
     EXPECT_EQ(RackTags(), "aaolie?");
     EXPECT_EQ(game.Fields().Pioche, "NGLAISENTEA");
 }
 
 TEST_F(DrawsTest, PresetJokersComeOnlyWhileAJokerStandsThere) {
-    GameSetUp::Display(game).OptJok = 3;
+    GameSetUp::SetJokerOption(game, 3);
     game.SubTirageJoueur();
     EXPECT_EQ(RackTags(), "aa?a?aa");
     EXPECT_EQ(std::count(game.Fields().Pioche.begin(), game.Fields().Pioche.end(), '?'), 0);
 
     // A later refill finds no joker at those places and draws as usual, filling the rack.
-    for (int i : {2, 4}) {
-        GameSetUp::Fields(game).JetonsJoueur[i].Tag.clear();
-        GameSetUp::Fields(game).JetonsPoses[i] = {};
-    }
+    for (int i : {2, 4})
+        GameSetUp::TakeTile(game, i);
     game.SubTirageJoueur();
     EXPECT_EQ(RackTags(), "aaaaaaa");
 }
@@ -144,9 +134,9 @@ TEST_F(DrawsTest, TheCommonRackNeedsVowelsAndConsonants) {
         {"poor remainder: taken as it comes", "BCDFGHJA", 0, "BCDFGHJ"},
     };
     for (const Case& c : cases) {
-        GameSetUp::Fields(game).Pioche = c.bag;
-        GameSetUp::Fields(game).JetonsOrdi.clear();
-        GameSetUp::Fields(game).CoupEnCours = c.historyLines;
+        GameSetUp::SetBag(game, c.bag);
+        GameSetUp::SetComputerRack(game, "");
+        GameSetUp::SetHistoryCount(game, c.historyLines);
         EXPECT_TRUE(game.SubTirageDuplicate()) << c.why;
         EXPECT_EQ(game.Fields().JetonsOrdi, c.rack) << c.why;
     }
@@ -160,9 +150,9 @@ TEST_F(DrawsTest, ARefusedCommonRackIsDrawnAgainFromTheSameBag) {
     // The kept E and six consonants: one vowel, refused while fewer than 15 lines were written;
     // the second attempt draws the A first.
     for (const Case& c : {Case{14, "EABCDFG", "HJEIOUBCDFG"}, Case{15, "EBCDFGH", "JAEIOUBCDFG"}}) {
-        GameSetUp::Fields(game).Pioche = "BCDFGHJAEIOUBCDFG";
-        GameSetUp::Fields(game).JetonsOrdi = "E";
-        GameSetUp::Fields(game).CoupEnCours = c.historyLines;
+        GameSetUp::SetBag(game, "BCDFGHJAEIOUBCDFG");
+        GameSetUp::SetComputerRack(game, "E");
+        GameSetUp::SetHistoryCount(game, c.historyLines);
         draws.values.clear();
         for (int i = 0; i < 6; ++i)
             draws.Then(0, 17 - i);
@@ -182,16 +172,16 @@ TEST_F(DrawsTest, ARefusedCommonRackIsDrawnAgainFromTheSameBag) {
 TEST_F(DrawsTest, AnEndlessRefusalStopsAtTheBound) {
     // Always the first tile: a rack of consonants, refused again and again while the bag
     // behind holds vowels.
-    GameSetUp::Fields(game).Pioche = "BCDFGHJKAEIOU";
+    GameSetUp::SetBag(game, "BCDFGHJKAEIOU");
     EXPECT_TRUE(game.SubTirageDuplicate());
     EXPECT_EQ(game.Fields().JetonsOrdi, "BCDFGHJ");
 }
 
 TEST_F(DrawsTest, NothingLeftToDrawIsNoCommonRack) {
-    GameSetUp::Fields(game).Pioche.clear();
-    GameSetUp::Fields(game).JetonsOrdi.clear();
-    GameSetUp::Display(game).LblLetReste.Caption = "before";
-    GameSetUp::Display(game).PicGamer[0] = {"a", 'A', false, TileColour::Noir, 0, 0, true, true};
+    GameSetUp::SetBag(game, "");
+    GameSetUp::SetComputerRack(game, "");
+    GameSetUp::SetLettersLeft(game, "before");
+    GameSetUp::SetRackTile(game, 0, {"a", 'A', false, TileColour::Noir, 0, 0, true, true});
     EXPECT_FALSE(game.SubTirageDuplicate());
     for (const TileView& tile : game.Display().PicGamer)
         EXPECT_FALSE(tile.Visible);

@@ -75,7 +75,7 @@ TEST_F(GameClockTest, TheCountdownWaitsWhileTheBestScoresAreShown) {
 
 TEST_F(GameClockTest, RunningOutDuringTheComputersTurnOnlyStopsItsSearch) {
     State().TypePartie = GameType::Classique;
-    GameSetUp::Fields(game).QuiJoue = 2;
+    GameSetUp::SetWhoPlays(game, 2);
     time.Advance(125'000);
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_FALSE(game.TimNext()->Active());
@@ -86,10 +86,9 @@ TEST_F(GameClockTest, TheClockAsksALongComputerSearchToStop) {
     State().TypePartie = GameType::Classique;
     State().Chronometrage = 30;
     // A board with letters: the search is stopped by anchors, unlike a first move.
-    game.Fields().PlateauJeu->SubCaserWord({"bats", "H7", 0});
-    game.Fields().PlateauJeu->SubWordFirst(false);
-    GameSetUp::Fields(game).JetonsOrdi = "EAUXSTE";
-    GameSetUp::Fields(game).Pioche = "AAAAAAA";
+    GameSetUp::LayWord(game, {"bats", "H7", 0});
+    GameSetUp::SetComputerRack(game, "EAUXSTE");
+    GameSetUp::SetBag(game, "AAAAAAA");
     ClsPlateau whole = ProgramBoard();
     whole.SetSquares(game.Fields().PlateauJeu->Squares());
     std::string rack = game.Fields().JetonsOrdi;
@@ -134,7 +133,7 @@ TEST_F(GameClockTest, TheGameClockCountsFromTheStartAndStopsAtTheEnd) {
     EXPECT_EQ(game.Display().LblTimer.Caption, "01:00:00");
     EXPECT_EQ(game.Display().LblDuree.Caption, "1:00:00");
 
-    GameSetUp::Fields(game).HorlogeAffichee = 0; // the game ends
+    GameSetUp::SetClockShown(game, 0); // the game ends
     time.Advance(2'000);
     EXPECT_EQ(game.Display().LblDuree.Caption, "1:00:00");
     EXPECT_EQ(game.Fields().HorlogeEnMarche, 0);

@@ -106,7 +106,7 @@ TEST_F(GameStartTest, TheBagIsFullOrTheToolsPreset) {
     };
     State().TypePartie = GameType::Entrainement;
     for (const auto& [option, bag] : cases) {
-        GameSetUp::Display(game).OptPioche = option;
+        GameSetUp::SetBagOption(game, option);
         game.CmdNew_Click();
         EXPECT_EQ(Sorted(game.AllTiles()), Sorted(bag)) << option;
     }
@@ -182,7 +182,7 @@ TEST_F(GameStartTest, TheStartSoundIsLeftOutAfterAnExchangeOrForAnOpenedGame) {
                           Case{true, false, 1, {}, false}}) {
         State().SonsOK = c.sons;
         State().PartieOuverte = c.ouverte;
-        GameSetUp::Fields(game).OrdiAChange = c.ordiAChange;
+        GameSetUp::SetComputerExchanged(game, c.ordiAChange);
         sounds.played.clear();
         game.CmdNew_Click();
         EXPECT_EQ(sounds.played, c.played) << c.sons << c.ordiAChange << int(c.ouverte);
@@ -233,7 +233,7 @@ TEST_F(GameStartTest, ASecondGameOfTheWindowKeepsItsCounters) {
     game.CmdNew_Click();
     EXPECT_EQ(game.Fields().NumeroPartie, 1);
     EXPECT_EQ(game.Fields().CompteEquilibrage, 1);
-    GameSetUp::Fields(game).CoupEnCours = 3; // three lines written
+    GameSetUp::SetHistoryCount(game, 3); // three lines written
     game.CmdNew_Click();
     EXPECT_EQ(game.Fields().NumeroPartie, 2);
     EXPECT_EQ(game.Fields().CompteEquilibrage, 2);
@@ -246,7 +246,7 @@ TEST_F(GameStartTest, ASecondGameOfTheWindowKeepsItsCounters) {
 TEST_F(GameStartTest, ARestoredClassicGameDrawsNothingAndLetsThePlayerBegin) {
     State().PremierTour = 2;
     State().PartieOuverte = 1;
-    GameSetUp::Fields(game).PartieRestauree = true;
+    GameSetUp::SetRestored(game, true);
     game.CmdNew_Click();
     EXPECT_EQ(State().PremierTour, 1);
     EXPECT_EQ(game.Fields().QuiJoue, 1);

@@ -32,16 +32,17 @@ protected:
         State().TypePartie = GameTypeOf(type);
         game.Unload();
         Load();
-        GameSetUp::Display(game).OptPioche = bag;
+        GameSetUp::SetBagOption(game, bag);
         game.CmdNew_Click();
         sounds.played.clear();
     }
     const TileView& Tile(int i) { return game.Display().PicGamer[i]; }
     // Gives the rack places the tiles `letters`, one a place, the rest empty.
     void Rack(const std::string& letters) {
-        for (int i = 0; i < Game::kRackSize; ++i)
-            GameSetUp::Fields(game).JetonsJoueur[i].Tag =
-                i < static_cast<int>(letters.size()) ? std::string(1, letters[i]) : "";
+        std::vector<std::string> tags;
+        for (const char letter : letters)
+            tags.emplace_back(1, letter);
+        GameSetUp::SetPlayerRack(game, tags);
     }
     const HintMarkView& Mark() const { return game.Display().HintMark; }
     bool MarkShown() const { return Mark().LinVx || Mark().LinVy || Mark().ImgXY; }
@@ -140,7 +141,7 @@ TEST_F(HintTest, TheBestMoveComesWithItsDefinition) {
 
 TEST_F(HintTest, TheCrossHairLeavesOutTheLinesOfTheFirstColumnAndRow) {
     Start(2, {"AA"});
-    GameSetUp::Fields(game).CoupEnCours = 3;
+    GameSetUp::SetHistoryCount(game, 3);
     struct Case {
         std::string column, row;
         int c, r;
@@ -168,8 +169,8 @@ TEST_F(HintTest, BeforeTheFirstMoveTheSquareTellsTheDirection) {
     for (const Case& c :
          {Case{0, "8", "D", 0, 1}, Case{0, "8", "H", 1, 0}, Case{0, "5", "H", 1, 0},
           Case{0, "3", "C", 1, 1}, Case{2, "8", "D", 0, 0}, Case{2, "8", "H", 1, 1}}) {
-        GameSetUp::Fields(game).CoupEnCours = c.coup;
-        GameSetUp::Display(game).HintMark.Vertical = c.before;
+        GameSetUp::SetHistoryCount(game, c.coup);
+        GameSetUp::SetHintVertical(game, c.before);
         game.SubPositionSolution(c.column, c.row);
         EXPECT_EQ(game.Display().HintMark.Vertical, c.after) << c.coup << " " << c.column << c.row;
     }
@@ -179,8 +180,8 @@ TEST_F(HintTest, TheDirectionTextIsTakenBeforeTheFirstMoveCorrection) {
     // A game opened with a letter on the board and no history line yet: the best move is AS
     // down from the centre, onto the S.
     Start(2, {"AS"});
-    GameSetUp::Fields(game).PlateauJeu->SubCase(7, 8, "s");
-    game.Fields().PlateauJeu->SubWordFirst(false);
+    GameSetUp::SetSquare(game, 7, 8, "s");
+    GameSetUp::SetFirstWordPlayed(game, true);
     Rack("a");
     game.CmdSolution_Click();
     ASSERT_EQ(effects.hints.size(), 1u);
@@ -194,9 +195,9 @@ TEST_F(HintTest, AHintCostsNothing) {
     for (const std::int32_t type : {0, 1, 2}) {
         Start(type, {"BOA", "BOL", "LOB", "ABOLIES"});
         effects.hints.clear();
-        GameSetUp::Fields(game).ScoreJoueur = 40;
-        GameSetUp::Fields(game).ScoreOrdi = 55;
-        GameSetUp::Fields(game).NbPasses = 2;
+        GameSetUp::SetPlayerScore(game, 40);
+        GameSetUp::SetComputerScore(game, 55);
+        GameSetUp::SetPasses(game, 2);
         const std::string history = game.Display().TxtHisto;
         const std::int16_t coup = game.Fields().CoupEnCours;
         const std::string tiles = Sorted(game.AllTiles());
@@ -226,9 +227,9 @@ TEST_F(HintTest, WithoutAMoveTheBoxSaysSoAndNothingElseChanges) {
     // No word at all, and only a word of jokers, worth nothing.
     for (const Case& c : {Case{{"ZZZZ"}, "kabe?"}, Case{{"AA"}, "??"}}) {
         Start(0, c.words);
-        GameSetUp::Fields(game).CompteSansSolution = 0;
+        GameSetUp::SetHintsWithoutMove(game, 0);
         Rack(c.rack);
-        GameSetUp::Fields(game).ScoreJoueur = 12;
+        GameSetUp::SetPlayerScore(game, 12);
         game.CmdSolution_Click();
         EXPECT_TRUE(effects.hints.empty()) << c.rack;
         EXPECT_EQ(effects.boardMessages, std::vector<std::string>{"Pas de solution possible."});
@@ -264,19 +265,19 @@ TEST_F(HintTest, TheSecondHintWithoutAMoveEndsTheGame) {
     };
     for (const Case& c : cases) {
         Start(c.type, {"ZZZZ"});
-        GameSetUp::Fields(game).CompteSansSolution = 0;
+        GameSetUp::SetHintsWithoutMove(game, 0);
         effects.sheets.clear();
         effects.sheetsShown = 0;
-        GameSetUp::Fields(game).ScoreJoueur = 150;
-        GameSetUp::Fields(game).ScoreOrdi = 180;
+        GameSetUp::SetPlayerScore(game, 150);
+        GameSetUp::SetComputerScore(game, 180);
         game.CmdSolution_Click();
         ASSERT_TRUE(effects.sheets.empty()) << c.type;
         // A tile laid meanwhile goes back to the rack before the count.
         DragToSquare(game, 1, 7, 7);
         ASSERT_TRUE(kGeometry.OnBoardSide(Tile(1).Left));
         Rack("k?");
-        GameSetUp::Fields(game).JetonsOrdi = "ES";
-        GameSetUp::Display(game).LblLettresUC.Caption = "ES";
+        GameSetUp::SetComputerRack(game, "ES");
+        GameSetUp::SetComputerRackShown(game, "ES");
         effects.boardMessages.clear();
         game.CmdSolution_Click();
         EXPECT_TRUE(effects.boardMessages.empty()) << "no box at the end";
@@ -302,7 +303,7 @@ TEST_F(HintTest, TheFailuresCountAcrossTheGamesOfOneWindow) {
     game.CmdSolution_Click();
     game.CmdArretBis_Click();
     game.CmdNew_Click();
-    GameSetUp::Fields(game).ScoreJoueur = 30;
+    GameSetUp::SetPlayerScore(game, 30);
     game.CmdSolution_Click();
     EXPECT_EQ(effects.boardMessages.size(), 1u);
     EXPECT_EQ(effects.sheets.size(), 1u) << "the second failure ends the new game";
@@ -405,7 +406,7 @@ TEST_F(HintTest, AHintPressedDuringTheComputersSearchDoesNothing) {
                     game.Fields().PlateauDupli && game.Fields().PlateauDupli->SubCherche();
                 if (pressed || !(searching || duplicate)) return;
                 pressed = true;
-                GameSetUp::Display(game).CmdSolution.Enabled = true;
+                GameSetUp::SetHintEnabled(game, true);
                 game.CmdSolution_Click();
                 EXPECT_NE(game.Display().LblIndic.Caption, "\r\nRecherche d'une solution...");
             },

@@ -232,8 +232,8 @@ protected:
 TEST_F(SavedGameTest, EachGameTypeComesBackWhole) {
     for (std::int32_t type : {0, 1, 2}) {
         Start(type);
-        GameSetUp::Fields(game).ScoreJoueur = -7;
-        GameSetUp::Display(game).TxtHisto = "01 BAS H8 12\r\n02 Le joueur passe son tour     0";
+        GameSetUp::SetPlayerScore(game, -7);
+        GameSetUp::SetHistory(game, "01 BAS H8 12\r\n02 Le joueur passe son tour     0");
         const SavedGameRecord saved = SavedGameValues(game, State());
         EXPECT_EQ(saved[0], std::to_string(type));
         if (type == 0) {

@@ -18,7 +18,7 @@ protected:
     void Start(std::int32_t type) {
         State().TypePartie = GameTypeOf(type);
         Load();
-        GameSetUp::Display(game).OptPioche = 3;
+        GameSetUp::SetBagOption(game, 3);
         game.CmdNew_Click();
         sounds.played.clear();
         messages.shown.clear();
@@ -40,7 +40,7 @@ TEST_F(TurnsTest, ATrainingPassAsksFirstAndEndsTheGame) {
     EXPECT_FALSE(game.Fields().JoueurAPasse);
     EXPECT_EQ(Tile(1).Left, kGeometry.SquareLeft(7)) << "the laid tile stays";
 
-    GameSetUp::Fields(game).ScoreJoueur = 212;
+    GameSetUp::SetPlayerScore(game, 212);
     messages.answers = {kAnswerYes};
     game.CmdSauterTr_Click();
     ASSERT_EQ(effects.sheets.size(), 1u);
@@ -108,13 +108,12 @@ TEST_F(TurnsTest, EachClassicRoundHasOneNumberThroughThePasses) {
 
 TEST_F(TurnsTest, TheFourthPassInARowBlocksTheGame) {
     Start(0);
-    GameSetUp::Fields(game).NbPasses = 3;
-    GameSetUp::Fields(game).ScoreJoueur = 150;
-    GameSetUp::Fields(game).ScoreOrdi = 180;
-    for (int i = 0; i < 7; ++i)
-        GameSetUp::Fields(game).JetonsJoueur[i].Tag = i == 0 ? "k" : i == 1 ? "?" : "";
-    GameSetUp::Fields(game).JetonsOrdi = "ES";
-    GameSetUp::Display(game).LblLettresUC.Caption = "ES";
+    GameSetUp::SetPasses(game, 3);
+    GameSetUp::SetPlayerScore(game, 150);
+    GameSetUp::SetComputerScore(game, 180);
+    GameSetUp::SetPlayerRack(game, {"k", "?"});
+    GameSetUp::SetComputerRack(game, "ES");
+    GameSetUp::SetComputerRackShown(game, "ES");
     game.CmdSauterTr_Click();
     ASSERT_EQ(effects.sheets.size(), 1u);
     const ScoreSheetView& sheet = effects.sheets[0];
@@ -160,7 +159,7 @@ TEST_F(TurnsTest, TheThinkTimeStandsStillWhileTilesAreChosen) {
 
 TEST_F(TurnsTest, StoppingAGame) {
     Start(2);
-    GameSetUp::Fields(game).CoupEnCours = 1;
+    GameSetUp::SetHistoryCount(game, 1);
     game.CmdArret_Click(); // one line: no question
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(
@@ -172,8 +171,8 @@ TEST_F(TurnsTest, StoppingAGame) {
         EXPECT_FALSE(tile.Visible);
 
     Start(2);
-    GameSetUp::Fields(game).CoupEnCours = 2;
-    GameSetUp::Fields(game).PartieModifiee = 1;
+    GameSetUp::SetHistoryCount(game, 2);
+    GameSetUp::SetModified(game, 1);
     messages.answers = {kAnswerNo};
     game.CmdArret_Click();
     ASSERT_EQ(messages.shown.size(), 1u);
@@ -184,7 +183,7 @@ TEST_F(TurnsTest, StoppingAGame) {
 
 TEST_F(TurnsTest, AfterNoToTheStopQuestionTheClassicGameGoesOn) {
     Start(0);
-    GameSetUp::Fields(game).CoupEnCours = 2;
+    GameSetUp::SetHistoryCount(game, 2);
     messages.answers = {kAnswerNo};
     game.CmdArret_Click();
     game.CmdSauterTr_Click();
@@ -340,8 +339,8 @@ TEST_F(TurnsTest, AGameThatIsOverAsksNothingAboutAbandoningIt) {
         SCOPED_TRACE(c.how);
         Start(c.type);
         // Two lines written: a running game would ask whether to abandon it.
-        GameSetUp::Fields(game).CoupEnCours = 2;
-        GameSetUp::Display(game).TxtHisto = "01 Le joueur passe son tour 0\r\n01 Ordinateur  la 2";
+        GameSetUp::SetHistoryCount(game, 2);
+        GameSetUp::SetHistory(game, "01 Le joueur passe son tour 0\r\n01 Ordinateur  la 2");
         messages.answers = {kAnswerYes};
         if (c.type == 2)
             game.CmdSauterTr_Click();
@@ -372,7 +371,7 @@ TEST_F(TurnsTest, EveryEndOfTheTurnPutsTheHeldTileBackAndIgnoresTheMouseAfterwar
     const auto validate = [](Game& game, VirtualTime&) { game.CmdValider_Click(); };
     const auto stop = [](Game& game, VirtualTime&) { game.CmdArretBis_Click(); };
     const auto newGame = [](Game& game, VirtualTime&) {
-        GameSetUp::Display(game).OptPioche = 3;
+        GameSetUp::SetBagOption(game, 3);
         game.CmdNew_Click();
     };
     // A run-out's pass and a pass send the laid tiles back; a validation takes BOA off the rack

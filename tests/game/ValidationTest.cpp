@@ -56,7 +56,7 @@ TEST_F(ValidationTest, ATrainingGameIsPlayedByValidationsToItsEnd) {
     State().Dictionnaire = std::make_shared<ClsDico>();
     State().Dictionnaire->DictionaryOrg();
     draws.seeded = true;
-    GameSetUp::Display(game).OptPioche = 1; // 18 tiles, no joker
+    GameSetUp::SetBagOption(game, 1); // 18 tiles, no joker
     game.CmdNew_Click();
     const std::string tiles = Sorted("MAEEENSSEIUETARECS");
     int score = 0, turns = 0;
@@ -102,7 +102,7 @@ TEST_F(ValidationTest, ACarrelixIsCheeredAndTimeRunningOutInItsBoxPassesNothing)
     State().AffichMessage = "Oui";
     State().ChronoPartie = "yes";
     State().Chronometrage = 30;
-    GameSetUp::Display(game).OptPioche = 3; // the rack: a b o l i e ?
+    GameSetUp::SetBagOption(game, 3); // the rack: a b o l i e ?
     game.CmdNew_Click();
     messages.shown.clear();
     time.Advance(29'000);
@@ -154,9 +154,9 @@ TEST_F(ValidationTest, TheRackPlacesTheBagCouldNotFillLayNoCarrelix) {
 
 TEST_F(ValidationTest, AScoreStopsWhereASavedGameCanKeepIt) {
     LoadFixtureDictionary(resources, {"BOA"});
-    GameSetUp::Display(game).OptPioche = 3;
+    GameSetUp::SetBagOption(game, 3);
     game.CmdNew_Click();
-    GameSetUp::Fields(game).ScoreJoueur = kMaxScore - 4;
+    GameSetUp::SetPlayerScore(game, kMaxScore - 4);
     Lay({"boa", "H8", 10});
     game.CmdValider_Click();
     EXPECT_EQ(game.Fields().ScoreJoueur, kMaxScore);
@@ -166,7 +166,7 @@ TEST_F(ValidationTest, AScoreStopsWhereASavedGameCanKeepIt) {
 
 TEST_F(ValidationTest, AProposalNoLongerLegalChangesNothing) {
     game.CmdNew_Click();
-    GameSetUp::Display(game).CmdValider.Enabled = true; // left enabled, with nothing on the board
+    GameSetUp::SetValidateEnabled(game, true); // left enabled, with nothing on the board
     game.CmdValider_Click();
     EXPECT_TRUE(game.Display().TxtHisto.empty());
     EXPECT_EQ(game.Fields().PartieModifiee, 0);
@@ -180,7 +180,7 @@ TEST_F(ValidationTest, AProposalNoLongerLegalChangesNothing) {
 TEST_F(ValidationTest, InAClassicGameTheComputerAnswers) {
     LoadFixtureDictionary(resources, {"BOA", "BOAS", "AB", "BA", "BOL", "LOB"});
     State().TypePartie = GameType::Classique;
-    GameSetUp::Display(game).OptPioche = 3;
+    GameSetUp::SetBagOption(game, 3);
     game.CmdNew_Click(); // the player first: rack a b o l i e ?
     Lay({"boa", "H8", 10});
     game.CmdValider_Click();
@@ -196,7 +196,7 @@ TEST_F(ValidationTest, InAClassicGameTheComputerAnswers) {
 TEST_F(ValidationTest, AValidatedMoveBringsTheHistoryBackIntoView) {
     LoadFixtureDictionary(resources, {"BOA", "BOAS", "AB", "BA", "BOL", "LOB"});
     State().TypePartie = GameType::Classique;
-    GameSetUp::Display(game).OptPioche = 3;
+    GameSetUp::SetBagOption(game, 3);
     game.CmdNew_Click();
     game.CmdPlus_Click(5);
     Lay({"boa", "H8", 10});
@@ -212,17 +212,13 @@ TEST_F(ValidationTest, APlayerWhoGoesOutGainsTheComputersLetters) {
     State().TypePartie = GameType::Classique;
     game.CmdNew_Click();
     // The last turn: the bag is empty, the player holds s, the computer K, E and a joker.
-    game.Fields().PlateauJeu->SubCaserWord({"boa", "H8", 0});
-    game.Fields().PlateauJeu->SubWordFirst(false);
-    GameSetUp::Fields(game).Pioche.clear();
-    GameSetUp::Fields(game).JetonsOrdi = "KE?";
-    GameSetUp::Display(game).LblLettresUC.Caption = "KE?";
-    GameSetUp::Fields(game).ScoreJoueur = 250;
-    GameSetUp::Fields(game).ScoreOrdi = 200;
-    for (int i = 0; i < 7; ++i) {
-        GameSetUp::Fields(game).JetonsJoueur[i].Tag = i == 0 ? "s" : "";
-        GameSetUp::Fields(game).JetonsPoses[i] = i == 0 ? RackPlace{"s", 0} : RackPlace{};
-    }
+    GameSetUp::LayWord(game, {"boa", "H8", 0});
+    GameSetUp::SetBag(game, "");
+    GameSetUp::SetComputerRack(game, "KE?");
+    GameSetUp::SetComputerRackShown(game, "KE?");
+    GameSetUp::SetPlayerScore(game, 250);
+    GameSetUp::SetComputerScore(game, 200);
+    GameSetUp::SetPlayerRack(game, {"s"});
     Lay({"boas", "H8", 6});
     game.CmdValider_Click();
     ASSERT_EQ(effects.sheets.size(), 1u);
