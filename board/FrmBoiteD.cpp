@@ -64,8 +64,7 @@ void FrmBoiteD::Open(QWidget* board, const std::function<void()>& fill, bool tim
     window->ensurePolished();
     window->setFixedSize(kWidth, window->heightForWidth(kWidth));
     // Centred across, a quarter of the way down.
-    MoveTwips(window, CentredTwips(ScreenWidthTwips(), WindowWidthTwips(window)),
-              (ScreenHeightTwips() - WindowHeightTwips(window)) / 4);
+    PlaceAcrossCentre(window, (ScreenHeightTwips() - WindowHeightTwips(window)) / 4);
     // The clock of an untimed game never runs out.
     if (timed) timer_->Start(kWatchMs);
     RunModal(*static_cast<QDialog*>(window));

@@ -226,8 +226,7 @@ QWidget* FrmBest::BuildControls() {
 
 void FrmBest::FormLoad() {
     QWidget* window = Widget();
-    MoveTwips(window, CentredTwips(ScreenWidthTwips(), WindowWidthTwips(window)),
-              CentredTwips(ScreenHeightTwips(), WindowHeightTwips(window)));
+    PlaceCentred(window);
     for (int t = 0; t < kBestScoreTables; ++t)
         timLoad_[t] = CurrentScheduler().NewTimer(false, [this, t] { TimLoad_Timer(t); });
     timLigne_ = CurrentScheduler().NewTimer(true, [this] { TimLigne_Timer(); });

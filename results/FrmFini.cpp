@@ -152,8 +152,7 @@ QWidget* FrmFini::BuildControls() {
 
 void FrmFini::FormLoad() {
     QWidget* window = Widget();
-    MoveTwips(window, CentredTwips(ScreenWidthTwips(), WindowWidthTwips(window)),
-              CentredTwips(ScreenHeightTwips(), WindowHeightTwips(window)));
+    PlaceCentred(window);
     const QPixmap background = ResourcePicture("BITMAP", 102);
     if (!background.isNull())
         ui_->ImgFond->setPixmap(background.scaled(ui_->ImgFond->size(), Qt::IgnoreAspectRatio,

@@ -85,8 +85,7 @@ QWidget* FrmAide::BuildControls() {
 
 void FrmAide::FormLoad() {
     QWidget* window = Widget();
-    MoveTwips(window, CentredTwips(ScreenWidthTwips(), WindowWidthTwips(window)),
-              CentredTwips(ScreenHeightTwips(), WindowHeightTwips(window)));
+    PlaceCentred(window);
     ui_->TxtAide->setHtml(HelpDocument());
     ui_->TxtAide->setFocus();
 }

@@ -85,8 +85,7 @@ QWidget* FrmMailAmi::BuildControls() {
 void FrmMailAmi::FormLoad() {
     const std::string& br = State().SautLigne;
     QWidget* window = Widget();
-    MoveTwips(window, CentredTwips(ScreenWidthTwips(), WindowWidthTwips(window)),
-              CentredTwips(ScreenHeightTwips(), WindowHeightTwips(window)));
+    PlaceCentred(window);
     ui_->Lbl0->setText(ShownText("Vous trouvez ce jeu sympathique et distrayant," + br +
                                  "et vous voulez le faire connaitre à un ou une amie." + br +
                                  "Remplissez ce formulaire puis cliquez sur ''Envoyer''."));

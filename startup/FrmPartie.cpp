@@ -241,8 +241,7 @@ QWidget* FrmPartie::BuildControls() {
 void FrmPartie::FormLoad() {
     ProgramState& s = State();
     QWidget* window = Widget();
-    MoveTwips(window, CentredTwips(ScreenWidthTwips(), WindowWidthTwips(window)),
-              CentredTwips(ScreenHeightTwips(), WindowHeightTwips(window)));
+    PlaceCentred(window);
     {
         // The rules run once below, also when the text does not change.
         const QSignalBlocker quiet(ui_->TxtNom);

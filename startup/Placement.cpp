@@ -18,6 +18,10 @@ void PlaceAcrossCentre(QWidget* window, int topTwips) {
     MoveTwips(window, CentredTwips(ScreenWidthTwips(), WindowWidthTwips(window)), topTwips);
 }
 
+void PlaceCentred(QWidget* window) {
+    PlaceAcrossCentre(window, CentredTwips(ScreenHeightTwips(), WindowHeightTwips(window)));
+}
+
 int WindowWidthTwips(const QWidget* window) {
     return PixelsToTwips(window->width());
 }

@@ -11,6 +11,8 @@ int UpperThirdTopTwips(int screenTwips, int windowTwips, int raiseTwips);
 
 // Moves a top-level window, centred across, its top at `topTwips`.
 void PlaceAcrossCentre(QWidget* window, int topTwips);
+// Moves a top-level window to the centre of the screen.
+void PlaceCentred(QWidget* window);
 // The window's size and the screen's, in twips.
 int WindowWidthTwips(const QWidget* window);
 int WindowHeightTwips(const QWidget* window);

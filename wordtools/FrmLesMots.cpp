@@ -188,8 +188,7 @@ void FrmLesMots::FormLoad() {
     ++loads_;
     QWidget* window = Widget();
     window->resize(kWindowWidth, kWindowHeight);
-    MoveTwips(window, CentredTwips(ScreenWidthTwips(), WindowWidthTwips(window)),
-              CentredTwips(ScreenHeightTwips(), WindowHeightTwips(window)));
+    PlaceCentred(window);
     ModeFiltre = 0;
     EnChargement = 1;
     ExprMots.SubDico(State().Dictionnaire);

@@ -182,8 +182,7 @@ QWidget* FrmListMots::BuildControls() {
 void FrmListMots::FormLoad() {
     QWidget* window = Widget();
     window->resize(kWindowWidth, kWindowHeight);
-    MoveTwips(window, CentredTwips(ScreenWidthTwips(), WindowWidthTwips(window)),
-              (ScreenHeightTwips() - WindowHeightTwips(window)) / 3);
+    PlaceAcrossCentre(window, (ScreenHeightTwips() - WindowHeightTwips(window)) / 3);
     State().ListMotsOuvert = 1;
     timDeb_ = CurrentScheduler().NewTimer(false, [this] { TimDeb_Timer(); });
     timDeb_->Start(kShowDelayMs);
