@@ -32,6 +32,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -62,7 +63,10 @@ const char* dialogShot = nullptr;
 std::string jokerLetter;
 
 void RunDialog(QDialog& dialog) {
+    // A box that answers itself (the joker prompt) may be deleted while it is waited for.
+    const QPointer<QDialog> open(&dialog);
     QCoreApplication::processEvents();
+    if (!open) return;
     if (dialogShot) Save(&dialog, dialogShot);
     dialogShot = nullptr;
     if (auto* letter = dialog.findChild<QLineEdit*>(); letter && !jokerLetter.empty()) {
@@ -72,7 +76,7 @@ void RunDialog(QDialog& dialog) {
         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QCoreApplication::sendEvent(&dialog, &escape);
     }
-    RunUntil([&] { return !dialog.isVisible(); });
+    RunUntil([&] { return !open || !open->isVisible(); });
 }
 
 // Opens the board window on a new game of `type`, `premierTour` saying who begins.
