@@ -50,7 +50,6 @@ void Game::SubOrdiJoue() {
     if (found == 0) {
         effects_.DrawGrille(*board);
         if (Pioche.size() < kExchangeBag) {
-            OrdiAPasse = true;
             SubHistorique("OrdiPasse", ClsWord{});
             ShowBoardMessage("L' ordinateur  passe  son  tour.");
             if (board != PlateauJeu || Stopped()) return;
@@ -61,13 +60,11 @@ void Game::SubOrdiJoue() {
         } else {
             SubOrdiChange();
             NbPasses = 0;
-            OrdiAPasse = false;
         }
     } else if (weak) {
         // A weak word is not worth playing while the bag can renew the rack.
         SubOrdiChange();
         NbPasses = 0;
-        OrdiAPasse = false;
     } else {
         LayComputerMove(*move);
     }
@@ -98,7 +95,6 @@ void Game::ComputerOut() {
 void Game::LayComputerMove(const ClsWord& move) {
     ClsPlateau& board = *PlateauJeu;
     NbPasses = 0;
-    OrdiAPasse = false;
     board.SubWordFirst(false);
     effects_.DrawGrille(board);
     effects_.SubDessineMot(move, board);

@@ -144,6 +144,12 @@ int Game::PlaceOf(int tile) const {
     return -1;
 }
 
+void Game::RemoveTile(int tile) {
+    JetonsJoueur[tile] = {};
+    if (const int place = PlaceOf(tile); place >= 0) JetonsPoses[place] = {};
+    ShowTile(tile);
+}
+
 void Game::ShowTile(int index) {
     assert(IsRackIndex(index));
     if (!IsRackIndex(index)) return;

@@ -50,12 +50,10 @@ void Game::CmdChange_Click() {
     for (std::string index; std::getline(indexes, index, ',');) {
         if (index.empty() || index.size() > 1 || index[0] < '0' || index[0] > '6') continue;
         const int t = index[0] - '0';
-        PlayerTile& tile = JetonsJoueur[t];
+        const PlayerTile& tile = JetonsJoueur[t];
         if (tile.Tag.empty()) continue;
         letters += AsciiUpper(tile.Tag[0]);
-        tile = {};
-        if (const int place = PlaceOf(t); place >= 0) JetonsPoses[place] = {};
-        ShowTile(t);
+        RemoveTile(t);
     }
     for (const char c : letters)
         ReturnToBag(Pioche, c);

@@ -109,7 +109,7 @@ std::string Game::AllTiles() const {
 
 TileCheckReport Game::TileCheck(const std::string& br) const {
     std::vector<std::string> rack;
-    for (const TileView& tile : display.PicGamer)
+    for (const PlayerTile& tile : JetonsJoueur)
         rack.push_back(tile.Tag);
     return CheckTiles(PlateauJeu.get(), rack, display.LblLettresUC.Caption, Pioche, br);
 }

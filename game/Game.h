@@ -220,6 +220,8 @@ private:
     int PlaceOf(int tile) const;
     // The picture of `tile` shows its record: its tag, and its square or rack place.
     void ShowTile(int tile);
+    // `tile` leaves the game's hands: its record and the rack place holding it are emptied.
+    void RemoveTile(int tile);
     void BackToRack(int tile, int place);
     // The tile held goes back where it was grabbed, and no tile is held any more.
     void CancelDrag();

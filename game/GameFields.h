@@ -37,8 +37,7 @@ struct GameFields {
     int NbTirages = 0;
     std::uint8_t DemiTour = 1;
     bool OrdiAChange = false;
-    // Whether the computer's last turn, and the player's, was a pass.
-    bool OrdiAPasse = false;
+    // Whether the player's last turn was a pass.
     bool JoueurAPasse = false;
     bool PartieArretee = false;
     std::uint8_t HorlogeAffichee = 0;

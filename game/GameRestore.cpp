@@ -26,7 +26,7 @@ void Game::RestoreSavedGame(const SavedGame& saved, const std::string& name) {
     timChrono_->Stop();
     display.CmdGame.Visible = false;
     display.CmdArret.Visible = true;
-    JoueurAPasse = OrdiAPasse = false;
+    JoueurAPasse = false;
     NbPasses = 0;
     QuiJoue = 1;
     display.LblNomJ.Caption = s.NomJoueur;

@@ -43,7 +43,7 @@ void Game::CmdNew_Click() {
     NbTirages = 1;
     display.LblTirage.Caption = "01";
     DemiTour = 1;
-    JoueurAPasse = OrdiAPasse = false;
+    JoueurAPasse = false;
     s.PartieTerminee = false;
     CoupEnCours = 0;
     s.PartieFinie = 0;

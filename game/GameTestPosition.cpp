@@ -36,10 +36,7 @@ void Game::SetUpForTest(const TestPosition& p, TestKey) {
                                          ? RackPlace{}
                                          : RackPlace{letter, static_cast<std::int16_t>(tile)};
         }
-    if (p.takenTile && IsTile(*p.takenTile)) {
-        JetonsJoueur[*p.takenTile] = {};
-        if (const int place = PlaceOf(*p.takenTile); place >= 0) JetonsPoses[place] = {};
-    }
+    if (p.takenTile && IsTile(*p.takenTile)) RemoveTile(*p.takenTile);
     // The pictures show the rack set up, as after a handler.
     if (p.rack || p.tileLetters || p.takenTile)
         for (int tile = 0; tile < kRackSize; ++tile)

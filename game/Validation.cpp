@@ -148,8 +148,7 @@ void Game::TakeLaidTilesOff(const ClsWord& move) {
             at.across ? Square{at.column + k, at.row} : Square{at.column, at.row + k};
         for (int i = 0; i < kRackSize; ++i)
             if (JetonsJoueur[i].OnBoard() && JetonsJoueur[i].Laid == square) {
-                JetonsJoueur[i] = {};
-                ShowTile(i);
+                RemoveTile(i);
                 break;
             }
     }

@@ -96,8 +96,7 @@ int ChosenRow(const QListWidget* list) {
 void RunSavedGameBox(QDialog& box) {
     box.adjustSize();
     box.setFixedSize(box.size());
-    MoveTwips(&box, CentredTwips(ScreenWidthTwips(), WindowWidthTwips(&box)),
-              CentredTwips(ScreenHeightTwips(), WindowHeightTwips(&box)));
+    PlaceCentred(&box);
     RunModal(box);
 }
 
