@@ -14,7 +14,8 @@ std::string InternalErrorText(int number, const Failure& failure);
 int InternalErrorBoxCode(int number);
 
 // Composes the report in `State().Message`, shows it, stores the answer in `State().Reponse`
-// and ends the program for 101 and 124.
+// and ends the program for 101 and 124. A write refused by a store that keeps nothing
+// (`SettingsNotKept`) is not reported: the player was told so once, at the start.
 void ReportInternalError(int number, const Failure& failure);
 // The search stack's fatal report, which names no failure.
 [[noreturn]] void ReportStackFailure();

@@ -23,3 +23,10 @@ private:
     int code_;
     std::string description_;
 };
+
+// A write refused because the player was told when the game started that nothing would be kept:
+// the internal error report does not tell it again.
+class SettingsNotKept : public Failure {
+public:
+    SettingsNotKept() : Failure(Failure::SettingsWrite()) {}
+};

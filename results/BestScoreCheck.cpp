@@ -45,9 +45,6 @@ void CheckNewScore(GameType typePartie, const std::string& playerName, int final
         if (MsgBox(kBoxYesNo + kBoxInformation) != kAnswerYes) return;
         Settings().SaveSetting(section, NextBestScoreKey(entries),
                                BestScoreRecord(score, playerName, Now()));
-    } catch (const SettingsNotKept&) {
-        // The player was told that nothing would be kept.
-        return;
     } catch (const Failure& failure) {
         // Nothing was recorded and no window opens: `EtatMeilleurs` stays as it was, so that
         // the board window's move clock goes on counting.

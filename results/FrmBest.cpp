@@ -285,7 +285,6 @@ void FrmBest::TimLoad_Timer(int table) {
                 list->addItem(QString::fromStdString(line));
             if (table == newScoreTable_) rank_ = RankOfScore(lines, State().NouveauScore);
             Settings().DeleteSettings(section, KeysToTrim(entries));
-        } catch (const SettingsNotKept&) {
         } catch (const Failure& failure) {
             ReportInternalError(128, failure);
         }
@@ -341,7 +340,6 @@ void FrmBest::CmdEff_Click() {
     counts_[table] = 0;
     try {
         Settings().DeleteSection(BestScoreSection(table));
-    } catch (const SettingsNotKept&) {
     } catch (const Failure& failure) {
         ReportInternalError(114, failure);
     }

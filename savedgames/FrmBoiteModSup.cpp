@@ -64,8 +64,6 @@ void FrmBoiteModSup::CmdSup_Click() {
     if (MsgBox(kBoxYesNo) != kAnswerYes) return;
     try {
         DeleteSavedGame(chosen_);
-    } catch (const SettingsNotKept&) {
-        return;
     } catch (const Failure& failure) {
         ReportInternalError(kReportNumber, failure);
         return;

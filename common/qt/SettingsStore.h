@@ -19,13 +19,6 @@ struct SettingsChange {
     std::optional<std::string> value; // none: deleted
 };
 
-// A write refused because the player was told when the game started that nothing would be kept:
-// it is not reported again.
-class SettingsNotKept : public Failure {
-public:
-    SettingsNotKept() : Failure(Failure::SettingsWrite()) {}
-};
-
 // The per-user settings store of application "QXvane", an INI file. Sections and keys are
 // taken literally: "Scores\Classique" is one flat section, distinct from "Scores". Every
 // value is text. Each write is one whole, checked rewrite of the file that reaches the disk
