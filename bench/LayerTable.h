@@ -58,10 +58,7 @@ private:
         {6, 6, 691, 691}, {706, 118, 325, 52}, {0, 0, 1036, 735}, 46, 46};
 
     // The window's own boxes give up in the last seconds of a timed move.
-    bool RunOut() const {
-        const std::string& crono = game_.Display().LblCrono.Caption;
-        return State().Timed() && (crono == "00:02" || crono == "00:01" || crono == "00:00");
-    }
+    bool RunOut() const { return State().Timed() && game_.Display().CronoSeconds <= 2; }
 
     void Refresh() override {}
     void ClearBoard() override {}

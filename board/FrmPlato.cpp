@@ -291,8 +291,8 @@ void FrmPlato::FormLoad() {
     ProgramState& s = State();
     QWidget* window = Widget();
     if (layout_ == &kDesignLayout) {
-        MoveTwips(
-            window, CentredTwips(ScreenWidthTwips(), WindowWidthTwips(window)),
+        PlaceAcrossCentre(
+            window,
             s.EcranReduit == 1 ? 0 : CentredTwips(ScreenHeightTwips(), WindowHeightTwips(window)));
     } else {
         // A small screen: centred across the free area, at its top.
@@ -535,9 +535,8 @@ QRegion FrmPlato::Render() {
             add(ui_.get()->*control);
         }
     };
-    const QString definition = ui_->LblDef->text();
     applyChanged(kLabels);
-    if (ui_->LblDef->text() != definition)
+    if (changed(&BoardDisplay::LblDef))
         FitWrappedText(ui_->LblDef, kDefinitionPoints, kSmallestDefinitionPoints);
     applyChanged(kButtons);
     applyChanged(kPictureButtons);
@@ -545,9 +544,11 @@ QRegion FrmPlato::Render() {
         ui_->Plateau1->SetHintMark(d.HintMark);
         add(ui_->Plateau1);
     }
-    RenderSidePanel();
+    PassOnLookUpNotes();
     if (changed(&BoardDisplay::PicPlus))
         for (int k = 0; k < 5; ++k) {
+            ui_->CmdPlus[k]->setEnabled(d.PicPlus != k + 1);
+            ui_->PicPlus[k]->setVisible(d.PicPlus == k + 1);
             add(ui_->CmdPlus[k]);
             add(ui_->PicPlus[k]);
         }

@@ -181,7 +181,8 @@ private:
     void BuildSidePanel(QWidget* window, FrmPlatoControls& ui);
     void BuildToolsFrame(QWidget* window, FrmPlatoControls& ui);
     void LoadToolsFrame();
-    void RenderSidePanel();
+    // Hands the look-up panel what the game's own look-ups wrote for it, once.
+    void PassOnLookUpNotes();
     void RenderToolsFrame();
     // Runs a web button: the focus to `Foc`, then `address` opened by the desktop, or the help
     // window at `helpSection` when the address is not set.

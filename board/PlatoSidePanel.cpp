@@ -128,12 +128,7 @@ void FrmPlato::BuildSidePanel(QWidget* window, FrmPlatoControls& ui) {
     ui.PicPlus = {history, definition, web, lists, links};
 }
 
-void FrmPlato::RenderSidePanel() {
-    const BoardDisplay& d = game_.Display();
-    for (int k = 0; k < 5; ++k) {
-        ui_->CmdPlus[k]->setEnabled(d.PicPlus != k + 1);
-        ui_->PicPlus[k]->setVisible(d.PicPlus == k + 1);
-    }
+void FrmPlato::PassOnLookUpNotes() {
     // What the game's own look-ups wrote for the look-up panel goes there once.
     LookUpPanel& lookUp = *ui_->LookUp;
     const Game::LookUpNotes notes = game_.TakeLookUpNotes();
