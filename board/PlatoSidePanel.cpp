@@ -6,6 +6,7 @@
 #include "common/Failure.h"
 #include "common/ProgramState.h"
 #include "common/qt/HiddenSettings.h"
+#include "common/qt/PlainText.h"
 #include "common/qt/SettingsStore.h"
 #include "results/FrmBest.h"
 #include "results/ResultsWindows.h"
@@ -73,10 +74,7 @@ void FrmPlato::BuildSidePanel(QWidget* window, FrmPlatoControls& ui) {
     ui.TxtHisto->setReadOnly(true);
     ui.TxtHisto->setFocusPolicy(Qt::NoFocus);
     ui.TxtHisto->setLineWrapMode(QPlainTextEdit::NoWrap);
-    QFont fixed(QStringLiteral("DejaVu Sans Mono"));
-    fixed.setStyleHint(QFont::Monospace);
-    fixed.setPointSize(8);
-    ui.TxtHisto->setFont(fixed);
+    ui.TxtHisto->setFont(FixedFont(8));
 
     ui.LookUp = new LookUpPanel(window, [this](const std::string& caption) {
         game_.ShowDefinition(caption);

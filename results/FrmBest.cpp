@@ -6,6 +6,7 @@
 #include "common/qt/FormDialog.h"
 #include "common/qt/MousePointer.h"
 #include "common/qt/OffAreaButton.h"
+#include "common/qt/PlainText.h"
 #include "common/qt/SettingsStore.h"
 #include "common/qt/Twips.h"
 #include "common/qt/WindowEnabled.h"
@@ -30,7 +31,6 @@ constexpr int kHeaderHeight = 20;
 // A list line holds 49 characters with a name of up to 17.
 constexpr int kLineCharacters = 50;
 
-const QString kListFont = QStringLiteral("DejaVu Sans Mono");
 constexpr int kListPointSize = 10;
 
 // Each table's button and the tint of its list.
@@ -59,10 +59,7 @@ const char* const kHelp[] = {"", "",
                              "", "  sélectionnez un type de partie."};
 
 QFont ListFont() {
-    QFont font(kListFont);
-    font.setStyleHint(QFont::Monospace);
-    font.setPointSize(kListPointSize);
-    return font;
+    return FixedFont(kListPointSize);
 }
 
 QListWidget* NewList(QWidget* window, const QColor& tint) {

@@ -52,15 +52,12 @@ QPlainTextEdit* WordColumn(std::size_t length) {
     column->setLineWrapMode(QPlainTextEdit::NoWrap);
     column->setTabChangesFocus(true);
     column->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QFont font(QStringLiteral("DejaVu Sans Mono"));
-    font.setStyleHint(QFont::Monospace);
-    font.setPointSize(column->font().pointSize());
-    column->setFont(font);
+    column->setFont(FixedFont(column->font().pointSize()));
     const QString longest(static_cast<int>(length + 1 + kMaxJokers), QLatin1Char('W'));
     const int margins = 2 * static_cast<int>(std::ceil(column->document()->documentMargin())) +
                         2 * column->frameWidth() +
                         column->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    column->setMinimumWidth(QFontMetrics(font).horizontalAdvance(longest) + margins);
+    column->setMinimumWidth(QFontMetrics(column->font()).horizontalAdvance(longest) + margins);
     return column;
 }
 

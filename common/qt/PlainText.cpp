@@ -1,5 +1,6 @@
 #include "common/qt/PlainText.h"
 
+#include <QFont>
 #include <QLabel>
 #include <QString>
 
@@ -11,4 +12,11 @@ QLabel* PlainLabel(const QString& text) {
     auto* label = new QLabel(text);
     label->setTextFormat(Qt::PlainText);
     return label;
+}
+
+QFont FixedFont(int pointSize) {
+    QFont font(QStringLiteral("DejaVu Sans Mono"));
+    font.setStyleHint(QFont::Monospace);
+    font.setPointSize(pointSize);
+    return font;
 }

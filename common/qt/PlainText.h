@@ -2,6 +2,7 @@
 
 #include <string>
 
+class QFont;
 class QLabel;
 class QString;
 
@@ -9,3 +10,5 @@ class QString;
 QString ShownText(const std::string& text);
 // A label that shows its text as it is, never as markup: words and definitions may hold "<".
 QLabel* PlainLabel(const QString& text);
+// The font of letters of one width that lists and columns of words are shown in.
+QFont FixedFont(int pointSize);
