@@ -1,6 +1,8 @@
 #pragma once
 
+#include "board/BoardWindows.h"
 #include "common/ProgramState.h"
+#include "common/Random.h"
 #include "common/Resources.h"
 #include "common/TextLines.h"
 #include "common/qt/HiddenSettings.h"
@@ -8,7 +10,12 @@
 #include "game/DictionaryFacts.h"
 #include "lexicon/ClsDico.h"
 #include "startup/FrmPlatoLoader.h"
+#include "startup/StartupWindows.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QWidget>
+#include <functional>
 #include <memory>
 
 // The program's state as the board window finds it after start-up, with the program's own data
@@ -34,4 +41,35 @@ inline void SetUpBoardProgram() {
     KeepDictionary(s, std::move(dico));
     SetFrmPlatoLoader([] {});
     SetScreenPixels(kBoardProgramScreen);
+}
+
+// Lets the windows' timers run until `done`, for at most five seconds.
+inline bool RunUntil(const std::function<bool()>& done) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+// Opens the board window on a new game of `type`, `premierTour` saying who begins, on the
+// tools' fixed draws.
+inline FrmPlato& OpenBoard(GameType type, std::int32_t premierTour) {
+    ProgramState& s = State();
+    s.TypePartie = type;
+    s.PremierTour = premierTour;
+    s.OuvrirPartie = 0;
+    Randomize(20261212);
+    FrmPlato& board = Board().FrmPlato;
+    board.Load();
+    RunUntil([&] { return board.Widget()->isVisible(); });
+    return board;
+}
+
+// Closes the board window without a question, and the new-game dialog it opens.
+inline void CloseBoard() {
+    FrmPlato& board = Board().FrmPlato;
+    board.NouvellePartieDemandee = true;
+    board.Unload();
+    Windows().FrmPartie.Unload();
 }

@@ -113,20 +113,9 @@ Figures MeasureBoard(const Options& options) {
     s.SetTimed(options.timed);
     // The move time lasts beyond the measure: no run-out, no blinking.
     s.Chronometrage = options.seconds + 600;
-    s.TypePartie = GameType::Classique;
-    s.PremierTour = 1;
-    s.OuvrirPartie = 0;
-    Randomize(20261212);
-    FrmPlato& board = Board().FrmPlato;
-    board.Load();
-    QElapsedTimer opening;
-    opening.start();
-    while (!board.Widget()->isVisible() && opening.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    FrmPlato& board = OpenBoard(GameType::Classique, 1);
     const Figures figures = Measure(board.Widget(), options.seconds);
-    board.NouvellePartieDemandee = true;
-    board.Unload();
-    Windows().FrmPartie.Unload();
+    CloseBoard();
     return figures;
 }
 

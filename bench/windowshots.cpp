@@ -43,15 +43,6 @@ namespace {
 QDir out;
 bool ok = true;
 
-// Lets the windows' timers run until `done`, for at most five seconds.
-bool RunUntil(const std::function<bool()>& done) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
-
 void Save(QWidget* window, const char* name) {
     const bool saved = window->grab().save(out.filePath(QString::fromUtf8(name)));
     std::printf("%s %s\n", saved ? "wrote" : "FAILED", name);
@@ -79,34 +70,14 @@ void RunDialog(QDialog& dialog) {
     RunUntil([&] { return !open || !open->isVisible(); });
 }
 
-// Opens the board window on a new game of `type`, `premierTour` saying who begins.
-FrmPlato& OpenBoard(std::int32_t type, std::int32_t premierTour) {
-    ProgramState& s = State();
-    s.TypePartie = GameTypeOf(type);
-    s.PremierTour = premierTour;
-    s.OuvrirPartie = 0;
-    Randomize(20261212);
-    FrmPlato& board = Board().FrmPlato;
-    board.Load();
-    RunUntil([&] { return board.Widget()->isVisible(); });
-    return board;
-}
-
-void CloseBoard() {
-    FrmPlato& board = Board().FrmPlato;
-    board.NouvellePartieDemandee = true;
-    board.Unload();
-    Windows().FrmPartie.Unload();
-}
-
-void ShootBoard(std::int32_t type, std::int32_t premierTour, const char* name) {
+void ShootBoard(GameType type, std::int32_t premierTour, const char* name) {
     Save(OpenBoard(type, premierTour).Widget(), name);
     CloseBoard();
 }
 
 // A training game with a three-tile word laid on the board and its points shown.
 void ShootProposal() {
-    FrmPlato& board = OpenBoard(2, 1);
+    FrmPlato& board = OpenBoard(GameType::Entrainement, 1);
     Game& game = board.Partie();
     ClsPlateau copy(State().Dictionnaire, State().ValeurLettre);
     copy.SetSquares(game.Fields().PlateauJeu->Squares());
@@ -127,7 +98,7 @@ void ShootProposal() {
 
 // `turns` turns of each side of a classic game, the player laying the best word.
 FrmPlato& OpenMidgame(int turns = 10) {
-    FrmPlato& board = OpenBoard(0, 1);
+    FrmPlato& board = OpenBoard(GameType::Classique, 1);
     Game& game = board.Partie();
     for (int turn = 0; turn < turns && !State().PartieTerminee; ++turn) {
         const std::optional<ClsWord> move = PlatoRobot::Choose(game, State().Dictionnaire, 5);
@@ -158,7 +129,7 @@ void ShootLowTime() {
     ProgramState& s = State();
     const std::int32_t thinking = s.Chronometrage;
     s.Chronometrage = 15;
-    FrmPlato& board = OpenBoard(2, 1);
+    FrmPlato& board = OpenBoard(GameType::Entrainement, 1);
     if (!board.Ui()->LblCrono->isVisible())
         RunUntil([&] { return board.Ui()->LblCrono->isVisible(); });
     Save(board.Widget(), "board-lowtime.png");
@@ -207,13 +178,13 @@ void ShootSidePanel() {
     CloseBoard();
 
     State().Sesame = State().MotAcces = kDefaultMotAcces;
-    Save(OpenBoard(0, 2).Widget(), "tools.png");
+    Save(OpenBoard(GameType::Classique, 2).Widget(), "tools.png");
     CloseBoard();
     State().Sesame.clear();
 }
 
 void ShootDialogs() {
-    FrmPlato& board = OpenBoard(2, 1);
+    FrmPlato& board = OpenBoard(GameType::Entrainement, 1);
     const auto secondsLeft = [] { return std::int64_t{60}; };
     dialogShot = "joker.png";
     Board().FrmJoc.Ask(board.Widget(), false, secondsLeft);
@@ -390,9 +361,9 @@ int main(int argc, char* argv[]) {
         Save(dialog.Widget(), "newgame.png");
     dialog.Unload();
 
-    ShootBoard(0, 2, "board-classique.png");
-    ShootBoard(1, 1, "board-duplicate.png");
-    ShootBoard(2, 1, "board-entrainement.png");
+    ShootBoard(GameType::Classique, 2, "board-classique.png");
+    ShootBoard(GameType::Duplicate, 1, "board-duplicate.png");
+    ShootBoard(GameType::Entrainement, 1, "board-entrainement.png");
     ShootProposal();
     ShootMidgame();
     ShootSmallScreen();
