@@ -101,12 +101,19 @@ TEST_F(LookUpPanelTest, TheWordBoxesKeepLettersOnlyInUpperCaseHoweverTheyCome) {
         const char* txtMot;
     } cases[] = {
         {"typed", [](QLineEdit* box) { QTest::keyClicks(box, "chat"); }, "CHAT", "CHAT"},
-        {"typed junk", [](QLineEdit* box) { Type(box, QString::fromUtf8("c1h é-a?t")); }, "CHAT",
+        {"typed junk", [](QLineEdit* box) { Type(box, QString::fromUtf8("c1h -a?t")); }, "CHAT",
          "CHAT"},
+        // Accented letters are their plain letters, ligatures two letters.
+        {"typed accents", [](QLineEdit* box) { Type(box, QString::fromUtf8("été")); }, "ETE",
+         "ETE"},
+        {"typed capitals", [](QLineEdit* box) { Type(box, QString::fromUtf8("ÊTRE")); }, "ETRE",
+         "ETRE"},
+        {"pasted ligature", [](QLineEdit* box) { Paste(box, "\xC5\x93uvre"); }, "OEUVRE", "OEUVRE"},
         {"pasted query", [](QLineEdit* box) { Paste(box, "chat?x=1"); }, "CHATX", "CHATX"},
         {"pasted path", [](QLineEdit* box) { Paste(box, "../a"); }, "A", "A"},
         {"pasted blank and hash", [](QLineEdit* box) { Paste(box, "A B#"); }, "AB", "AB"},
-        {"dropped", [](QLineEdit* box) { box->insert(QStringLiteral("z\u00E9\u00E9")); }, "Z", "Z"},
+        {"dropped", [](QLineEdit* box) { box->insert(QStringLiteral("z\u00E9\u00E9")); }, "ZEE",
+         "ZEE"},
         {"too long", [](QLineEdit* box) { QTest::keyClicks(box, "anticonstitutionnellement"); },
          "ANTICONSTITU", "ANTICONSTITUTIO"},
     };
