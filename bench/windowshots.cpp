@@ -147,7 +147,8 @@ void ShootHint() {
 }
 
 // The five pages of the side panel, a word looked up, the about box, the help at its top and
-// at its page about the game, and the tools frame.
+// at its page about the game, the networks and web pages with addresses set in the settings,
+// and the tools frame.
 void ShootSidePanel() {
     FrmPlato& board = OpenMidgame(3);
     Game& game = board.Partie();
@@ -176,6 +177,17 @@ void ShootSidePanel() {
     Save(help.Widget(), "help-about.png");
     help.Unload();
     CloseBoard();
+
+    for (const char* key : {"AdressePage", "AdresseVideo", "AdresseValidite"})
+        Settings().SaveSetting(kHiddenSettingsSection, key, "https://localhost/");
+    FrmPlato& chosen = OpenBoard(GameType::Classique, 2);
+    for (const int page : {5, 3}) {
+        chosen.CmdPlus_Click(page);
+        const std::string name = "panel-" + std::to_string(page) + "-settings.png";
+        Save(chosen.Widget(), name.c_str());
+    }
+    CloseBoard();
+    Settings().DeleteSection(kHiddenSettingsSection);
 
     State().Sesame = State().MotAcces = kDefaultMotAcces;
     Save(OpenBoard(GameType::Classique, 2).Widget(), "tools.png");

@@ -23,6 +23,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -98,14 +100,27 @@ void FrmPlato::BuildSidePanel(QWidget* window, FrmPlatoControls& ui) {
     QObject::connect(ui.CmdListes, &QPushButton::clicked, window, [this] { CmdListes_Click(); });
 
     QWidget* links = Page(window, L);
-    Caption(links, 2, 20, QStringLiteral("Rejoignez-nous sur"), true);
-    Caption(links, 20, 20, QStringLiteral("les réseaux sociaux"), true);
+    // The game's page and video on the networks show only when a setting gives their address,
+    // the old page never (its network is gone); the site's badge always does, and opens the
+    // help's page about the game while the game has no site.
+    const bool shown[] = {!SocialPageAddress(Settings()).empty(), !VideoAddress(Settings()).empty(),
+                          false, true};
+    const char* const names[] = {"facebook", "youtube", "google+", "Site internet du jeu"};
+    if (shown[0] || shown[1]) {
+        Caption(links, 2, 20, QStringLiteral("Rejoignez-nous sur"), true);
+        Caption(links, 20, 20, QStringLiteral("les réseaux sociaux"), true);
+    } else {
+        FitWrappedText(Caption(links, 2, 42,
+                               QStringLiteral("Le jeu n'a pas de page sur les réseaux sociaux : "
+                                              "ses pages sont dans son aide (bouton « ? »).")),
+                       10, 8);
+    }
     constexpr int kBadge = 44;
-    const int step = (width - 4 * kBadge) / 5;
+    const int count = static_cast<int>(std::count(std::begin(shown), std::end(shown), true));
+    const int step = (width - count * kBadge) / (count + 1);
+    int left = step;
     for (int i = 0; i < 4; ++i) {
         auto* badge = new QToolButton(links);
-        const int left = step + i * (kBadge + step);
-        badge->setGeometry(left, 48, kBadge, kBadge);
         badge->setIcon(QIcon(LinkBadge(i + 1, kBadge - 4)));
         badge->setIconSize(QSize(kBadge - 4, kBadge - 4));
         badge->setAutoRaise(true);
@@ -113,15 +128,18 @@ void FrmPlato::BuildSidePanel(QWidget* window, FrmPlatoControls& ui) {
         badge->setCursor(Qt::PointingHandCursor);
         QObject::connect(badge, &QToolButton::clicked, window, [this, i] { ImgRS_Click(i + 1); });
         ui.ImgRS[i] = badge;
+        if (!shown[i]) {
+            badge->hide();
+            continue;
+        }
+        badge->setGeometry(left, 48, kBadge, kBadge);
+        QLabel* name =
+            Label(links, left - step / 2, 96, kBadge + step, 34, 8, false, Qt::AlignCenter);
+        name->setWordWrap(true);
+        name->setText(QString::fromUtf8(names[i]));
+        left += kBadge + step;
     }
     ui.ImgRS[3]->setToolTip(QStringLiteral("Site internet du jeu"));
-    const int lastBadge = step + 3 * (kBadge + step);
-    QLabel* networks = Label(links, step - 6, 96, lastBadge - step, 18, 8);
-    networks->setText(QStringLiteral("facebook   youtube   google+"));
-    networks->setAlignment(Qt::AlignCenter);
-    QLabel* site = Label(links, lastBadge - 22, 96, kBadge + 44, 34, 8, false, Qt::AlignCenter);
-    site->setWordWrap(true);
-    site->setText(QStringLiteral("Site internet du jeu"));
 
     ui.PicPlus = {history, definition, web, lists, links};
 }

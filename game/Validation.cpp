@@ -5,6 +5,7 @@
 #include "common/Scheduler.h"
 #include "common/Sounds.h"
 #include "engine/ClsPlateau.h"
+#include "engine/MoveScore.h"
 #include "engine/Place.h"
 #include "game/Game.h"
 #include "game/GameEffects.h"
@@ -16,8 +17,9 @@
 
 namespace {
 
-// More than this with the seven tiles is worth the carrelix's fanfare.
-constexpr int kCarrelixPoints = 56;
+// More than this with the seven tiles is worth the carrelix's fanfare: the bonus and six
+// points, so that a whole rack of jokers and the lowest letters off the premiums is not.
+constexpr int kCarrelixPoints = MoveScore::kAllTilesBonus + 6;
 
 } // namespace
 

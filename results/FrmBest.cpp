@@ -52,6 +52,8 @@ struct Header {
 };
 constexpr Header kHeaders[] = {
     {"Rang", 0}, {"Points", 5}, {"Nom du joueur", 12}, {"Date", 33}, {"Heure ", 44}};
+static_assert(std::size(kHeaders) == std::tuple_size_v<decltype(FrmBestControls::Lbl)>,
+              "one header label a column");
 
 const char* const kHelp[] = {"", "",
                              "", "Pour afficher les meilleurs scores,",

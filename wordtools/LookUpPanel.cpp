@@ -39,6 +39,13 @@ QLabel* Heading(const QString& text) {
     return label;
 }
 
+// A web look-up button's caption, in two lines: `shipped` names the site that the game's own
+// address `shippedBase` opens; `chosen` says what the button does on a site the player chose.
+QString LookUpCaption(const std::string& base, const char* shippedBase, const std::string& shipped,
+                      const std::string& chosen) {
+    return ShownText(base == shippedBase ? shipped : chosen);
+}
+
 QLineEdit* WordBox(std::size_t maxLength) {
     auto* box = new QLineEdit;
     box->setMaxLength(static_cast<int>(maxLength));
@@ -108,10 +115,15 @@ void LookUpPanel::BuildWebPage(QWidget* sidePanel) {
     ui_.PicInternet = NewPage(sidePanel);
     ui_.TxtMot = WordBox(kWebWordLength);
     const std::string& br = State().SautLigne;
-    ui_.CmdCherche1 =
-        new QPushButton(ShownText("Rechercher dans l'AVRIM" + br + "(l'Officiel Du Carrelix)"));
+    const std::string chosen = br + "(site choisi dans les réglages)";
+    ui_.CmdCherche1 = new QPushButton(
+        LookUpCaption(adresse1_, kDefaultAdresseValidite,
+                      "Rechercher dans le Wiktionnaire" + br + "(le dictionnaire en ligne)",
+                      "Vérifier la validité du mot" + chosen));
     ui_.CmdCherche2 =
-        new QPushButton(ShownText("Rechercher sur Wikipedia" + br + "(l'encyclopédie en ligne)"));
+        new QPushButton(LookUpCaption(adresse2_, kDefaultAdresseEncyclopedie,
+                                      "Rechercher sur Wikipedia" + br + "(l'encyclopédie en ligne)",
+                                      "Rechercher dans l'encyclopédie" + chosen));
     for (QPushButton* button : {ui_.CmdCherche1, ui_.CmdCherche2}) {
         button->setEnabled(false);
         button->setMinimumHeight(2 * button->fontMetrics().height() + 16);

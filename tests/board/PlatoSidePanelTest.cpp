@@ -15,6 +15,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <array>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -140,6 +145,73 @@ TEST_F(SidePanelTest, TheWebButtonsOpenTheirAddressOrTheHelp) {
         EXPECT_EQ(HelpLineShown(), c.helpLine);
     }
 }
+
+// The networks tab shows a badge for the game's page and for its video only when a setting
+// gives their address, never the one of the network that is gone, and always the site's; with
+// no page on the networks, it says where the game's pages are.
+struct NetworksCase {
+    const char* page; // "" leaves the key out
+    const char* video;
+    const char* site;
+    std::array<bool, 4> shown;
+    std::vector<std::string> texts;
+};
+void PrintTo(const NetworksCase& c, std::ostream* os) {
+    *os << "page \"" << c.page << "\", video \"" << c.video << "\", site \"" << c.site << '"';
+}
+
+class NetworksTabTest : public PlatoTest, public ::testing::WithParamInterface<NetworksCase> {};
+
+TEST_P(NetworksTabTest, ShowsTheBadgesThatOpenAPage) {
+    const NetworksCase& c = GetParam();
+    for (const auto& [key, value] :
+         {std::pair{"AdressePage", c.page}, {"AdresseVideo", c.video}, {"AdresseSite", c.site}})
+        if (*value) Settings().SaveSetting(kHiddenSettingsSection, key, value);
+    Open();
+    frm.CmdPlus_Click(5);
+    QWidget* page = frm.Ui()->PicPlus[4];
+    std::vector<std::string> texts;
+    for (const QLabel* label : page->findChildren<QLabel*>())
+        if (label->isVisibleTo(page)) texts.push_back(label->text().toStdString());
+    EXPECT_EQ(texts, c.texts);
+    int left = 0;
+    for (int i = 0; i < 4; ++i) {
+        const QToolButton* badge = frm.Ui()->ImgRS[i];
+        EXPECT_EQ(badge->isVisibleTo(page), c.shown[i]) << i + 1;
+        if (!c.shown[i]) continue;
+        EXPECT_TRUE(page->rect().contains(badge->geometry())) << i + 1;
+        EXPECT_GT(badge->x(), left) << "in their order, side by side";
+        left = badge->geometry().right();
+    }
+}
+
+const std::string kInHelp = "Le jeu n'a pas de page sur les réseaux sociaux : ses pages sont "
+                            "dans son aide (bouton « ? »).";
+const std::string kJoin = "Rejoignez-nous sur";
+const std::string kNetworks = "les réseaux sociaux";
+const std::string kSite = "Site internet du jeu";
+
+INSTANTIATE_TEST_SUITE_P(
+    Addresses, NetworksTabTest,
+    ::testing::Values(
+        NetworksCase{"", "", "", {false, false, false, true}, {kInHelp, kSite}},
+        NetworksCase{"", "", "https://localhost/", {false, false, false, true}, {kInHelp, kSite}},
+        NetworksCase{"ftp://localhost/p", "", "", {false, false, false, true}, {kInHelp, kSite}},
+        NetworksCase{"https://localhost/p",
+                     "",
+                     "",
+                     {true, false, false, true},
+                     {kJoin, kNetworks, "facebook", kSite}},
+        NetworksCase{"",
+                     "https://localhost/v",
+                     "",
+                     {false, true, false, true},
+                     {kJoin, kNetworks, "youtube", kSite}},
+        NetworksCase{"https://localhost/p",
+                     "https://localhost/v",
+                     "https://localhost/",
+                     {true, true, false, true},
+                     {kJoin, kNetworks, "facebook", "youtube", kSite}}));
 
 // A help window already open comes to the section asked for.
 TEST_F(SidePanelTest, TheOpenHelpGoesToTheSectionAskedFor) {

@@ -11,6 +11,8 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 // A move as the search stores it: place, word as laid, points.
@@ -29,37 +31,47 @@ public:
     // The moves that lay at least one tile, form only dictionary words of two letters or
     // more, and touch a letter of the board.
     std::set<MoveKey> Moves(const ClsPlateau& board, const std::string& rack) const {
+        Tiles tiles{};
+        for (const char c : rack)
+            ++tiles[static_cast<unsigned char>(c)];
         std::set<MoveKey> moves;
         for (int down = 0; down < 2; ++down) {
             Grid grid{};
             for (int r = 0; r < 15; ++r)
                 for (int c = 0; c < 15; ++c)
                     grid[r][c] = down ? board.Cell(r, c) : board.Cell(c, r);
+            Crosses crosses;
+            for (int r = 0; r < 15; ++r)
+                for (int c = 0; c < 15; ++c)
+                    crosses[r][c] = CrossParts(grid, r, c);
             for (int row = 0; row < 15; ++row)
                 for (int s = 0; s < 15; ++s)
                     for (int e = s + 1; e < 15; ++e)
-                        Stretch(board, grid, row, s, e, down == 1, rack, moves);
+                        Stretch(board, grid, crosses, row, s, e, down == 1, tiles, moves);
         }
         return moves;
     }
 
 private:
     using Grid = std::array<std::array<char, 15>, 15>; // [row][column] as searched
+    // The board's letters above and below a square, as searched.
+    using CrossPart = std::pair<std::string, std::string>;
+    using Crosses = std::array<std::array<CrossPart, 15>, 15>;
+    // The rack's tiles by character, "?" the jokers.
+    using Tiles = std::array<int, 128>;
 
     static char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
 
     int Value(char c) const { return c >= 'a' && c <= 'z' ? values_[c - 'a'] : 0; }
 
-    void Stretch(const ClsPlateau& board, const Grid& grid, int row, int s, int e, bool down,
-                 const std::string& rack, std::set<MoveKey>& moves) const {
+    void Stretch(const ClsPlateau& board, const Grid& grid, const Crosses& crosses, int row, int s,
+                 int e, bool down, const Tiles& rack, std::set<MoveKey>& moves) const {
         if ((s > 0 && grid[row][s - 1]) || (e < 14 && grid[row][e + 1])) return;
         const auto found = byLength_.find(static_cast<std::size_t>(e - s + 1));
         if (found == byLength_.end()) return;
         for (const std::string& w : found->second) {
-            std::map<char, int> tiles;
-            int jokers = 0;
-            for (const char c : rack)
-                c == '?' ? ++jokers : ++tiles[c];
+            Tiles tiles = rack;
+            int& jokers = tiles['?'];
             bool fits = true, touches = false, laysTile = false;
             std::string jokerLetters;
             for (int c = s; c <= e && fits; ++c) {
@@ -71,16 +83,17 @@ private:
                     continue;
                 }
                 laysTile = true;
-                if (tiles[letter] > 0)
-                    --tiles[letter];
+                int& left = tiles[static_cast<unsigned char>(letter)];
+                if (left > 0)
+                    --left;
                 else if (jokers-- > 0)
                     jokerLetters += letter;
                 else
                     fits = false;
-                const std::string cross = CrossWord(grid, row, c, letter);
-                if (cross.size() > 1) {
+                const auto& [above, below] = crosses[row][c];
+                if (!above.empty() || !below.empty()) {
                     touches = true;
-                    fits = fits && dictionary_.count(cross);
+                    fits = fits && dictionary_.count(above + letter + below);
                 }
             }
             if (!fits || !touches || !laysTile) continue;
@@ -88,16 +101,18 @@ private:
         }
     }
 
-    static std::string CrossWord(const Grid& grid, int row, int col, char letter) {
+    static CrossPart CrossParts(const Grid& grid, int row, int col) {
         int top = row, bottom = row;
         while (top > 0 && grid[top - 1][col])
             --top;
         while (bottom < 14 && grid[bottom + 1][col])
             ++bottom;
-        std::string cross;
-        for (int r = top; r <= bottom; ++r)
-            cross += r == row ? letter : Upper(grid[r][col]);
-        return cross;
+        CrossPart parts;
+        for (int r = top; r < row; ++r)
+            parts.first += Upper(grid[r][col]);
+        for (int r = row + 1; r <= bottom; ++r)
+            parts.second += Upper(grid[r][col]);
+        return parts;
     }
 
     // The word laid with the jokers where it scores most, ties going to the last squares
@@ -166,6 +181,6 @@ private:
     }
 
     std::vector<int> values_;
-    std::set<std::string> dictionary_;
+    std::unordered_set<std::string> dictionary_;
     std::map<std::size_t, std::vector<std::string>> byLength_;
 };

@@ -6,6 +6,7 @@
 #include "ReferenceSearch.h"
 #include "common/ProgramState.h"
 #include "engine/ClsPlateau.h"
+#include "engine/Place.h"
 #include "support/FixtureDictionary.h"
 #include "support/WordSearchOracle.h"
 
@@ -37,22 +38,41 @@ ClsPlateau RandomBoard(std::mt19937& random, const std::vector<std::string>& wor
     return board;
 }
 
-// One to seven tiles, up to two of them jokers.
-std::string RandomRack(std::mt19937& random) {
-    const int size = 1 + static_cast<int>(random() % 7);
+// One to seven tiles, up to two of them jokers. One rack in four is seven letters of a word of
+// seven or eight, so that moves laying the whole rack are many.
+std::string RandomRack(std::mt19937& random, const std::vector<std::string>& longWords) {
     const int jokers = static_cast<int>(random() % 3);
     std::string rack;
-    for (int i = 0; i < size; ++i)
-        rack += i < jokers ? '?' : "ABCDEF"[random() % 6]; // F is in no word
+    if (random() % 4 == 0) {
+        rack = longWords[random() % longWords.size()].substr(0, 7);
+        std::shuffle(rack.begin(), rack.end(), random);
+        rack.replace(0, jokers, jokers, '?');
+    } else {
+        const int size = 1 + static_cast<int>(random() % 7);
+        for (int i = 0; i < size; ++i)
+            rack += i < jokers ? '?' : "ABCDEF"[random() % 6]; // F is in no word
+    }
     std::shuffle(rack.begin(), rack.end(), random);
     return rack;
 }
 
-std::vector<ReferenceMove> Stored(const ClsPlateau& board) {
-    std::vector<ReferenceMove> stored;
-    for (std::int32_t i = 1; i < board.SolutionCount(); ++i)
-        stored.push_back({board.Solution(i), board.SolutionPass(i)});
-    return stored;
+// The tiles a move lays on `board`, and how many of them stand on a word premium.
+struct NewTiles {
+    int laid = 0;
+    int onWordPremiums = 0;
+};
+NewTiles NewTilesOf(const ClsPlateau& board, const MoveKey& move) {
+    const Coordinates at = ReadPlace(std::get<0>(move));
+    NewTiles tiles;
+    for (int k = 0; k < static_cast<int>(std::get<1>(move).size()); ++k) {
+        const int col = at.across ? at.column + k : at.column;
+        const int row = at.across ? at.row : at.row + k;
+        if (board.Cell(col, row)) continue;
+        ++tiles.laid;
+        const char premium = board.PremiumAt(col, row);
+        tiles.onWordPremiums += premium == '3' || premium == '4';
+    }
+    return tiles;
 }
 
 std::set<MoveKey> Keys(const std::vector<ReferenceMove>& moves) {
@@ -67,30 +87,42 @@ std::set<MoveKey> Keys(const std::vector<ReferenceMove>& moves) {
 
 class MoveSearchOracleTest : public SeamsTest {};
 
+// Words of seven and eight letters make moves that lay the whole rack, and moves that cover
+// two word premiums, whose factors multiply.
 TEST_F(MoveSearchOracleTest, StoresEveryLegalMoveInTheStepByStepOrder) {
     std::mt19937 random(11);
-    const std::vector<std::string> words = RandomWords(random, kAlphabet, 300, 2, 6);
+    const std::vector<std::string> longWords = RandomWords(random, kAlphabet, 60, 7, 8);
+    std::vector<std::string> words = RandomWords(random, kAlphabet, 300, 2, 6);
+    words.insert(words.end(), longWords.begin(), longWords.end());
+    std::sort(words.begin(), words.end());
     LoadFixtureDictionary(resources, words);
     const BruteForceMoves bruteForce(words, State().ValeurLettre);
-    int withJokers = 0, moves = 0;
+    int withJokers = 0, moves = 0, wholeRacks = 0, twoWordPremiums = 0;
     for (int trial = 0; trial < 300; ++trial) {
         const ClsPlateau start = RandomBoard(random, words);
-        const std::string rack = RandomRack(random);
+        const std::string rack = RandomRack(random, longWords);
         SCOPED_TRACE("trial " + std::to_string(trial) + " rack " + rack);
 
         ClsPlateau board = start;
         std::string letters = rack;
         board.TrouveSolution(letters);
-        const std::vector<ReferenceMove> stored = Stored(board);
+        const std::vector<ReferenceMove> stored = StoredMoves(board);
         const std::set<MoveKey> legal = bruteForce.Moves(start, rack);
         ASSERT_EQ(Keys(stored), legal);
         ASSERT_EQ(FirstDifference(stored, ReferenceSearch(start, letters).Run()), "");
 
         withJokers += rack.find('?') != std::string::npos && !legal.empty();
         moves += static_cast<int>(legal.size());
+        for (const MoveKey& move : legal) {
+            const NewTiles tiles = NewTilesOf(start, move);
+            wholeRacks += tiles.laid == 7;
+            twoWordPremiums += tiles.onWordPremiums >= 2;
+        }
     }
     EXPECT_GT(withJokers, 100);
     EXPECT_GT(moves, 10000);
+    EXPECT_GT(wholeRacks, 1000);
+    EXPECT_GT(twoWordPremiums, 50);
 }
 
 } // namespace

@@ -28,6 +28,7 @@ TEST_F(ScoringTest, LetterValues) {
 
 // Premiums of row H: word x3 at columns 1 and 15, letter x2 at 4 and 12, word x2 at 8 (the
 // centre). Row F: letter x3 at columns 2, 6, 10 and 14. Row G: letter x2 at 3, 7, 9 and 13.
+// Row A: word x3 at columns 1, 8 and 15, letter x2 at 4 and 12. Row E: word x2 at 5 and 11.
 TEST_F(ScoringTest, MovesWithPremiumsBonusCrossWordsAndJokers) {
     struct Case {
         const char* name;
@@ -83,6 +84,25 @@ TEST_F(ScoringTest, MovesWithPremiumsBonusCrossWordsAndJokers) {
         {"two jokers: the last pair", {}, "zaza (za)", "H5", (10 + 1) * 2, "zaZA"},
         {"two jokers of one letter", {}, "zaza (zz)", "H5", (1 + 1) * 2, "ZaZa"},
         {"no square for the joker", {{"e", "H8", 0}}, "mer (e)", "H7", 0, ""},
+        // Word premiums multiply each other; a cross word takes only its own square's.
+        {"two word x2: x4, the cross word x2",
+         {{"s", "D5", 0}, {"i", "E8", 0}},
+         "mariage",
+         "E5",
+         (2 + 1 + 1 + 1 + 1 + 2 + 1) * 2 * 2 + (1 + 2) * 2,
+         "mariage"},
+        {"two word x3: x9, the cross word x3, seven tiles",
+         {{"t", "A5", 0}, {"e", "B8", 0}},
+         "carottes",
+         "A1",
+         (3 + 1 + 1 + 1 * 2 + 1 + 1 + 1 + 1) * 3 * 3 + (1 + 1) * 3 + 50,
+         "carottes"},
+        {"word x3 and word x2: x6, the cross word x3, seven tiles",
+         {{"m", "H3", 0}, {"e", "I1", 0}},
+         "lampions",
+         "H1",
+         (1 + 1 + 2 + 3 * 2 + 1 + 1 + 1 + 1) * 3 * 2 + (1 + 1) * 3 + 50,
+         "lampions"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

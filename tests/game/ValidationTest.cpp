@@ -152,6 +152,47 @@ TEST_F(ValidationTest, TheRackPlacesTheBagCouldNotFillLayNoCarrelix) {
     EXPECT_EQ(std::find(sounds.played.begin(), sounds.played.end(), 5), sounds.played.end());
 }
 
+// The seven tiles around a board letter, off every premium but the board letter's: the five
+// letters, the board letter and the bonus; the two jokers count nothing.
+struct FanfareCase {
+    const char* word;
+    std::vector<std::string> rack;
+    int points;
+    bool cheered;
+};
+void PrintTo(const FanfareCase& c, std::ostream* os) {
+    *os << c.word << ", " << c.points << " points";
+}
+
+class CarrelixFanfareTest : public ValidationTest,
+                            public ::testing::WithParamInterface<FanfareCase> {};
+
+TEST_P(CarrelixFanfareTest, TheWholeRackIsCheeredAboveTheBonusAndSixPoints) {
+    const FanfareCase& c = GetParam();
+    LoadFixtureDictionary(resources, {UpperCased(c.word)});
+    State().AffichMessage = "Oui";
+    game.CmdNew_Click();
+    GameSetUp::LayWord(game, {"ta", "11E", 0});
+    GameSetUp::SetPlayerRack(game, c.rack);
+    messages.shown.clear();
+    sounds.played.clear();
+    Lay({c.word, "E6", 0});
+    ASSERT_EQ(game.Display().LblPts.Caption, std::to_string(c.points));
+    game.CmdValider_Click();
+    EXPECT_EQ(game.Fields().ScoreJoueur, c.points);
+    const bool cheered = std::any_of(messages.shown.begin(), messages.shown.end(),
+                                     [](const ScriptedMessages::Box& box) {
+                                         return box.text.find("carrelix") != std::string::npos;
+                                     });
+    EXPECT_EQ(cheered, c.cheered);
+    EXPECT_EQ(std::count(sounds.played.begin(), sounds.played.end(), 5), c.cheered ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, CarrelixFanfareTest,
+    ::testing::Values(FanfareCase{"ralentIS", {"r", "a", "l", "e", "n", "?", "?"}, 56, false},
+                      FanfareCase{"galantES", {"g", "a", "l", "a", "n", "?", "?"}, 57, true}));
+
 TEST_F(ValidationTest, AScoreStopsWhereASavedGameCanKeepIt) {
     LoadFixtureDictionary(resources, {"BOA"});
     GameSetUp::SetBagOption(game, 3);

@@ -485,7 +485,8 @@ TEST_F(FrmBestTest, HeadersStandOverTheirColumnsAndTextsFit) {
     // Rank, points, name, date and time start at these characters of a line.
     const int columns[] = {0, 5, 12, 33, 44};
     const QString headers[] = {"Rang", "Points", "Nom du joueur", "Date", "Heure "};
-    for (int i = 0; i < 5; ++i) {
+    ASSERT_EQ(Ui().Lbl.size(), std::size(headers));
+    for (std::size_t i = 0; i < std::size(headers); ++i) {
         const QLabel* header = Ui().Lbl[i];
         EXPECT_EQ(header->text(), headers[i]);
         EXPECT_NEAR(header->x(), textLeft + metrics.horizontalAdvance(line.left(columns[i])), 1)

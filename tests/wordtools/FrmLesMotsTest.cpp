@@ -167,14 +167,20 @@ TEST_F(FrmLesMotsTest, TheLettersBoxKeepsOnlyLettersAndTwoJokersHoweverTheyCome)
         {"typed", [&] { QTest::keyClicks(box, "abe?"); }, "ABE?"},
         {"third joker typed", [&] { QTest::keyClicks(box, "a???"); }, "A??"},
         {"tenth letter typed", [&] { QTest::keyClicks(box, "abcdefghij"); }, "ABCDEFGHI"},
-        {"digits and accents typed", [&] { Type(box, QString::fromUtf8("1é2-a b")); }, "AB"},
+        {"digits and signs typed", [&] { Type(box, QString::fromUtf8("1e2-a b")); }, "EAB"},
+        // Accented letters are their plain letters, ligatures two letters.
+        {"accents typed", [&] { Type(box, QString::fromUtf8("été")); }, "ETE"},
+        {"capitals with accents typed", [&] { Type(box, QString::fromUtf8("ÎLOTÇÀ")); }, "ILOTCA"},
+        {"ligatures typed", [&] { Type(box, QString::fromUtf8("cœur æ")); }, "COEURAE"},
+        {"a ligature at the limit", [&] { Type(box, QString::fromUtf8("abcdefghœ")); },
+         "ABCDEFGHO"},
         {"pasted",
          [&] {
              Paste(box, "a1?b?c?\xC3\xA9"
                         "d");
          },
-         "A?B?CD"},
-        {"dropped", [&] { box->insert(QStringLiteral("z\u00C9o\tO")); }, "ZOO"},
+         "A?B?CED"},
+        {"dropped", [&] { box->insert(QStringLiteral("z\u00C9o\tO")); }, "ZEOO"},
         // The box's own limit cuts first.
         {"set", [&] { box->setText(QStringLiteral("??x?ABCDEFGHIJK")); }, "??XABCDE"},
     };
@@ -195,6 +201,9 @@ TEST_F(FrmLesMotsTest, APasteInTheMiddleKeepsTheCaretAfterWhatItAdded) {
     Paste(box, "-b1c-");
     EXPECT_EQ(box->text(), "ABCE");
     EXPECT_EQ(box->cursorPosition(), 3);
+    Type(box, QString::fromUtf8("œ"));
+    EXPECT_EQ(box->text(), "ABCOEE");
+    EXPECT_EQ(box->cursorPosition(), 5) << "after both letters";
 }
 
 TEST_F(FrmLesMotsTest, TheButtonNeedsTwoLettersAlsoAfterASearchButEnterSearchesAnyway) {

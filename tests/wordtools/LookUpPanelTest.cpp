@@ -101,12 +101,19 @@ TEST_F(LookUpPanelTest, TheWordBoxesKeepLettersOnlyInUpperCaseHoweverTheyCome) {
         const char* txtMot;
     } cases[] = {
         {"typed", [](QLineEdit* box) { QTest::keyClicks(box, "chat"); }, "CHAT", "CHAT"},
-        {"typed junk", [](QLineEdit* box) { Type(box, QString::fromUtf8("c1h é-a?t")); }, "CHAT",
+        {"typed junk", [](QLineEdit* box) { Type(box, QString::fromUtf8("c1h -a?t")); }, "CHAT",
          "CHAT"},
+        // Accented letters are their plain letters, ligatures two letters.
+        {"typed accents", [](QLineEdit* box) { Type(box, QString::fromUtf8("été")); }, "ETE",
+         "ETE"},
+        {"typed capitals", [](QLineEdit* box) { Type(box, QString::fromUtf8("ÊTRE")); }, "ETRE",
+         "ETRE"},
+        {"pasted ligature", [](QLineEdit* box) { Paste(box, "\xC5\x93uvre"); }, "OEUVRE", "OEUVRE"},
         {"pasted query", [](QLineEdit* box) { Paste(box, "chat?x=1"); }, "CHATX", "CHATX"},
         {"pasted path", [](QLineEdit* box) { Paste(box, "../a"); }, "A", "A"},
         {"pasted blank and hash", [](QLineEdit* box) { Paste(box, "A B#"); }, "AB", "AB"},
-        {"dropped", [](QLineEdit* box) { box->insert(QStringLiteral("z\u00E9\u00E9")); }, "Z", "Z"},
+        {"dropped", [](QLineEdit* box) { box->insert(QStringLiteral("z\u00E9\u00E9")); }, "ZEE",
+         "ZEE"},
         {"too long", [](QLineEdit* box) { QTest::keyClicks(box, "anticonstitutionnellement"); },
          "ANTICONSTITU", "ANTICONSTITUTIO"},
     };
@@ -130,8 +137,6 @@ TEST_F(LookUpPanelTest, TheButtonsFollowTheirWordFromTheSecondLetter) {
     EXPECT_EQ(Ui().CmdChercheDef->toolTip(), "Rechercher un mot et sa définition");
     EXPECT_EQ(Ui().CmdVerifInternet->text(), "Vérifier la validité du mot sur internet");
     EXPECT_EQ(Ui().CmdVerifInternet->toolTip(), "Vérifier sur internet si le mot est valide");
-    EXPECT_EQ(Ui().CmdCherche1->text(), "Rechercher dans l'AVRIM\n(l'Officiel Du Carrelix)");
-    EXPECT_EQ(Ui().CmdCherche2->text(), "Rechercher sur Wikipedia\n(l'encyclopédie en ligne)");
 
     for (const auto& [typed, enabled] : {std::pair{"c", false}, {"ch", true}, {"chat", true}}) {
         SCOPED_TRACE(typed);
@@ -253,6 +258,39 @@ TEST_F(LookUpPanelTest, TheSiteAddressesComeFromTheSettings) {
     time.Advance(200);
     EXPECT_EQ(Opened(), (std::vector<std::string>{"https://localhost/verifier/zoo",
                                                   "http://localhost:8080/w/zoo"}));
+}
+
+// Each web button names the site it opens by default, and says what it does on a site chosen
+// in the settings; an address the game does not take leaves the default and its name.
+TEST_F(LookUpPanelTest, EachWebButtonNamesTheSiteItOpens) {
+    const char* wiktionary = "Rechercher dans le Wiktionnaire\n(le dictionnaire en ligne)";
+    const char* wikipedia = "Rechercher sur Wikipedia\n(l'encyclopédie en ligne)";
+    const char* otherCheck = "Vérifier la validité du mot\n(site choisi dans les réglages)";
+    const char* otherEncyclopedia =
+        "Rechercher dans l'encyclopédie\n(site choisi dans les réglages)";
+    const struct {
+        const char* validite; // "" leaves the key out
+        const char* encyclopedie;
+        const char* caption1;
+        const char* caption2;
+    } cases[] = {
+        {"", "", wiktionary, wikipedia},
+        {kDefaultAdresseValidite, kDefaultAdresseEncyclopedie, wiktionary, wikipedia},
+        {"https://localhost/verifier/", "", otherCheck, wikipedia},
+        {"", "http://localhost:8080/w/", wiktionary, otherEncyclopedia},
+        {"https://localhost/verifier/", "http://localhost:8080/w/", otherCheck, otherEncyclopedia},
+        {"file:///tmp/", "https://localhost/#x", wiktionary, wikipedia},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.validite) + " " + c.encyclopedie);
+        Settings().DeleteSection("Outils");
+        if (*c.validite) Settings().SaveSetting("Outils", "AdresseValidite", c.validite);
+        if (*c.encyclopedie)
+            Settings().SaveSetting("Outils", "AdresseEncyclopedie", c.encyclopedie);
+        Open();
+        EXPECT_EQ(Ui().CmdCherche1->text().toStdString(), c.caption1);
+        EXPECT_EQ(Ui().CmdCherche2->text().toStdString(), c.caption2);
+    }
 }
 
 TEST_F(LookUpPanelTest, AnAddressNothingOpensIsToldInFrench) {
