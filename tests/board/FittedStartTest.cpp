@@ -1,7 +1,7 @@
 #include "common/qt/FittedStart.h"
 
 #include "PlatoFixture.h"
-#include "support/ScaledScreen.h"
+#include "ScaledScreen.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

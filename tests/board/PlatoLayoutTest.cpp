@@ -1,7 +1,7 @@
 #include "PlatoFixture.h"
+#include "ScaledScreen.h"
 #include "board/BoardView.h"
 #include "common/qt/ScreenSize.h"
-#include "support/ScaledScreen.h"
 
 #include <QLabel>
 #include <QLayout>
