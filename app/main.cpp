@@ -1,5 +1,7 @@
 #include "board/BoardWindows.h"
+#include "board/PlatoLayout.h"
 #include "common/MessageBox.h"
+#include "common/qt/FittedStart.h"
 #include "common/qt/FrenchQt.h"
 #include "common/qt/HiddenSettings.h"
 #include "common/qt/QtSeams.h"
@@ -32,7 +34,11 @@ int main(int argc, char* argv[]) {
                    stderr);
         return 1;
     }
+    // Where the desktop's scale leaves too little room for the board window, the whole program
+    // is drawn smaller, as one.
+    FittedStart fitted(argc, argv, ProgramFitFor);
     QApplication app(argc, argv);
+    fitted.Started();
     // Boxes that pass no title of their own show the game's name.
     QApplication::setApplicationName(QStringLiteral("Tavelune"));
     InstallFrenchQt();

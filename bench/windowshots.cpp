@@ -4,7 +4,9 @@
 //   windowshots OUTDIR
 #include "BoardProgram.h"
 #include "PlatoRobot.h"
+#include "ScaledScreen.h"
 #include "board/BoardWindows.h"
+#include "board/PlatoLayout.h"
 #include "board/TileFaces.h"
 #include "common/ProgramState.h"
 #include "common/Random.h"
@@ -43,8 +45,12 @@ namespace {
 QDir out;
 bool ok = true;
 
-void Save(QWidget* window, const char* name) {
-    const bool saved = window->grab().save(out.filePath(QString::fromUtf8(name)));
+// Saved as the screen shows it: `scale` of the screen's own pixels to one of the window's.
+void Save(QWidget* window, const char* name, qreal scale = 1) {
+    QImage picture(window->size() * scale, QImage::Format_RGB32);
+    picture.setDevicePixelRatio(scale);
+    window->render(&picture);
+    const bool saved = picture.save(out.filePath(QString::fromUtf8(name)));
     std::printf("%s %s\n", saved ? "wrote" : "FAILED", name);
     ok = ok && saved;
 }
@@ -121,6 +127,22 @@ void ShootSmallScreen() {
     SetScreenPixels(QSize(1024, 768));
     Save(OpenMidgame().Widget(), "board-1024.png");
     CloseBoard();
+    SetScreenPixels(kBoardProgramScreen);
+}
+
+// The same game on a 1920 × 1080 screen at the desktop's 150 % and 200 %, a panel 32 of the
+// desktop's pixels high at its top: the program drawn smaller where the board window needs it,
+// the picture in the screen's own pixels.
+void ShootScaledScreens() {
+    for (const auto& [scale, name] :
+         {std::pair{1.5, "board-1920-150.png"}, std::pair{2.0, "board-1920-200.png"}}) {
+        const qreal fitted = ProgramFitFor(ScaledScreen({1920, 1080}, scale, 32));
+        const ScreenMeasure program = ScaledScreen({1920, 1080}, scale, 32, fitted);
+        SetScreen(program);
+        Save(OpenMidgame().Widget(), name, program.scale);
+        std::printf("  %s: drawn at %.3f of the desktop's scale\n", name, fitted);
+        CloseBoard();
+    }
     SetScreenPixels(kBoardProgramScreen);
 }
 
@@ -379,6 +401,7 @@ int main(int argc, char* argv[]) {
     ShootProposal();
     ShootMidgame();
     ShootSmallScreen();
+    ShootScaledScreens();
     ShootLowTime();
     ShootHint();
     ShootSidePanel();

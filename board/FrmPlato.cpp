@@ -138,7 +138,7 @@ FrmPlato::FrmPlato() : game_(State(), *this) {}
 FrmPlato::~FrmPlato() = default;
 
 QWidget* FrmPlato::BuildControls() {
-    layout_ = &LayoutFor(AvailablePixels().size());
+    layout_ = &LayoutFor(MeasureScreen());
     const PlatoLayout& L = *layout_;
     auto* window = new FormDialog(nullptr, Qt::Window | Qt::WindowMinimizeButtonHint |
                                                Qt::WindowCloseButtonHint);
@@ -297,7 +297,7 @@ void FrmPlato::FormLoad() {
     } else {
         // A small screen: centred across the free area, at its top.
         const QRect free = AvailablePixels();
-        window->move(free.x() + (free.width() - window->width()) / 2, free.y());
+        MoveInside(window, {free.x() + (free.width() - window->width()) / 2, free.y()});
     }
     const PlatoLayout& L = *layout_;
     ui_->PicReglette->move(L.column, L.rackTop);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QSize>
+#include "common/qt/ScreenSize.h"
 
 // Where the board window's parts stand, in pixels of its client area. The design layout fits
 // screens from 1280 × 800; the compact one, with board squares of 44 pixels instead of 46 and a
@@ -110,6 +110,11 @@ inline constexpr PlatoLayout kCompactLayout{.clientWidth = 1002,
                                             .infoTop = 590,
                                             .versionShown = false};
 
-// The layout for a screen whose free area (its panels left out) is `available`: the design one
-// when it fits there with a window frame around it, the compact one otherwise.
-const PlatoLayout& LayoutFor(QSize available);
+// The layout for a screen: the design one when it fits the screen's free area (its panels left
+// out) with a window frame around it, the compact one otherwise.
+const PlatoLayout& LayoutFor(const ScreenMeasure& screen);
+// The factor by which the whole program is drawn smaller than the desktop's scale (`desktop`, as
+// measured before any such factor) for the board window to fit: 1 where a layout fits as it is,
+// and on a screen that the start-up check refuses (the board window never opens there);
+// otherwise the largest at which the compact layout fits, its frame around it.
+qreal ProgramFitFor(const ScreenMeasure& desktop);

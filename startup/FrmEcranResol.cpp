@@ -16,32 +16,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-const char* const FrmEcranResol::kTxt1[20] = {
+const char* const FrmEcranResol::kTxt1[7] = {
     "Il y a un réglage qui peut permettre un meilleur affichage du jeu sur l'écran de votre "
     "ordinateur. Il faut voir:",
     "",
-    "Pour Windows XP",
-    "Clic droit de la souris sur l'écran,\"Propriétés\", onglet \"Paramètres\" puis \"Avancé\" et "
-    "enfin onglet \"Général\"",
-    "Le paramètre PPP doit être sur taille normale (96PPP).",
+    "Dans les paramètres du bureau, rubrique \"Écrans\" (ou \"Affichage\"):",
+    "\"Résolution\": sélectionnez une résolution d'au moins 1024x768 pixels.",
+    "\"Échelle\": le jeu s'adapte à toutes les échelles; \"100 %\" lui laisse le plus de place.",
     "",
-    "Pour Windows Vista",
-    "Clic droit de la souris sur l'écran,\"Personnaliser\", dans le volet gauche, cliquer sur "
-    "\"Régler la taille de la police (PPP)\".",
-    "L'échelle doit être sur 96PPP.",
-    "",
-    "Pour Windows 7",
-    "Clic droit de la souris sur l'écran,\"Personnaliser\", dans le volet gauche, cliquer sur "
-    "\"Affichage\".",
-    "L'option doit être sur \"Petite - 100% (par défaut)\".",
-    "",
-    "Pour Windows 8",
-    "Clic droit de la souris sur l'écran,\"Résolution d'écran\", \"Résolution\".",
-    "Sélectionnez une résolution d'au moins 1024x768.",
-    "",
-    "Pour tablette PC équipée de Windows 8 ou 10",
-    "Voir \"Résolution d'écran\", sélectionnez une résolution d'au moins 1024x768, l'option "
-    "\"Orientation\" sur \"Paysage\".",
+    "Pour une tablette: l'option \"Orientation\" sur \"Paysage\".",
 };
 
 namespace {
@@ -116,14 +99,14 @@ QWidget* FrmEcranResol::BuildControls() {
 }
 
 void FrmEcranResol::FormLoad() {
+    // Where the board window stands: measured in the program's pixels, as the window is.
     if (ScreenPixels().height() < 801) State().EcranReduit = 1;
     ShowPicture(ui_->Image1, LogoPicture());
     ui_->TimReso->Start(100);
 }
 
 void FrmEcranResol::TimReso_Timer() {
-    const QSize screen = ScreenPixels();
-    if (screen.width() >= 1024 && screen.height() >= 768) {
+    if (HasOwnPixels(MeasureScreen(), kSmallestScreen)) {
         Windows().FrmPartie.Load();
         Unload();
         return;

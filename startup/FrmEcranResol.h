@@ -2,6 +2,7 @@
 
 #include "common/qt/FormWindow.h"
 
+#include <QSize>
 #include <memory>
 
 class QLabel;
@@ -22,12 +23,14 @@ struct FrmEcranResolControls {
     Timer* TimReso;
 };
 
-// The screen-size check: it passes on to the new-game dialog when the screen is at least
-// 1024 × 768 pixels, and otherwise shows a warning with a continue and a quit button.
+// The screen-size check: it passes on to the new-game dialog when the screen has at least
+// 1024 × 768 pixels of its own, whatever the desktop's scale, and otherwise shows a warning with
+// a continue and a quit button.
 class FrmEcranResol : public FormWith<FrmEcranResolControls> {
 public:
+    static constexpr QSize kSmallestScreen{1024, 768};
     // The advice of the warning, line by line.
-    static const char* const kTxt1[20];
+    static const char* const kTxt1[7];
 
     void TimReso_Timer();
     void CmdContinuer_Click();

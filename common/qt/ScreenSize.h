@@ -3,12 +3,36 @@
 #include <QRect>
 #include <QSize>
 
-// The screen's size in pixels, as the windows measure it: the whole primary screen, panels
-// included (a 1024 × 768 screen must pass as one).
+// The primary screen as the program sees it. Sizes are in the program's own pixels (Qt's
+// device-independent ones: a 1920 × 1080 screen at the desktop's 150 % is 1280 × 720 of them);
+// `scale` is the screen's own pixels to one of the program's. `fitted` is the factor by which
+// the program was drawn smaller than the desktop's scale when it started, so that the board
+// window fits (1 where it fits as it is): the desktop's pixels are the program's times it.
+struct ScreenMeasure {
+    QSize size;      // the whole screen, panels included (a 1024 × 768 screen must pass as one)
+    QRect available; // the part that windows may take: panels and docks left out
+    qreal scale = 1;
+    qreal fitted = 1;
+};
+
+// Room for a top-level window's frame around its client area (borders and title bar), in the
+// desktop's pixels.
+inline constexpr QSize kWindowFrame(12, 36);
+
+// The primary screen, measured or as replaced.
+ScreenMeasure MeasureScreen();
 QSize ScreenPixels();
-// The part of the primary screen that windows may take: panels and docks left out (the whole
-// replaced size when one is set).
 QRect AvailablePixels();
-// Replaces the measured size (tests: the offscreen platform's screen is 800 × 800); an empty
-// size measures again.
+// A window's frame in the program's pixels: larger where the program is drawn smaller.
+QSize WindowFrame(const ScreenMeasure& screen);
+// Whether the screen has at least `own` pixels of its own, whatever its scale: its size is
+// compared with `own` as Qt shows such a screen to the program (rounded to whole pixels).
+bool HasOwnPixels(const ScreenMeasure& screen, QSize own);
+
+// Replaces the measure (tests: the offscreen platform's screen is 800 × 800); an empty size
+// measures again.
+void SetScreen(const ScreenMeasure& screen);
+// The same for a screen of `size` at scale 1, all of it available.
 void SetScreenPixels(QSize size);
+// Records, before the application starts, the factor the program is drawn smaller by.
+void SetFittedScale(qreal fitted);

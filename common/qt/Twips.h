@@ -13,4 +13,3 @@ constexpr int PixelsToTwips(int pixels) {
 }
 
 void SetGeometryTwips(QWidget* widget, int left, int top, int width, int height);
-void MoveTwips(QWidget* widget, int left, int top);

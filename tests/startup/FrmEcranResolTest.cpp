@@ -56,9 +56,14 @@ TEST_F(FrmEcranResolTest, TheWarningShowsTheTitleVersionAndAdvice) {
     EXPECT_EQ(window->windowTitle(), "Tavelune");
     EXPECT_EQ(ui->LblVer->text(), "Version 1.52");
     const QString advice = ui->Txt1->toPlainText();
-    EXPECT_EQ(advice.count('\n'), 21);
+    EXPECT_EQ(advice.count('\n'), 8);
     EXPECT_TRUE(advice.endsWith(QStringLiteral("sur \"Paysage\".\n\n")));
     EXPECT_TRUE(advice.startsWith(QStringLiteral("Il y a un réglage")));
+    // The advice is this desktop's: its display settings, the resolution and the scale.
+    EXPECT_FALSE(advice.contains(QStringLiteral("Windows")));
+    for (const char* words :
+         {"paramètres du bureau", "\"Résolution\"", "au moins 1024x768 pixels", "\"Échelle\""})
+        EXPECT_TRUE(advice.contains(QString::fromUtf8(words))) << words;
     EXPECT_EQ(ui->CmdContinuer->text(), "Continuer et ignorer le problème d'affichage");
     EXPECT_EQ(ui->CmdQuitter->text(), "Quitter");
 }

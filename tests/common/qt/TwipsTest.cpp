@@ -16,8 +16,6 @@ TEST(Twips, FifteenMakeAPixelRoundedToTheNearest) {
     QWidget widget;
     SetGeometryTwips(&widget, -3960, 3840, 3960, 180);
     EXPECT_EQ(widget.geometry(), QRect(-264, 256, 264, 12));
-    MoveTwips(&widget, 45, 120);
-    EXPECT_EQ(widget.pos(), QPoint(3, 8));
 }
 
 } // namespace

@@ -1,0 +1,103 @@
+#include "common/qt/FittedStart.h"
+
+#include "PlatoFixture.h"
+#include "ScaledScreen.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+namespace {
+
+// A desktop on the offscreen platform: a screen of `own` pixels whose scale comes from its
+// dots per inch (as a desktop's display settings give it) and from QT_SCALE_FACTOR.
+struct Desktop {
+    QSize own;
+    int dpi;
+    const char* scaleFactor; // nullptr: not set
+    qreal fitted;            // expected
+};
+
+class FittedStartTest : public PlatoTest {
+protected:
+    // Starts the probe on `desktop` and returns what it printed.
+    QStringList Probe(const Desktop& desktop) {
+        const QString config = dir.filePath(QStringLiteral("screen.json"));
+        QFile file(config);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        const QJsonObject screen{{"name", "s"},
+                                 {"width", desktop.own.width()},
+                                 {"height", desktop.own.height()},
+                                 {"logicalDpi", desktop.dpi}};
+        file.write(QJsonDocument(QJsonObject{{"screens", QJsonArray{screen}}}).toJson());
+        file.close();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
+                           QStringLiteral("offscreen:configfile=") + config);
+        environment.remove(QStringLiteral("QT_SCALE_FACTOR"));
+        if (desktop.scaleFactor)
+            environment.insert(QStringLiteral("QT_SCALE_FACTOR"), desktop.scaleFactor);
+        QProcess probe;
+        probe.setProcessEnvironment(environment);
+        probe.start(QStringLiteral(SCREEN_SCALE_PROBE), {});
+        EXPECT_TRUE(probe.waitForFinished(60'000));
+        EXPECT_EQ(probe.exitCode(), 0) << probe.readAllStandardError().toStdString();
+        return QString::fromUtf8(probe.readAllStandardOutput())
+            .trimmed()
+            .split(' ', Qt::SkipEmptyParts);
+    }
+};
+
+// Started on a screen whose scale leaves too little room for the board window, the program is
+// drawn smaller as one, and sees the screen as the board tests describe it; elsewhere it keeps
+// the desktop's scale. The programs it opens get the scale setting as it was.
+TEST_F(FittedStartTest, TheProgramIsDrawnSmallerFromItsStartWhereTheBoardWindowWouldNotFit) {
+    const Desktop desktops[] = {
+        {{1920, 1080}, 96, "2", 0.7511}, {{1920, 1080}, 192, nullptr, 0.7511},
+        {{1920, 1080}, 96, "1.5", 1},    {{2560, 1440}, 96, "2", 1},
+        {{3840, 2160}, 96, "3", 1},      {{1920, 1080}, 96, nullptr, 1},
+        {{1024, 768}, 96, "2", 0.4980},  {{1280, 720}, 96, "2", 1},
+    };
+    for (const Desktop& desktop : desktops) {
+        const qreal scale =
+            desktop.dpi / 96.0 * (desktop.scaleFactor ? atof(desktop.scaleFactor) : 1);
+        SCOPED_TRACE(std::to_string(desktop.own.width()) + "x" +
+                     std::to_string(desktop.own.height()) + " at " + std::to_string(scale));
+        const QStringList seen = Probe(desktop);
+        ASSERT_EQ(seen.size(), 9);
+        const qreal fitted = seen[7].toDouble();
+        EXPECT_NEAR(fitted, desktop.fitted, 0.0001);
+        const ScreenMeasure expected = ScaledScreen(desktop.own, scale, 0, fitted);
+        const ScreenMeasure program{
+            QSize(seen[0].toInt(), seen[1].toInt()),
+            QRect(seen[2].toInt(), seen[3].toInt(), seen[4].toInt(), seen[5].toInt()),
+            seen[6].toDouble(), fitted};
+        EXPECT_EQ(program.size, expected.size);
+        EXPECT_EQ(program.available, expected.available);
+        EXPECT_NEAR(program.scale, expected.scale, 0.0001);
+        EXPECT_EQ(seen[8], desktop.scaleFactor ? desktop.scaleFactor : "-");
+
+        // The board window on that screen lies inside it, frame included.
+        if (desktop.own.height() < 768) continue;
+        SetScreen(program);
+        Open();
+        const QWidget* window = frm.Widget();
+        EXPECT_TRUE(program.available.contains(
+            QRect(window->pos(), window->size() + WindowFrame(program))));
+        frm.NouvellePartieDemandee = true;
+        frm.Unload();
+        Windows().FrmPartie.Unload();
+    }
+}
+
+TEST(FittedStart, AsksQtForTheScaleSetBeforeTimesTheFactor) {
+    EXPECT_EQ(FittedStart::ScaleFactorSetting("", 0.75), "0.75");
+    EXPECT_EQ(FittedStart::ScaleFactorSetting("2", 0.75), "1.5");
+    EXPECT_EQ(FittedStart::ScaleFactorSetting("1.5", 0.9717), "1.45755");
+    // Qt takes 1 for a setting that is no number, or none above 0.
+    EXPECT_EQ(FittedStart::ScaleFactorSetting("grand", 0.5), "0.5");
+    EXPECT_EQ(FittedStart::ScaleFactorSetting("-2", 0.5), "0.5");
+}
+
+} // namespace
