@@ -31,7 +31,7 @@ void Game::PicGamer_MouseDown(int index) {
     // A tile still held lost its release (a box took it): it goes back before the next grab.
     CancelDrag();
     const TileView& tile = display.PicGamer[index];
-    if (!tile.Enabled || JetonsJoueur[index].Tag.empty() || action_ || timedOut_) return;
+    if (!tile.Enabled || JetonsJoueur[index].Tag.empty() || ActionRunning() || timedOut_) return;
     PositionSouris = {index, PlaceOf(index)};
     display.HeldTile = index;
 }

@@ -10,7 +10,7 @@
 #include "game/ScoreSheet.h"
 
 void Game::CmdSauterTr_Click() {
-    if (action_ || timedOut_ || !display.CmdSauterTr.Enabled) return;
+    if (ActionRunning() || timedOut_ || !display.CmdSauterTr.Enabled) return;
     Pass(false);
 }
 

@@ -23,7 +23,7 @@ constexpr int kCarrelixPoints = 56;
 
 void Game::CmdValider_Click() {
     ProgramState& s = state_;
-    if (action_ || !display.CmdValider.Enabled) return;
+    if (ActionRunning() || !display.CmdValider.Enabled) return;
     action_ = true;
     CancelDrag();
     if (s.TypePartie == GameType::Entrainement) display.LblIndic.Caption.clear();
