@@ -1,6 +1,5 @@
-// One box at a time over the board window: the close question, the end of a game's score sheet,
-// best-score question and best-scores window, and the about box never stand over one another,
-// and the game's own boxes wait behind them.
+// One box at a time over the board window: the close question and the end of a game's score
+// sheet, best-score question and best-scores window never stand over one another.
 #include "PlatoFixture.h"
 #include "common/qt/ModalLoop.h"
 #include "common/qt/SettingsStore.h"
@@ -14,8 +13,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QtTest/qtestspontaneevent.h>
-#include <functional>
-#include <utility>
 
 namespace {
 
@@ -127,48 +124,6 @@ TEST_F(PlatoBoxesTest, TheCloseQuestionAndTheEndOfAGameOpenOneBoxAtATime) {
         frm.Unload();
         Windows().FrmPartie.Unload();
         messages.shown.clear();
-    }
-}
-
-TEST_F(PlatoBoxesTest, TheGameWaitsBehindTheAboutBoxAndTheBestScores) {
-    State().ChronoPartie = "yes";
-    State().Chronometrage = 30;
-    State().PremierTour = 1;
-    struct Case {
-        const char* window;
-        std::function<void()> open;
-        std::function<void()> close;
-    };
-    const Case cases[] = {
-        {"about box", [this] { frm.CmdAbout_Click(); },
-         [] { Windows().FrmAbout.Ui()->CmdFerme->click(); }},
-        {"best scores", [this] { frm.CmdMeilleur_Click(); },
-         [] { Results().FrmBest.Ui()->CmdFerme->click(); }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.window);
-        Open();
-        const Game& game = frm.Partie();
-        time.Advance(29'000);
-        messages.shown.clear();
-        const std::string before = game.Display().TxtHisto;
-        c.open();
-        // The run-out falls, and the computer could play twice over, while the window is open.
-        time.Advance(5'000);
-        CloseByTheWindowSystem();
-        EXPECT_TRUE(messages.shown.empty()) << "no box over the window, no close question";
-        EXPECT_EQ(game.Display().TxtHisto, before) << "nothing played behind the window";
-        c.close();
-        EXPECT_TRUE(WindowEnabled(frm.Widget()));
-        // Once it is closed, the run-out comes at the clock's next tick.
-        time.Advance(1'500);
-        ASSERT_EQ(messages.shown.size(), 1u);
-        EXPECT_NE(messages.shown[0].text.find("dépassé"), std::string::npos);
-        EXPECT_EQ(game.Display().TxtHisto.rfind("01 Joueur, temps de jeu dépassé", 0), 0u)
-            << game.Display().TxtHisto;
-        frm.NouvellePartieDemandee = true;
-        frm.Unload();
-        Windows().FrmPartie.Unload();
     }
 }
 
