@@ -389,6 +389,7 @@ bool FrmPlato::FormUnload() {
     Board().FrmChangLet.Unload();
     Results().FrmBest.Unload();
     Results().FrmFini.Unload();
+    Windows().FrmAbout.Unload();
     game_.Unload();
     timEnreg_.reset();
     timDeb_.reset();
@@ -452,6 +453,19 @@ std::string FrmPlato::AskExchange() {
 void FrmPlato::CheckBestScore(int score) {
     const ProgramState& s = State();
     CheckNewScore(s.TypePartie, s.NomJoueur, score, Widget());
+    HoldWhileBestScoresOpen();
+}
+
+void FrmPlato::HoldWhileOpen(const FormWindow& window, std::function<void()>& onClosed,
+                             std::optional<Game::OpenBox>& box) {
+    if (!window.Loaded()) return;
+    if (!box) box.emplace(game_);
+    onClosed = [&box] { box.reset(); };
+}
+
+void FrmPlato::HoldWhileBestScoresOpen() {
+    FrmBest& best = Results().FrmBest;
+    HoldWhileOpen(best, best.onClosed, bestScoresBox_);
 }
 
 void FrmPlato::CmdAna_Click() {

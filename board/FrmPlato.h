@@ -162,6 +162,12 @@ private:
     void LoadScoreSheet(const ScoreSheetView& sheet) override;
     void ShowScoreSheet() override;
 
+    // The best-scores window and the about box are not modal, but the game's boxes wait for
+    // them as for a modal box: `window`, open, holds `box` until it closes (`onClosed`).
+    void HoldWhileOpen(const FormWindow& window, std::function<void()>& onClosed,
+                       std::optional<Game::OpenBox>& box);
+    void HoldWhileBestScoresOpen();
+
     // Runs a handler of the game, then shows what it changed.
     template <class Step> void Play(Step step) {
         step();
@@ -191,6 +197,9 @@ private:
     TileFaces faces_;
     BoardPicture picture_{faces_};
     Game game_;
+    // Held while the best-scores window, the about box, is open.
+    std::optional<Game::OpenBox> bestScoresBox_;
+    std::optional<Game::OpenBox> aboutBox_;
     std::unique_ptr<Timer> timEnreg_;
     std::unique_ptr<Timer> timDeb_;
     std::unique_ptr<Timer> timChoix_;

@@ -228,12 +228,15 @@ void FrmPlato::ImgRS_Click(int index) {
 
 void FrmPlato::CmdAbout_Click() {
     ui_->Foc->setFocus();
-    Windows().FrmAbout.Show(Widget());
+    FrmAbout& about = Windows().FrmAbout;
+    about.Show(Widget());
+    HoldWhileOpen(about, about.onClosed, aboutBox_);
 }
 
 void FrmPlato::CmdMeilleur_Click() {
     ui_->Foc->setFocus();
     Results().FrmBest.OpenForViewing(Widget());
+    HoldWhileBestScoresOpen();
 }
 
 void FrmPlato::CmdGame_Click() {

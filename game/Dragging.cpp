@@ -31,19 +31,23 @@ void Game::PicGamer_MouseDown(int index) {
     // A tile still held lost its release (a box took it): it goes back before the next grab.
     CancelDrag();
     const TileView& tile = display.PicGamer[index];
-    if (!tile.Enabled || JetonsJoueur[index].Tag.empty() || action_ || timedOut_) return;
-    PositionSouris = {index, PlaceOf(index)};
+    if (!tile.Enabled || JetonsJoueur[index].Tag.empty() || ActionRunning() || timedOut_) return;
+    PositionSouris = {index, PlaceOf(index), tile.Left, tile.Top};
     display.HeldTile = index;
 }
 
 void Game::PicGamer_MouseMove(int index, int left, int top) {
     if (PositionSouris.tile < 0 || PositionSouris.tile != index) return;
+    PositionSouris.left = left;
+    PositionSouris.top = top;
     TileView& tile = display.PicGamer[index];
     std::tie(tile.Left, tile.Top) = geometry_.Clamped(left, top);
 }
 
 // Where the tile is let go becomes a board square or a rack place, once: from then on the
-// drop works on the record. A tile that goes nowhere shows where it was grabbed again.
+// drop works on the record. A tile that goes nowhere shows where it was grabbed again. The
+// drop reads where the mouse took the tile, not where its picture stopped at the window's
+// edge: a tile let go outside the window is over nothing.
 void Game::PicGamer_MouseUp(int index) {
     if (PositionSouris.tile < 0 || PositionSouris.tile != index) return;
     PlaySon(kSoundTileDropped);
@@ -52,13 +56,13 @@ void Game::PicGamer_MouseUp(int index) {
         display.LblIndic.Caption.clear();
         display.LblDef.Caption.clear();
     }
-    const TileView& tile = display.PicGamer[index];
-    const Square square{geometry_.DropColumn(tile.Left), geometry_.DropRow(tile.Top)};
-    if (geometry_.OverBoard(tile.Left, tile.Top) && PlateauJeu &&
+    const int left = PositionSouris.left, top = PositionSouris.top;
+    const Square square{geometry_.DropColumn(left), geometry_.DropRow(top)};
+    if (geometry_.OverBoard(left, top) && PlateauJeu &&
         PlateauJeu->SubCase(square.column, square.row).empty())
         DropOnBoard(index, square);
-    else if (geometry_.OverRack(tile.Left, tile.Top))
-        DropOnRack(index, geometry_.DropPlace(tile.Left));
+    else if (geometry_.OverRack(left, top))
+        DropOnRack(index, geometry_.DropPlace(left));
     ShowTile(index);
     PositionSouris = {};
     display.HeldTile = -1;

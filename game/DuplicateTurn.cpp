@@ -31,12 +31,9 @@ void Game::TimPasseEnDupli_Timer() {
 
 void Game::TimNext_Timer() {
     if (nextTurn_ != turn_) return; // armed in a turn that is over
-    if (action_) {
-        // After the action or the box running: the action may hand the turn over, and what a
-        // box shows must stay the game's.
-        timNext_->Start(500);
-        return;
-    }
+    // After the action or the box running: the action may hand the turn over, and what a box
+    // shows must stay the game's.
+    if (PutOff(*timNext_)) return;
     if (state_.TypePartie != GameType::Duplicate) {
         Pass(true);
         return;

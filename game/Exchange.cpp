@@ -14,7 +14,7 @@
 void Game::CmdChange_Click() {
     ProgramState& s = state_;
     const std::string& br = s.SautLigne;
-    if (action_ || timedOut_ || !display.CmdChange.Enabled) return;
+    if (ActionRunning() || timedOut_ || !display.CmdChange.Enabled) return;
     action_ = true;
     CancelDrag();
     if (s.OptionalMessagesShown() &&

@@ -9,6 +9,13 @@
 
 #include <vector>
 
+namespace {
+
+// How long a timer put off by an action or a box waits before it falls again.
+constexpr int kPutOffMs = 500;
+
+} // namespace
+
 Game::Game(ProgramState& state, GameEffects& effects) : state_(state), effects_(effects) {}
 
 Game::~Game() = default;
@@ -68,6 +75,12 @@ std::unique_ptr<Timer> Game::NewTimer(bool repeating, void (Game::*tick)()) {
         (this->*tick)();
         effects_.Refresh();
     });
+}
+
+bool Game::PutOff(Timer& timer) {
+    if (!ActionRunning()) return false;
+    timer.Start(kPutOffMs);
+    return true;
 }
 
 void Game::Unload() {

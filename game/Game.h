@@ -153,19 +153,20 @@ public:
     };
     CloseQuestion FormUnloadQuestion() const;
 
-    // A modal box of the board window stands open while this lives (the joker prompt, the
-    // stop and close questions, the saved-game boxes): a run-out, and the turn timers it arms,
-    // wait until it closes; the move clock keeps counting, so a box buys no time.
+    // A box or window of the board window stands open while this lives (the joker prompt, the
+    // stop and close questions, the saved-game boxes, the score sheet, the best-score question
+    // and the best-scores window, the about box): no player action starts, and a run-out, the
+    // turn timers it arms and the end of a game's next box wait until every one is closed; the
+    // move clock keeps counting, so a box buys no time. Boxes may close in any order.
     class OpenBox {
     public:
-        explicit OpenBox(Game& game) : game_(game), running_(game.action_) { game.action_ = true; }
-        ~OpenBox() { game_.action_ = running_; }
+        explicit OpenBox(Game& game) : game_(game) { ++game.openBoxes_; }
+        ~OpenBox() { --game_.openBoxes_; }
         OpenBox(const OpenBox&) = delete;
         OpenBox& operator=(const OpenBox&) = delete;
 
     private:
         Game& game_;
-        bool running_;
     };
 
     // The program-wide tile count: the bag, both racks and the board (jokers counted as "?").
@@ -186,7 +187,7 @@ public:
     Timer* TimFra() const { return timFra_.get(); }
     // Whether a player's action (validation...) or a box of the window is running: a second
     // action waits for it.
-    bool ActionRunning() const { return action_; }
+    bool ActionRunning() const { return action_ || openBoxes_ > 0; }
     // Where the board and the rack lie in the window.
     const TileGeometry& Geometry() const { return geometry_; }
     // What the window shows, and the game's data, to read.
@@ -213,6 +214,9 @@ private:
 
     // A timer of the game whose every tick runs `tick` and shows what it changed.
     std::unique_ptr<Timer> NewTimer(bool repeating, void (Game::*tick)());
+    // Whether a one-shot timer that just fell must wait for the action or the boxes running;
+    // it then falls again half a second later.
+    bool PutOff(Timer& timer);
     void ShowScores();
     void SetUpRackTile(int tile, char letter, int place);
     int FreePlace() const;
@@ -279,6 +283,8 @@ private:
     std::unique_ptr<Timer> timCligno_;
     std::unique_ptr<Timer> timFra_;
     bool action_ = false;
+    // How many boxes of the window are open (OpenBox).
+    int openBoxes_ = 0;
     // Each opening of the player's turn has its own number: a timer armed in one turn acts only
     // in that turn, and a duplicate turn is concluded once.
     int turn_ = 0;

@@ -86,9 +86,10 @@ void Game::TimChrono_Timer() {
     TempsDepasse = 1;
     // During the computer's turn the run-out only stops its search: the player's time has not
     // started, and passing for the player now would end a turn that is not theirs. During the
-    // player's own action (a validation and its boxes) it waits for the next tick, when the
-    // action has either handed the turn over or left it to the player.
-    if (!state_.Timed() || (!duplicate && QuiJoue != 1) || action_) return;
+    // player's own action (a validation and its boxes), or while a box of the window is open,
+    // it waits for the next tick, when the action has either handed the turn over or left it
+    // to the player.
+    if (!state_.Timed() || (!duplicate && QuiJoue != 1) || ActionRunning()) return;
     ShowCrono(0);
     // The box would take the release of a tile held now: it goes back at once.
     CancelDrag();

@@ -53,9 +53,13 @@ void Game::SunFindePartie() {
     display.Enabled = true;
 }
 
+// The score sheet and the best-score check are boxes of the window too: each waits for the
+// boxes open before it, and holds back those that would open over it.
 void Game::TimFrmFin_Timer() {
+    if (PutOff(*timFrmFin_)) return;
     display.LblIndic.Caption = state_.SautLigne + "Fin de la partie.";
     effects_.Refresh();
+    const OpenBox box(*this);
     effects_.ShowScoreSheet();
 }
 
@@ -66,6 +70,8 @@ void Game::FrmFini_Closed() {
 }
 
 void Game::TimScore_Timer() {
+    if (PutOff(*timScore_)) return;
+    const OpenBox box(*this);
     effects_.CheckBestScore(ScoreJoueur);
 }
 
@@ -156,7 +162,7 @@ void Game::ArretPartie() {
         display.LblLetReste.Caption.clear();
         return;
     }
-    if (action_) return;
+    if (ActionRunning()) return;
     PartieArretee = true;
     if (!s.PartieTerminee && CoupEnCours >= 2) {
         if (PartieRestauree) return;

@@ -60,11 +60,14 @@ struct GameFields {
     std::int16_t ScoreOrdi = 0;
     // When the move clock started (program ticks, milliseconds).
     std::int64_t ChronoDepart = 0;
-    // The tile being dragged: which one, and the rack place it was grabbed from (-1: from the
-    // board).
+    // The tile being dragged: which one, the rack place it was grabbed from (-1: from the
+    // board), and where the mouse takes its top-left corner (window pixels), outside the
+    // window as well: the picture stays inside.
     struct Grab {
         int tile = -1;
         int place = -1;
+        int left = 0;
+        int top = 0;
     };
     Grab PositionSouris;
 };

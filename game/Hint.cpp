@@ -75,7 +75,7 @@ void Game::CmdSolution_Click() {
     ProgramState& s = state_;
     const std::string& br = s.SautLigne;
     const std::shared_ptr<ClsPlateau> board = PlateauJeu;
-    if (!board || action_ || timedOut_ || !display.CmdSolution.Enabled) return;
+    if (!board || ActionRunning() || timedOut_ || !display.CmdSolution.Enabled) return;
     // One search at a time: the computer's own, on either board, goes first.
     if (board->SubCherche() || (PlateauDupli && PlateauDupli->SubCherche())) return;
     // A duplicate turn whose word is given only waits for its end.

@@ -10,7 +10,7 @@
 #include "game/ScoreSheet.h"
 
 void Game::CmdSauterTr_Click() {
-    if (action_ || timedOut_ || !display.CmdSauterTr.Enabled) return;
+    if (ActionRunning() || timedOut_ || !display.CmdSauterTr.Enabled) return;
     Pass(false);
 }
 
@@ -26,9 +26,11 @@ void Game::Pass(bool timedOut) {
                kBoxYesNo + kBoxNoByDefault, s.TitreJeu) == kAnswerNo) {
         action_ = false;
         if (timedOut) {
-            // The player plays on: the turn opens again with a fresh think time.
+            // The player plays on: the turn opens again with a fresh think time, and the tiles
+            // laid before the run-out can be validated as they stand.
             timedOut_ = false;
             SubJoueurJoue();
+            SubVerifPose();
         }
         return;
     }

@@ -25,7 +25,7 @@ constexpr int kCarrelixPoints = MoveScore::kAllTilesBonus + 6;
 
 void Game::CmdValider_Click() {
     ProgramState& s = state_;
-    if (action_ || !display.CmdValider.Enabled) return;
+    if (ActionRunning() || !display.CmdValider.Enabled) return;
     action_ = true;
     CancelDrag();
     if (s.TypePartie == GameType::Entrainement) display.LblIndic.Caption.clear();

@@ -243,6 +243,7 @@ bool FrmBest::FormUnload() {
     ShowBusyPointer(false);
     if (board_) SetWindowEnabled(board_, true);
     State().EtatMeilleurs = -1;
+    if (onClosed) onClosed();
     return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include <QPointer>
 #include <array>
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -59,6 +60,9 @@ public:
 
     // The rank at which its table lists the score just recorded, 0 when it does not.
     int NewScoreRank() const { return rank_; }
+
+    // Called once each time the window closes, whichever way it is closed.
+    std::function<void()> onClosed;
 
 protected:
     QWidget* BuildControls() override;

@@ -94,6 +94,7 @@ void FrmAbout::FormLoad() {
 
 bool FrmAbout::FormUnload() {
     if (board_) SetWindowEnabled(board_, true);
+    if (onClosed) onClosed();
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "common/qt/FormWindow.h"
 
 #include <QPointer>
+#include <functional>
 #include <memory>
 
 class QFrame;
@@ -33,6 +34,9 @@ public:
 
     void CmdSite_Click();
     void CmdFerme_Click();
+
+    // Called once each time the box closes, whichever way it is closed.
+    std::function<void()> onClosed;
 
 protected:
     QWidget* BuildControls() override;

@@ -242,6 +242,28 @@ TEST_F(PlatoTest, TilesAreDraggedWithTheMouseOntoTheBoardAndBack) {
     EXPECT_EQ(ui->LblPtsBis->text(), "");
 }
 
+TEST_F(PlatoTest, ATileLetGoOutsideTheWindowGoesBackToTheRack) {
+    State().TypePartie = GameType::Entrainement;
+    Open();
+    const FrmPlato::Controls* ui = frm.Ui();
+    const TileGeometry& geometry = frm.Partie().Geometry();
+    const QRect window = frm.Widget()->rect();
+    QLabel* tile = ui->PicGamer[0];
+    const QPoint onRack(geometry.PlaceLeft(0), geometry.PlaceTop());
+    for (const QPoint corner :
+         {QPoint(-80, geometry.SquareTop(7)), QPoint(geometry.SquareLeft(7), window.height() + 30),
+          QPoint(-80, window.height() + 30)}) {
+        SCOPED_TRACE(corner.x() < 0 ? (corner.y() > window.height() ? "below left" : "left")
+                                    : "below");
+        HoldWidgetAt(tile, corner);
+        EXPECT_TRUE(window.contains(tile->geometry())) << "the picture stays in the window";
+        QTest::mouseRelease(tile, Qt::LeftButton, {}, tile->mapFromParent(corner) + kGrip);
+        EXPECT_EQ(tile->pos(), onRack);
+        EXPECT_EQ(frm.Partie().Display().PicGamer[0].Colour, TileColour::Noir);
+        EXPECT_FALSE(ui->CmdRanger->isEnabled()) << "nothing laid";
+    }
+}
+
 TEST_F(PlatoTest, ATileHeldThroughTheRunOutGoesBackAndTheNextTurnPlaysAsUsual) {
     State().ChronoPartie = "yes";
     State().Chronometrage = 30;

@@ -3,6 +3,7 @@
 #include "common/qt/SettingsFile.h"
 #include "common/qt/SettingsStore.h"
 #include "game/SavedGame.h"
+#include "results/ResultsWindows.h"
 #include "savedgames/SavedGameWindows.h"
 #include "support/GameSetUp.h"
 
@@ -133,7 +134,9 @@ TEST_F(PlatoSavedGamesTest, SavingWritesTheRecordTheIndexAndTheCaption) {
     EXPECT_EQ(proposed, name) << "the saved name is proposed next";
 }
 
-TEST_F(PlatoSavedGamesTest, TheGameWaitsBehindTheSavedGameBoxesAndTheCloseQuestion) {
+// The saved-game boxes, the close question, and the about box and the best scores, which are
+// not modal but hold the game's boxes back as well.
+TEST_F(PlatoSavedGamesTest, TheGameWaitsBehindTheWindowsBoxes) {
     State().ChronoPartie = "yes";
     State().Chronometrage = 30;
     State().PremierTour = 1;
@@ -149,6 +152,18 @@ TEST_F(PlatoSavedGamesTest, TheGameWaitsBehindTheSavedGameBoxesAndTheCloseQuesti
          [this] {
              messages.answers = {kAnswerNo};
              frm.Unload();
+         }},
+        {"about box",
+         [this] {
+             frm.CmdAbout_Click();
+             whileBoxOpen();
+             Windows().FrmAbout.Ui()->CmdFerme->click();
+         }},
+        {"best scores",
+         [this] {
+             frm.CmdMeilleur_Click();
+             whileBoxOpen();
+             Results().FrmBest.Ui()->CmdFerme->click();
          }},
     };
     for (const Case& c : cases) {

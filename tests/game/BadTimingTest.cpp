@@ -8,6 +8,7 @@
 #include "support/GameSetUp.h"
 
 #include <algorithm>
+#include <optional>
 #include <sstream>
 
 namespace {
@@ -316,6 +317,83 @@ TEST_F(BadTimingTest, TimersFallingDueInsideBoxesAndSearchesChangeOneTurnAtMost)
         play.Unload();
     }
     EXPECT_GT(opened, static_cast<int>(cases.size()) * 3 / 4) << "most boxes opened";
+}
+
+// The end of a game's own boxes (the score sheet, the best-score check) and the window's boxes
+// (the close question, the best scores, the about box, each an OpenBox of the window): one at a
+// time, whichever comes first.
+class EndOfGameBoxesTest : public GameTest {
+protected:
+    // Notes whether the game's boxes were held back while the sheet and the check were open.
+    class Effects : public RecordedEffects {
+    public:
+        void ShowScoreSheet() override {
+            RecordedEffects::ShowScoreSheet();
+            heldInSheet = game->ActionRunning();
+        }
+        void CheckBestScore(int score) override {
+            RecordedEffects::CheckBestScore(score);
+            heldInCheck = game->ActionRunning();
+        }
+        const Game* game = nullptr;
+        bool heldInSheet = false;
+        bool heldInCheck = false;
+    };
+
+    void SetUp() override {
+        GameTest::SetUp();
+        watched.game = &play;
+        State().TypePartie = GameType::Entrainement;
+        play.Load(kGeometry);
+        play.CmdNew_Click();
+        // A training game of 40 points ends on the player's pass.
+        GameSetUp::SetPlayerScore(play, 40);
+        messages.answers = {kAnswerYes};
+        play.CmdSauterTr_Click();
+        ASSERT_EQ(watched.sheets.size(), 1u);
+    }
+    void TearDown() override {
+        play.Unload();
+        GameTest::TearDown();
+    }
+
+    Effects watched;
+    Game play{State(), watched};
+};
+
+TEST_F(EndOfGameBoxesTest, TheScoreSheetAndTheBestScoreCheckWaitForTheWindowsBoxes) {
+    {
+        // The close question, opened within the second before the sheet.
+        const Game::OpenBox box(play);
+        time.Advance(3'000);
+        EXPECT_EQ(watched.sheetsShown, 0) << "no sheet over the window's box";
+    }
+    time.Advance(500);
+    EXPECT_EQ(watched.sheetsShown, 1) << "the sheet once the box is closed";
+    EXPECT_TRUE(watched.heldInSheet) << "nothing opens over the sheet";
+    EXPECT_FALSE(play.ActionRunning());
+
+    play.FrmFini_Closed();
+    {
+        // The close question, opened within the half second after the sheet.
+        const Game::OpenBox box(play);
+        time.Advance(3'000);
+        EXPECT_TRUE(watched.bestScores.empty()) << "no best-score question over the window's box";
+    }
+    time.Advance(500);
+    EXPECT_EQ(watched.bestScores, std::vector<int>{40});
+    EXPECT_TRUE(watched.heldInCheck) << "nothing opens over the best-score question";
+    EXPECT_FALSE(play.ActionRunning());
+}
+
+TEST_F(EndOfGameBoxesTest, BoxesOfTheWindowMayCloseInAnyOrder) {
+    // The best-scores window opens inside the best-score question and outlives it.
+    std::optional<Game::OpenBox> question(std::in_place, play);
+    std::optional<Game::OpenBox> bestScores(std::in_place, play);
+    question.reset();
+    EXPECT_TRUE(play.ActionRunning()) << "the best-scores window is still open";
+    bestScores.reset();
+    EXPECT_FALSE(play.ActionRunning());
 }
 
 } // namespace

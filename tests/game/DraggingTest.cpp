@@ -60,6 +60,53 @@ TEST_F(DraggingTest, DropsThatCannotStandGoBackWhereTheTileWasGrabbed) {
     ExpectRackPlacesAgree(game);
 }
 
+// The tile's picture stays inside the window while the mouse takes it out; where the mouse
+// lets it go decides: outside the window, beyond the board's edge squares, it is over nothing
+// and goes back where it was grabbed, as anywhere else off the board and the rack.
+TEST_F(DraggingTest, ATileLetGoOutsideTheWindowIsOverNothing) {
+    const Area& window = kGeometry.client;
+    const int tile = kGeometry.tile;
+    struct Case {
+        const char* where;
+        int left, top; // the tile's corner where the mouse lets it go
+    };
+    const Case cases[] = {
+        {"left", -tile - 30, kGeometry.SquareTop(7)},
+        {"left, just past the edge square", kGeometry.board.left - tile - 1, 300},
+        {"below", kGeometry.SquareLeft(7), window.height + 20},
+        {"below, by the corner", -80, window.height + 80},
+        {"above", kGeometry.SquareLeft(3), -tile - 5},
+        {"right, at the rack's height", window.width + 40, kGeometry.PlaceTop()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        for (const bool fromBoard : {false, true}) {
+            SCOPED_TRACE(fromBoard ? "grabbed on the board" : "grabbed on the rack");
+            if (fromBoard) ToSquare(2, 4, 4);
+            const TileView before = Tile(2);
+            game.PicGamer_MouseDown(2);
+            game.PicGamer_MouseMove(2, c.left, c.top);
+            const TileView& held = Tile(2);
+            EXPECT_TRUE(held.Left >= 0 && held.Left + tile <= window.width && held.Top >= 0 &&
+                        held.Top + tile <= window.height)
+                << "the picture stays in the window";
+            game.PicGamer_MouseUp(2);
+            EXPECT_EQ(Tile(2).Left, before.Left);
+            EXPECT_EQ(Tile(2).Top, before.Top);
+            EXPECT_EQ(Tile(2).Colour, before.Colour);
+            EXPECT_EQ(game.Fields().JetonsJoueur[2].Laid,
+                      fromBoard ? std::optional(Square{4, 4}) : std::nullopt);
+            ExpectRackPlacesAgree(game);
+            game.CmdRanger_Click();
+        }
+    }
+    // Let go partly outside the window, still over the board: the nearest edge square.
+    DragTile(game, 2, -20, kGeometry.SquareTop(7));
+    EXPECT_EQ(game.Fields().JetonsJoueur[2].Laid, (Square{0, 7}));
+    DragTile(game, 1, kGeometry.SquareLeft(7), window.height - tile + 1);
+    EXPECT_EQ(game.Fields().JetonsJoueur[1].Laid, (Square{7, 14}));
+}
+
 TEST_F(DraggingTest, RackDropsMoveSwapAndRefillPlaces) {
     ToPlace(0, 4); // a onto the i: the two swap
     EXPECT_EQ(game.Fields().JetonsPoses[4], (RackPlace{"a", 0}));

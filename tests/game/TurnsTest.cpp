@@ -296,6 +296,44 @@ TEST_F(TurnsTest, RunningOutDuringTheExchangeWarningPassesNothing) {
     EXPECT_EQ(Sorted(game.AllTiles()), Sorted(BagFromDistribution(kStandardDistribution)));
 }
 
+// "No" to ending a timed training game on its run-out reopens the turn with the tiles where
+// they were laid: the live check runs on them, and a legal word can be validated at once.
+TEST_F(TurnsTest, ATrainingTurnReopenedAfterItsRunOutChecksTheTilesLaid) {
+    State().ChronoPartie = "yes";
+    State().Chronometrage = 30;
+    struct Case {
+        const char* laid;
+        std::vector<int> tiles; // b, o, a across from H8
+        bool validates;
+        const char* points;
+    };
+    const Case cases[] = {
+        {"BOA", {1, 2, 0}, true, "10"}, {"B alone", {1}, false, "0"}, {"nothing", {}, false, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.laid);
+        Start(2);
+        for (std::size_t k = 0; k < c.tiles.size(); ++k)
+            DragToSquare(game, c.tiles[k], 7 + static_cast<int>(k), 7);
+        ASSERT_EQ(game.Display().CmdValider.Enabled, c.validates);
+        // The run-out's box, then "No" to ending the game on the pass.
+        messages.answers = {kAnswerOk, kAnswerNo};
+        time.Advance(30'000);
+        EXPECT_FALSE(game.Display().CmdValider.Enabled) << "closed until the pass";
+        time.Advance(1'000);
+        ASSERT_EQ(messages.shown.size(), 2u);
+        EXPECT_EQ(messages.shown[1].code, 260) << "the training pass's question";
+        EXPECT_TRUE(game.Display().CmdSauterTr.Enabled) << "the turn is open again";
+        EXPECT_EQ(game.Display().CmdValider.Enabled, c.validates);
+        EXPECT_EQ(game.Display().PicBut22, c.validates);
+        EXPECT_EQ(game.Display().LblPts.Caption, c.points);
+        EXPECT_EQ(game.Display().LblCrono.Caption, "00:30") << "with a fresh think time";
+        game.CmdValider_Click();
+        EXPECT_EQ(game.Fields().ScoreJoueur, c.validates ? 10 : 0);
+        EXPECT_EQ(Sorted(game.AllTiles()), kBag);
+        game.Unload();
+    }
+}
+
 TEST_F(TurnsTest, APendingRunOutDiesWithTheGame) {
     State().ChronoPartie = "yes";
     State().Chronometrage = 30;

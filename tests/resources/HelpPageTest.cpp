@@ -38,6 +38,20 @@ TEST(HelpPage, EverySectionLinkedFromTheTopIsThere) {
     EXPECT_NE(help.find("%VERSION%"), std::string::npos) << "the window writes the version there";
 }
 
+// The new-game dialog takes the timer off for a training game: the help times none either.
+TEST(HelpPage, TellsThatTrainingIsNotTimedAsTheNewGameDialogOffersIt) {
+    const std::string help = Help();
+    const std::size_t from = help.find(R"(<a name="temps">)");
+    ASSERT_NE(from, std::string::npos);
+    std::string section = help.substr(from, help.find("<h2>", from) - from);
+    std::replace(section.begin(), section.end(), '\n', ' ');
+    EXPECT_NE(section.find("toujours en entraînement (le choix des options y décoche « Minuter "
+                           "la partie »)"),
+              std::string::npos);
+    EXPECT_EQ(section.find("en entraînement, le jeu demande"), std::string::npos)
+        << "no training move runs out";
+}
+
 TEST(HelpPage, TellsTheWordListsSizeAsShipped) {
     const std::string list = ReadSourceFile("resources/DICTIONNAIRE2A12.txt");
     const auto words = std::count(list.begin(), list.end(), '\n');
