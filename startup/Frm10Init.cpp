@@ -28,9 +28,11 @@ void Frm10Init::FormLoad() {
 }
 
 void Frm10Init::TimReg_Timer() {
-    if (const std::optional<std::string> notice = Settings().TakeOpeningNotice())
-        MsgBox(*notice, kBoxInformation, State().TitreJeu);
-    ReadOptions(Settings());
+    // What opening the file and reading the options have to tell, in one box.
+    const std::optional<std::string> reset = ReadOptions(Settings());
+    std::string notice = Settings().TakeOpeningNotice().value_or("");
+    if (reset) notice += (notice.empty() ? "" : State().SautLigne + State().SautLigne) + *reset;
+    if (!notice.empty()) MsgBox(notice, kBoxInformation, State().TitreJeu);
     ui_->TimDef->Start(200);
 }
 
