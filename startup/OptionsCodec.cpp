@@ -90,8 +90,7 @@ const std::vector<Option>& OtherOptions() {
         {"07TypeDeJeu", "le type de partie",
          [](const std::string& t) { State().TypePartie = GameTypeOf(ToInteger<std::int32_t>(t)); },
          [] { return std::to_string(StoredNumber(State().TypePartie)); }},
-        {"08SonsOK", "jouer les sons",
-         [](const std::string& t) { State().SonsOK = ToBoolean(t); },
+        {"08SonsOK", "jouer les sons", [](const std::string& t) { State().SonsOK = ToBoolean(t); },
          [] { return Text(State().SonsOK); }},
         {"09DureePartie", "afficher la durée de la partie",
          [](const std::string& t) { State().DureePartie = ToBoolean(t); },
@@ -152,11 +151,18 @@ std::optional<std::string> ReadOptions(SettingsStore& store) {
         }
         return std::nullopt;
     }
+    const std::vector<std::pair<std::string, std::string>> stored =
+        store.GetAllSettings(kOptionsSection);
     std::vector<const Option*> failed;
     bool reset = false;
     for (const Option& option : OtherOptions()) {
+        const auto found = std::find_if(stored.begin(), stored.end(), [&](const auto& entry) {
+            return entry.first == option.key;
+        });
         try {
-            option.read(store.GetSetting(kOptionsSection, option.key));
+            option.read(found != stored.end() ? found->second : std::string());
+            // An absent text reads as an empty one; it is reset along with the options that fail.
+            if (found == stored.end()) failed.push_back(&option);
         } catch (const Failure&) {
             failed.push_back(&option);
             // A store from before "13LettresReste" lacks only that one: passed over, the letters

@@ -34,7 +34,8 @@ QString IniName(const QString& name) {
     QString clean;
     clean.reserve(name.size());
     for (const QChar c : name) {
-        if (c == QLatin1Char('/') && (clean.isEmpty() || clean.back() == QLatin1Char('/'))) continue;
+        if (c == QLatin1Char('/') && (clean.isEmpty() || clean.back() == QLatin1Char('/')))
+            continue;
         clean += c;
     }
     if (clean.endsWith(QLatin1Char('/'))) clean.chop(1);
@@ -68,9 +69,9 @@ QString UnescapedName(QByteArrayView bytes) {
             digits = 4;
         }
         bool ok = false;
-        const ushort code =
-            first + digits <= text.size() ? QStringView(text).sliced(first, digits).toUShort(&ok, 16)
-                                          : 0;
+        const ushort code = first + digits <= text.size()
+                                ? QStringView(text).sliced(first, digits).toUShort(&ok, 16)
+                                : 0;
         if (!ok) {
             name += QLatin1Char('%');
             ++i;
@@ -141,7 +142,7 @@ Unescaped UnescapedValue(QByteArrayView v) {
     QString& s = result.text;
     QStringDecoder utf8(QStringDecoder::Utf8);
     bool inQuotes = false;
-    bool quoted = false;   // the current part had a quote: its blanks stay
+    bool quoted = false;    // the current part had a quote: its blanks stay
     qsizetype chopFrom = 0; // blanks before this place are escaped or quoted: they stay
     qsizetype i = 0;
     const auto skipBlanks = [&] {
@@ -239,7 +240,8 @@ QVariant Variant(const QString& s) {
     if (s.endsWith(QLatin1Char(')'))) {
         if (s.startsWith(QLatin1String("@ByteArray(")))
             return QStringView(s).sliced(11).chopped(1).toLatin1();
-        if (s.startsWith(QLatin1String("@String("))) return QStringView(s).sliced(8).chopped(1).toString();
+        if (s.startsWith(QLatin1String("@String(")))
+            return QStringView(s).sliced(8).chopped(1).toString();
         if (s.startsWith(QLatin1String("@Variant(")) || s.startsWith(QLatin1String("@DateTime("))) {
             const bool dateTime = s[1] == QLatin1Char('D');
             QByteArray bytes = QStringView(s).sliced(dateTime ? 10 : 9).toLatin1();
@@ -399,8 +401,9 @@ private:
         } else if (read.equals < 0) {
             reading_.whole = false;
         } else {
-            const QByteArrayView key = keyBlanks ? WithoutTrailingSpace(text.first(blanks + read.equals))
-                                                 : read.content.first(read.equals).trimmed();
+            const QByteArrayView key = keyBlanks
+                                           ? WithoutTrailingSpace(text.first(blanks + read.equals))
+                                           : read.content.first(read.equals).trimmed();
             Entry(key, read.content.sliced(read.equals + 1));
         }
     }

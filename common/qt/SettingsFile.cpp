@@ -55,7 +55,8 @@ QString TemporaryTemplate(const QString& path) {
 
 bool WriteAll(int fd, const QByteArray& bytes) {
     for (qsizetype done = 0; done < bytes.size();) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+        const ssize_t n =
+            ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return false;
         done += n;
@@ -142,8 +143,9 @@ std::optional<QString> KeepCopyAside(const QString& fileName, const QByteArray& 
         const QByteArray path = Native(info.absoluteDir().filePath(name));
         // A file of its own: creating it fails on a name already taken by anything, a link to
         // nowhere included, which is then passed by.
-        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                              S_IRUSR | S_IWUSR);
+        const int fd =
+            ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                   S_IRUSR | S_IWUSR);
         if (fd < 0 && errno == EEXIST) continue;
         if (fd < 0) return std::nullopt;
         const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;

@@ -238,8 +238,9 @@ SettingsStore::GetAllSettings(const std::string& section) const {
         // What lies below a key of the section is not the section's own.
         if (!key.contains(QLatin1Char('/'))) keys.emplace_back(key, &entry->second);
     }
-    std::stable_sort(keys.begin(), keys.end(),
-                     [](const auto& a, const auto& b) { return NumericKeyBefore(a.first, b.first); });
+    std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) {
+        return NumericKeyBefore(a.first, b.first);
+    });
     std::vector<std::pair<std::string, std::string>> pairs;
     pairs.reserve(keys.size());
     for (const auto& [key, value] : keys)

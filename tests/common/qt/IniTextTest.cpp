@@ -38,26 +38,85 @@ std::string Shown(const QByteArray& text) {
     return text.toPercentEncoding(" =[]\\\"%;,@").toStdString();
 }
 
-template <std::size_t N> const QByteArray& Pick(QRandomGenerator& random, const QByteArray (&from)[N]) {
+template <std::size_t N>
+const QByteArray& Pick(QRandomGenerator& random, const QByteArray (&from)[N]) {
     return from[random.bounded(static_cast<int>(N))];
 }
 
 // A text of a few lines made of the pieces hand edits, the library and damage leave.
 QByteArray RandomText(QRandomGenerator& random) {
     static const QByteArray headers[] = {
-        "[Options]", "[Parties%5CA]", "[Parties]", "[Scores%5CClassique]", "[general]",
-        "[%General]", "[ Opt ]", "[A\\B]", "[Options", "[a]x", "[]", "[%C3%A9t%E9]", "[a;b]",
-        "[a\"b\"]", "[\"]", "[Parties%5CA] ", "[%UD83D%UDE00]", "[general]"};
-    static const QByteArray keys[] = {
-        "01Nom", "03Difficult%E9", "03Difficult\xC3\xA9", "1", "01Type%20partie", "a\\b", "k k",
-        "%U00E9", "%4", "%zz", "x/y", "", " k ", "a\"b\"", "A", "a", "a;", "/a", "a//b", "\"k=\"",
-        "%", "%U12", "\xE9", "01Nom"};
-    static const QByteArray pieces[] = {
-        "abc", " ", "\t", "\"", "\\\"", "\\n", "\\x41", "\\x4", "\\xg", "\\0", "\\101", "\\8",
-        "\\q", "\\\\", ",", ";", "=", "@", "@@", "@Invalid()", "@ByteArray(xy)", "@String(s)",
-        "@Rect(1 2 3 4)", "@Size(1 2)", "@Point(5 6)", "@Variant(\\0\\0)", "\xC3\xA9", "\xE9",
-        "\xF0\x9F\x98\x80", "\\", "\\x", "Zo\xC3\xA9", "300    L\xC3\xA9" "a", "\\r\\n", "\\t",
-        "\xC3", "\\xC3\\xA9", "\\?", "\\'", "\x01", "\\v"};
+        "[Options]",      "[Parties%5CA]", "[Parties]", "[Scores%5CClassique]",
+        "[general]",      "[%General]",    "[ Opt ]",   "[A\\B]",
+        "[Options",       "[a]x",          "[]",        "[%C3%A9t%E9]",
+        "[a;b]",          "[a\"b\"]",      "[\"]",      "[Parties%5CA] ",
+        "[%UD83D%UDE00]", "[general]"};
+    static const QByteArray keys[] = {"01Nom",
+                                      "03Difficult%E9",
+                                      "03Difficult\xC3\xA9",
+                                      "1",
+                                      "01Type%20partie",
+                                      "a\\b",
+                                      "k k",
+                                      "%U00E9",
+                                      "%4",
+                                      "%zz",
+                                      "x/y",
+                                      "",
+                                      " k ",
+                                      "a\"b\"",
+                                      "A",
+                                      "a",
+                                      "a;",
+                                      "/a",
+                                      "a//b",
+                                      "\"k=\"",
+                                      "%",
+                                      "%U12",
+                                      "\xE9",
+                                      "01Nom"};
+    static const QByteArray pieces[] = {"abc",
+                                        " ",
+                                        "\t",
+                                        "\"",
+                                        "\\\"",
+                                        "\\n",
+                                        "\\x41",
+                                        "\\x4",
+                                        "\\xg",
+                                        "\\0",
+                                        "\\101",
+                                        "\\8",
+                                        "\\q",
+                                        "\\\\",
+                                        ",",
+                                        ";",
+                                        "=",
+                                        "@",
+                                        "@@",
+                                        "@Invalid()",
+                                        "@ByteArray(xy)",
+                                        "@String(s)",
+                                        "@Rect(1 2 3 4)",
+                                        "@Size(1 2)",
+                                        "@Point(5 6)",
+                                        "@Variant(\\0\\0)",
+                                        "\xC3\xA9",
+                                        "\xE9",
+                                        "\xF0\x9F\x98\x80",
+                                        "\\",
+                                        "\\x",
+                                        "Zo\xC3\xA9",
+                                        "300    L\xC3\xA9"
+                                        "a",
+                                        "\\r\\n",
+                                        "\\t",
+                                        "\xC3",
+                                        "\\xC3\\xA9",
+                                        "\\?",
+                                        "\\'",
+                                        "\x01",
+                                        "\\v"};
     static const QByteArray ends[] = {"\n", "\n", "\n", "\r\n", "\r", "\n\n"};
     QByteArray text;
     if (random.bounded(8) == 0) text += "\xEF\xBB\xBF";
@@ -88,10 +147,10 @@ QByteArray RandomText(QRandomGenerator& random) {
 }
 
 QString RandomString(QRandomGenerator& random, int longest) {
-    static const char16_t alphabet[] = {u'a', u'Z', u'0', u'9', u' ', u'\t', u'\n', u'\r', u'\0',
-                                        u'\x01', u'\x1f', u'"', u'\\', u',', u';', u'=', u'@',
-                                        u'%', u'[', u']', u'/', u'é', u'§', u'\x7f', u'\xff',
-                                        u'\x100', u'€', u'f', u'F', u'x', u'#', u'\''};
+    static const char16_t alphabet[] = {
+        u'a', u'Z',    u'0',    u'9',     u' ', u'\t', u'\n', u'\r', u'\0', u'\x01', u'\x1f',
+        u'"', u'\\',   u',',    u';',     u'=', u'@',  u'%',  u'[',  u']',  u'/',    u'é',
+        u'§', u'\x7f', u'\xff', u'\x100', u'€', u'f',  u'F',  u'x',  u'#',  u'\''};
     QString s;
     const int size = random.bounded(longest + 1);
     for (int i = 0; i < size; ++i) {
@@ -190,24 +249,35 @@ TEST(IniText, FilesTheGameAndTheLibraryWriteAreWhole) {
 // Nine games and a best score, one line of which each case damages.
 const QByteArray kStore = "[Options]\n01NomDuJoueur=Zo\xC3\xA9\n03Difficult%E9=3\n"
                           "[Parties]\nA=A\nB=B\n"
-                          "[Parties%5CA]\n01Type%20partie=0\n02Nom%20joueur=L\xC3\xA9" "a\n"
+                          "[Parties%5CA]\n01Type%20partie=0\n02Nom%20joueur=L\xC3\xA9"
+                          "a\n"
                           "[Parties%5CB]\n01Type%20partie=1\n02Nom%20joueur=Max\n"
-                          "[Scores%5CClassique]\n1=300    L\xC3\xA9" "a\n";
+                          "[Scores%5CClassique]\n1=300    L\xC3\xA9"
+                          "a\n";
 
 TEST(IniText, ADamagedLineCostsOnlyItselfAndTheFileIsNotWhole) {
     const IniValues intact = ReadIniText(kStore).values;
     ASSERT_EQ(intact.size(), 9u);
     struct Case {
         const char* what;
-        QByteArray line, damaged; // a line of kStore, and what it becomes
+        QByteArray line, damaged;                          // a line of kStore, and what it becomes
         std::map<QString, std::optional<QString>> changed; // none: absent
     };
     const Case cases[] = {
-        {"a blank become a quote", "1=300    L\xC3\xA9" "a", "1=300   \"L\xC3\xA9" "a",
+        {"a blank become a quote",
+         "1=300    L\xC3\xA9"
+         "a",
+         "1=300   \"L\xC3\xA9"
+         "a",
          {{"Scores\\Classique/1", "300   Léa"}}},
-        {"a stray quote early on", "01Type%20partie=0\n02Nom%20joueur=L", "01Type%20partie=\"0\n02Nom%20joueur=L",
+        {"a stray quote early on",
+         "01Type%20partie=0\n02Nom%20joueur=L",
+         "01Type%20partie=\"0\n02Nom%20joueur=L",
          {{"Parties\\A/01Type partie", "0"}}},
-        {"a quote in a key", "01NomDuJoueur=Zo", "01Nom\"DuJoueur=Zo", {{"Options/01NomDuJoueur", std::nullopt}}},
+        {"a quote in a key",
+         "01NomDuJoueur=Zo",
+         "01Nom\"DuJoueur=Zo",
+         {{"Options/01NomDuJoueur", std::nullopt}}},
         {"a line without '='", "A=A", "A A", {{"Parties/A", std::nullopt}}},
         {"a backslash at the end of a line", "A=A", "A=A\\", {}},
         {"invalid UTF-8", "Max", "M\xE9x", {{"Parties\\B/02Nom joueur", "M\uFFFDx"}}},
@@ -216,7 +286,10 @@ TEST(IniText, ADamagedLineCostsOnlyItselfAndTheFileIsNotWhole) {
         {"an unclosed header", "[Parties%5CB]", "[Parties%5CB", {}},
         {"words after a header", "[Parties%5CB]", "[Parties%5CB] x", {}},
         {"a key twice: the later holds", "B=B", "B=C\nB=B", {}},
-        {"a section twice: both read", "[Scores%5CClassique]", "[Options]\n[Scores%5CClassique]", {}},
+        {"a section twice: both read",
+         "[Scores%5CClassique]",
+         "[Options]\n[Scores%5CClassique]",
+         {}},
         {"an empty key", "B=B", "B=B\n=x", {}},
         {"two quotes in a value", "B=B", "B=\"B\" \"x\"", {{"Parties/B", "Bx"}}},
     };
