@@ -98,7 +98,10 @@ SettingsFileBytes ReadSettingsFile(const QString& path) {
     const int fd = ::open(Native(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return {errno == ENOENT ? State::Absent : State::Unreadable, {}};
     SettingsFileBytes file{State::Read, {}};
-    if (::fstat(fd, &status) != 0 || !IsRegular(status)) file.state = State::Unreadable;
+    if (::fstat(fd, &status) != 0 || !IsRegular(status))
+        file.state = State::Unreadable;
+    else
+        file.bytes.reserve(status.st_size);
     char buffer[1 << 16];
     while (file.state == State::Read) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
