@@ -28,11 +28,11 @@ void Frm10Init::FormLoad() {
 }
 
 void Frm10Init::TimReg_Timer() {
-    // What opening the file and reading the options have to tell, in one box.
-    const std::optional<std::string> reset = ReadOptions(Settings());
-    std::string notice = Settings().TakeOpeningNotice().value_or("");
-    if (reset) notice += (notice.empty() ? "" : State().SautLigne + State().SautLigne) + *reset;
-    if (!notice.empty()) MsgBox(notice, kBoxInformation, State().TitreJeu);
+    // What reading the options and opening the file have to tell, in one box.
+    std::string told = ReadOptions(Settings()).value_or("");
+    if (const std::optional<std::string> notice = Settings().TakeOpeningNotice())
+        told += (told.empty() ? "" : State().SautLigne + State().SautLigne) + *notice;
+    if (!told.empty()) MsgBox(told, kBoxInformation, State().TitreJeu);
     ui_->TimDef->Start(200);
 }
 

@@ -75,7 +75,7 @@ const std::vector<Option>& OtherOptions() {
         {"02AffichMessage", "afficher les messages",
          [](const std::string& t) { State().AffichMessage = t; },
          [] { return State().AffichMessage; }},
-        {"03Difficulté", "le niveau",
+        {"03Difficulté", "la force de l'ordinateur",
          [](const std::string& t) { State().Difficulte = ToInteger<std::int16_t>(t); },
          [] { return std::to_string(State().Difficulte); }},
         {"04Chronometrage", "le temps par coup",
@@ -118,7 +118,7 @@ void TakeDefault(const Option& option) {
 // Puts the options that did not read back to their first-run values, keeping the file as it was
 // before they are written so; what the player is told.
 std::string ResetOptions(SettingsStore& store, const std::vector<const Option*>& failed) {
-    const std::optional<std::string> aside = store.KeepAside();
+    store.KeepAside();
     std::string names;
     for (const Option* option : failed) {
         TakeDefault(*option);
@@ -129,11 +129,9 @@ std::string ResetOptions(SettingsStore& store, const std::vector<const Option*>&
         WriteOptions(store, State().NomJoueur);
     } catch (const Failure&) {
     }
-    std::string text = "Des options du fichier des réglages « " + store.FileName().toStdString() +
-                       " » ne se lisaient pas et reprennent leur valeur de départ : " + names +
-                       ". Vous pouvez les changer dans la fenêtre de nouvelle partie.";
-    if (aside) text += " Le fichier tel qu'il était est gardé sous le nom « " + *aside + " ».";
-    return text;
+    return "Des options du fichier des réglages ne se lisaient pas et reprennent leur valeur de "
+           "départ : " +
+           names + ". Vous pouvez les changer dans la fenêtre de nouvelle partie.";
 }
 
 } // namespace

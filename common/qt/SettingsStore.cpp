@@ -154,14 +154,15 @@ std::optional<std::string> SettingsStore::TakeOpeningNotice() {
     return std::exchange(notice_, std::nullopt);
 }
 
-std::optional<std::string> SettingsStore::KeepAside() {
-    if (!aside_ && writable_) {
-        const SettingsFileBytes file = ReadSettingsFile(target_);
-        if (file.state == SettingsFileBytes::State::Read)
-            aside_ = KeepCopyAside(fileName_, file.bytes);
-    }
-    if (!aside_) return std::nullopt;
-    return aside_->toStdString();
+void SettingsStore::KeepAside() {
+    if (aside_ || !writable_) return;
+    const SettingsFileBytes file = ReadSettingsFile(target_);
+    if (file.state != SettingsFileBytes::State::Read) return;
+    aside_ = KeepCopyAside(fileName_, file.bytes);
+    if (aside_)
+        notice_ = notice_.value_or("") + (notice_ ? " " : "") + "Le fichier des réglages " +
+                  Quoted(fileName_) + " est gardé tel qu'il était sous le nom " + Quoted(*aside_) +
+                  ".";
 }
 
 bool SettingsStore::Changes(const SettingsChange& change) const {

@@ -59,11 +59,12 @@ public:
 
     QString FileName() const { return fileName_; }
     // What the player is to be told once about opening the file, if anything: a damaged file
-    // kept aside, a file that cannot be read, or a folder where nothing will be kept.
+    // kept aside, a file that cannot be read, a folder where nothing will be kept, or a copy made
+    // by KeepAside().
     std::optional<std::string> TakeOpeningNotice();
     // Keeps the file as it is beside it, before a reader that found values it cannot use writes
-    // them anew; once a run. The name of the copy, or none when it cannot be made.
-    std::optional<std::string> KeepAside();
+    // them anew; once a run, and told through TakeOpeningNotice().
+    void KeepAside();
 
 private:
     void Open();

@@ -163,11 +163,11 @@ TEST_F(OptionsCodecTest, OptionsThatDoNotReadTakeTheirDefaultsOnceTheFileIsKeptA
         {"two keys absent",
          {{"03Difficulté", ""}, {"04Chronometrage", ""}},
          {"03Difficulté", "04Chronometrage"},
-         {"le niveau (03Difficulté)", "le temps par coup (04Chronometrage)"}},
+         {"la force de l'ordinateur (03Difficulté)", "le temps par coup (04Chronometrage)"}},
         {"two values that are no numbers",
          {{"03Difficulté", "abc"}, {"04Chronometrage", "zz"}},
          {"03Difficulté", "04Chronometrage"},
-         {"le niveau", "le temps par coup"}},
+         {"la force de l'ordinateur", "le temps par coup"}},
         {"an overflow and a type",
          {{"07TypeDeJeu", "x"}, {"13LettresReste", "300"}},
          {"07TypeDeJeu", "13LettresReste"},
@@ -202,8 +202,10 @@ TEST_F(OptionsCodecTest, OptionsThatDoNotReadTakeTheirDefaultsOnceTheFileIsKeptA
             EXPECT_NE(told->find(name), std::string::npos) << name << " in " << *told;
         const QStringList aside = QDir(dir.path()).entryList({"QXvane-endommage-*.ini"});
         ASSERT_EQ(aside.size(), 1);
-        EXPECT_NE(told->find(aside[0].toStdString()), std::string::npos) << *told;
         EXPECT_EQ(FileBytes(dir.filePath(aside[0])), before) << "kept as it was";
+        const std::optional<std::string> notice = opened.TakeOpeningNotice();
+        ASSERT_TRUE(notice);
+        EXPECT_NE(notice->find(aside[0].toStdString()), std::string::npos) << *notice;
 
         const Pairs expected = StoredWithDefaults(c.reset);
         EXPECT_EQ(SettingsStore(dir.filePath("QXvane.ini")).GetAllSettings("Options"), expected)

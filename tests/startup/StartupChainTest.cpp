@@ -201,6 +201,10 @@ TEST_F(StartupChainTest, OptionsThatDoNotReadAreResetAndTheStartGoesOn) {
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_NE(messages.shown[0].text.find("reprennent leur valeur de départ"), std::string::npos)
         << messages.shown[0].text;
+    const QStringList aside = QDir(dir.path()).entryList({"QXvane-endommage-*.ini"}, QDir::Files);
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_NE(messages.shown[0].text.find(aside[0].toStdString()), std::string::npos)
+        << messages.shown[0].text;
     EXPECT_EQ(messages.shown[0].code, kBoxInformation);
     EXPECT_TRUE(init.Ui()->TimDef->Active()) << "the start goes on";
     ExpectDefaultOptions(State(), "Zoé");
