@@ -7,6 +7,7 @@
 #include "common/qt/SettingsFile.h"
 #include "common/qt/SettingsStore.h"
 #include "support/Seams.h"
+#include "support/qt/FileBytes.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,18 +20,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-QByteArray Bytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return file.readAll();
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
 
 // What a copy of the game that died here left: the lock's lines with no process holding it.
 QByteArray DeadCopysLock() {

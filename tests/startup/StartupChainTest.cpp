@@ -56,6 +56,17 @@ protected:
         StartupTest::TearDown();
     }
 
+    // The start's first links over the settings file `file`, as each new start runs them.
+    Frm10Init& StartOn(const QString& file) {
+        messages.shown.clear();
+        Frm10Init& init = Windows().Frm10Init;
+        init.Unload();
+        UseSettingsFile(file);
+        init.Load();
+        init.TimReg_Timer();
+        return init;
+    }
+
     Frm11Dem& dem = Windows().Frm11Dem;
     VirtualTime time;
 };
@@ -225,10 +236,7 @@ TEST_F(StartupChainTest, AStrayQuoteIsToldOnceNamingBothFilesAndTheStartGoesOn) 
     ASSERT_TRUE(damaged.resize(0));
     damaged.write(text);
     damaged.close();
-    UseSettingsFile(file);
-    Frm10Init& init = Windows().Frm10Init;
-    init.Load();
-    init.TimReg_Timer();
+    Frm10Init& init = StartOn(file);
     const QStringList aside = QDir(dir.path()).entryList({"QXvane-endommage-*.ini"}, QDir::Files);
     ASSERT_EQ(aside.size(), 1);
     ASSERT_EQ(messages.shown.size(), 1u);
@@ -240,11 +248,7 @@ TEST_F(StartupChainTest, AStrayQuoteIsToldOnceNamingBothFilesAndTheStartGoesOn) 
     EXPECT_EQ(Settings().GetSetting("Scores\\Classique", "1"), "300    Zoé");
 
     // The next start reads the file written anew and says nothing.
-    messages.shown.clear();
-    init.Unload();
-    UseSettingsFile(file);
-    init.Load();
-    init.TimReg_Timer();
+    StartOn(file);
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(Settings().GetAllSettings("Parties\\Alpha").size(), 2u);
 }
@@ -255,10 +259,7 @@ TEST_F(StartupChainTest, ADamagedFileIsKeptAsideSaidOnceAndTheGameStartsWithItsD
     ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
     damaged.write(QByteArray(7000, '\0'));
     damaged.close();
-    UseSettingsFile(file);
-    Frm10Init& init = Windows().Frm10Init;
-    init.Load();
-    init.TimReg_Timer();
+    Frm10Init& init = StartOn(file);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text.rfind("Le fichier des réglages", 0), 0u)
         << messages.shown[0].text;
@@ -272,11 +273,7 @@ TEST_F(StartupChainTest, ADamagedFileIsKeptAsideSaidOnceAndTheGameStartsWithItsD
     EXPECT_EQ(QFileInfo(dir.filePath(aside[0])).size(), 7000);
 
     // The next start reads the new file and says nothing.
-    messages.shown.clear();
-    init.Unload();
-    UseSettingsFile(file);
-    init.Load();
-    init.TimReg_Timer();
+    StartOn(file);
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(State().NomJoueur, "Camille");
 }

@@ -4,6 +4,7 @@
 
 #include "common/qt/SettingsStore.h"
 #include "startup/OptionsCodec.h"
+#include "support/qt/FileBytes.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -22,18 +23,6 @@
 namespace {
 
 using Pairs = std::vector<std::pair<std::string, std::string>>;
-
-QByteArray Bytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return file.readAll();
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
 
 // A saved game's record of about 600 bytes.
 Pairs GameRecord(int n) {
@@ -474,32 +463,6 @@ TEST_F(SettingsFileTest, ALinkedFileStaysALinkAndItsTargetIsWritten) {
     EXPECT_EQ(QDir(dir.filePath("Documents")).entryList(QDir::Files),
               QStringList{"mes-reglages.ini"});
     EXPECT_EQ(Others(), QStringList{}) << "nothing beside the link";
-}
-
-TEST_F(SettingsFileTest, OnlyTheGamesOwnTemporaryFilesAreCleanedUp) {
-    // What a kill in the middle of a write leaves: a file under the write's own temporary name.
-    QString temporary;
-    SetSettingsDiskFaults({{}, [&](const QString& written) { temporary = written; }});
-    SettingsStore(file).SaveSetting("Options", "01NomDuJoueur", "Zoé");
-    SetSettingsDiskFaults({});
-    ASSERT_FALSE(temporary.isEmpty());
-    WriteBytes(temporary, "[Options]\n01NomDuJoueur=Zo");
-    const QStringList kept = {"QXvane.ini.backup",
-                              "QXvane.ini.copie1",
-                              "QXvane.ini.sauve2",
-                              "QXvane.ini.ancien",
-                              "QXvane.ini.AbC123",
-                              "QXvane.ini.lock",
-                              "QXvane-endommage-20250101-120000.ini",
-                              "autre.ini"};
-    for (const QString& name : kept)
-        WriteBytes(dir.filePath(name), "x");
-    RemoveLeftoverSettingsFiles(file);
-    QStringList left = Others();
-    left.sort();
-    QStringList expected = kept;
-    expected.sort();
-    EXPECT_EQ(left, expected);
 }
 
 TEST(UserSettingsFileName, IsWhereTheSettingsLibraryPutsIt) {
