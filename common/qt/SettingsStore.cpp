@@ -120,34 +120,36 @@ void SettingsStore::Open() {
     }
     QDir().mkpath(folder);
     writable_ = SettingsFolderWritable(target_);
-    if (notText || !whole) {
-        const std::string goesOn = notText ? "le jeu repart avec ses réglages de départ"
-                                           : "le jeu continue avec tout ce qu'il a pu en lire";
-        aside_ = writable_ ? KeepCopyAside(fileName_, file.bytes) : std::nullopt;
-        if (!aside_) {
-            writable_ = false;
-            notice_ = "Le fichier des réglages " + Quoted(fileName_) +
-                      " est endommagé et ne peut pas être mis de côté : " + goesOn +
-                      ", mais rien ne sera gardé, pour ne pas l'écraser.";
-            return;
-        }
-        notice_ = "Le fichier des réglages " + Quoted(fileName_) +
-                  (notText ? " était endommagé."
-                           : " était endommagé par endroits (des lignes modifiées à la main ou "
-                             "abîmées, que le jeu ne sait pas lire).") +
-                  " Il est gardé tel quel sous le nom " + Quoted(*aside_) + ", et " + goesOn + ".";
-        // Written anew at once, so that the next start finds it whole; if the disk refuses now,
-        // the next write tries again.
-        try {
-            Write(values_);
-        } catch (const Failure&) {
-        }
-        return;
-    }
-    if (!writable_)
+    if (notText || !whole)
+        KeepDamagedAside(file.bytes, notText);
+    else if (!writable_)
         notice_ = "Le dossier des réglages " + Quoted(folder) +
                   " n'accepte pas d'écriture : le jeu fonctionne, mais rien ne sera gardé "
                   "(options, meilleurs scores, parties enregistrées).";
+}
+
+void SettingsStore::KeepDamagedAside(const QByteArray& bytes, bool notText) {
+    const std::string goesOn = notText ? "le jeu repart avec ses réglages de départ"
+                                       : "le jeu continue avec tout ce qu'il a pu en lire";
+    aside_ = writable_ ? KeepCopyAside(fileName_, bytes) : std::nullopt;
+    if (!aside_) {
+        writable_ = false;
+        notice_ = "Le fichier des réglages " + Quoted(fileName_) +
+                  " est endommagé et ne peut pas être mis de côté : " + goesOn +
+                  ", mais rien ne sera gardé, pour ne pas l'écraser.";
+        return;
+    }
+    notice_ = "Le fichier des réglages " + Quoted(fileName_) +
+              (notText ? " était endommagé."
+                       : " était endommagé par endroits (des lignes modifiées à la main ou "
+                         "abîmées, que le jeu ne sait pas lire).") +
+              " Il est gardé tel quel sous le nom " + Quoted(*aside_) + ", et " + goesOn + ".";
+    // Written anew at once, so that the next start finds it whole; if the disk refuses now, the
+    // next write tries again.
+    try {
+        Write(values_);
+    } catch (const Failure&) {
+    }
 }
 
 std::optional<std::string> SettingsStore::TakeOpeningNotice() {

@@ -68,6 +68,8 @@ public:
 
 private:
     void Open();
+    // Copies the damaged `bytes` aside and writes the file anew with what was read of it.
+    void KeepDamagedAside(const QByteArray& bytes, bool notText);
     bool Changes(const SettingsChange& change) const;
     void Write(const IniValues& values);
 
