@@ -75,6 +75,12 @@ bool IsRegular(const struct stat& status) {
     return S_ISREG(status.st_mode);
 }
 
+SettingsFileStamp StampOf(const struct stat& status) {
+    return {static_cast<qint64>(status.st_dev), static_cast<qint64>(status.st_ino),
+            static_cast<qint64>(status.st_size), static_cast<qint64>(status.st_mtim.tv_sec),
+            static_cast<qint64>(status.st_mtim.tv_nsec)};
+}
+
 } // namespace
 
 std::optional<QString> SettingsFileTarget(const QString& fileName) {
@@ -88,20 +94,28 @@ std::optional<QString> SettingsFileTarget(const QString& fileName) {
     return std::nullopt;
 }
 
+std::optional<SettingsFileStamp> SettingsFileStampOf(const QString& path) {
+    struct stat status {};
+    if (::stat(Native(path).constData(), &status) != 0 || !IsRegular(status)) return std::nullopt;
+    return StampOf(status);
+}
+
 SettingsFileBytes ReadSettingsFile(const QString& path) {
     using State = SettingsFileBytes::State;
     struct stat status {};
     if (::stat(Native(path).constData(), &status) != 0)
-        return {errno == ENOENT || errno == ENOTDIR ? State::Absent : State::Unreadable, {}};
+        return {errno == ENOENT || errno == ENOTDIR ? State::Absent : State::Unreadable, {}, {}};
     // A pipe or a device would never end, or end the program's start waiting.
-    if (!IsRegular(status)) return {State::Unreadable, {}};
+    if (!IsRegular(status)) return {State::Unreadable, {}, {}};
     const int fd = ::open(Native(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return {errno == ENOENT ? State::Absent : State::Unreadable, {}};
-    SettingsFileBytes file{State::Read, {}};
-    if (::fstat(fd, &status) != 0 || !IsRegular(status))
+    if (fd < 0) return {errno == ENOENT ? State::Absent : State::Unreadable, {}, {}};
+    SettingsFileBytes file{State::Read, {}, {}};
+    if (::fstat(fd, &status) != 0 || !IsRegular(status)) {
         file.state = State::Unreadable;
-    else
+    } else {
         file.bytes.reserve(status.st_size);
+        file.stamp = StampOf(status);
+    }
     char buffer[1 << 16];
     while (file.state == State::Read) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -115,7 +129,7 @@ SettingsFileBytes ReadSettingsFile(const QString& path) {
     return file;
 }
 
-void ReplaceSettingsFile(const QString& path, const QByteArray& bytes) {
+SettingsFileStamp ReplaceSettingsFile(const QString& path, const QByteArray& bytes) {
     QTemporaryFile file(TemporaryTemplate(path));
     file.setAutoRemove(false);
     if (!file.open()) Fail();
@@ -130,10 +144,13 @@ void ReplaceSettingsFile(const QString& path, const QByteArray& bytes) {
     const QFileInfo info(path);
     if (info.exists()) QFile::setPermissions(written.Path(), QFile::permissions(path));
     if (!Sync(written.Path(), O_RDONLY)) Fail();
+    const std::optional<SettingsFileStamp> stamp = SettingsFileStampOf(written.Path());
+    if (!stamp) Fail();
     if (std::rename(Native(written.Path()).constData(), Native(path).constData()) != 0) Fail();
     written.Kept();
     // The new name must reach the disk too; the file itself is whole whatever happens now.
     Sync(info.absolutePath(), O_RDONLY | O_DIRECTORY);
+    return *stamp;
 }
 
 std::optional<QString> KeepCopyAside(const QString& fileName, const QByteArray& bytes) {

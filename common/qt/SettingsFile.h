@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QtGlobal>
 #include <functional>
 #include <optional>
 
@@ -12,19 +13,28 @@
 // (even where nothing is yet); none when the links go round in a loop.
 std::optional<QString> SettingsFileTarget(const QString& fileName);
 
-// The bytes of the file `path`, if it is a regular file that can be read.
+// Which version of a file is on disk: the file itself, its size and its last change.
+struct SettingsFileStamp {
+    qint64 device = 0, inode = 0, size = 0, seconds = 0, nanoseconds = 0;
+    bool operator==(const SettingsFileStamp&) const = default;
+};
+// The stamp of the regular file `path`; none when there is none.
+std::optional<SettingsFileStamp> SettingsFileStampOf(const QString& path);
+
+// The bytes of the file `path`, if it is a regular file that can be read, and their version.
 struct SettingsFileBytes {
     enum class State { Absent, Read, Unreadable };
     State state = State::Absent;
     QByteArray bytes;
+    SettingsFileStamp stamp;
 };
 SettingsFileBytes ReadSettingsFile(const QString& path);
 
 // Puts `bytes` in place of the file `path`: written beside it under a temporary name of the
 // game's own, read back and compared with what was meant, made durable, and only then renamed
-// over it. Throws Failure::SettingsWrite() when any step fails, leaving the file as it was and no
-// temporary file behind.
-void ReplaceSettingsFile(const QString& path, const QByteArray& bytes);
+// over it; the stamp of the new file. Throws Failure::SettingsWrite() when any step fails,
+// leaving the file as it was and no temporary file behind.
+SettingsFileStamp ReplaceSettingsFile(const QString& path, const QByteArray& bytes);
 
 // Keeps `bytes`, a settings file found damaged, beside `fileName` under a name of their own,
 // "QXvane-endommage-DATE-TIME.ini" or the next free one: a new file, made durable, never written

@@ -1,7 +1,5 @@
 #include "common/qt/SettingsStore.h"
 
-#include "common/qt/SettingsFile.h"
-
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -100,7 +98,7 @@ void SettingsStore::Open() {
     const std::optional<QString> target = SettingsFileTarget(fileName_);
     const SettingsFileBytes file =
         target ? ReadSettingsFile(*target)
-               : SettingsFileBytes{SettingsFileBytes::State::Unreadable, {}};
+               : SettingsFileBytes{SettingsFileBytes::State::Unreadable, {}, {}};
     if (file.state == SettingsFileBytes::State::Unreadable) {
         writable_ = false;
         notice_ = "Le fichier des réglages " + Quoted(fileName_) +
@@ -111,6 +109,7 @@ void SettingsStore::Open() {
         return;
     }
     target_ = *target;
+    if (file.state == SettingsFileBytes::State::Read) stamp_ = file.stamp;
     const bool notText = IsDamaged(file.bytes);
     bool whole = true;
     if (!notText) {
@@ -177,10 +176,22 @@ bool SettingsStore::Changes(const SettingsChange& change) const {
     return stored != values_.end() || AnyBeginsWith(values_, key + QLatin1Char('/'));
 }
 
+void SettingsStore::ReadAgainIfChanged() {
+    if (SettingsFileStampOf(target_) == stamp_) return;
+    const SettingsFileBytes file = ReadSettingsFile(target_);
+    // Gone, or no more readable: what the store holds is written back.
+    if (file.state != SettingsFileBytes::State::Read) return;
+    const bool notText = IsDamaged(file.bytes);
+    IniReading reading = notText ? IniReading{{}, false} : ReadIniText(file.bytes);
+    if (!reading.whole && !KeepCopyAside(fileName_, file.bytes)) return;
+    if (!notText) values_ = std::move(reading.values);
+    stamp_ = file.stamp;
+}
+
 void SettingsStore::Write(const IniValues& values) {
     if (!writable_) throw SettingsNotKept();
     QDir().mkpath(QFileInfo(fileName_).absolutePath());
-    ReplaceSettingsFile(target_, IniText(values));
+    stamp_ = ReplaceSettingsFile(target_, IniText(values));
 }
 
 void SettingsStore::Apply(const std::vector<SettingsChange>& changes) {
@@ -188,6 +199,7 @@ void SettingsStore::Apply(const std::vector<SettingsChange>& changes) {
                      [this](const SettingsChange& change) { return Changes(change); }))
         return;
     if (!writable_) throw SettingsNotKept();
+    ReadAgainIfChanged();
     IniValues values = values_;
     for (const SettingsChange& change : changes)
         ApplyTo(values, change);

@@ -2,6 +2,7 @@
 
 #include "common/Failure.h"
 #include "common/qt/IniText.h"
+#include "common/qt/SettingsFile.h"
 
 #include <QString>
 #include <optional>
@@ -22,8 +23,9 @@ struct SettingsChange {
 // one flat section, distinct from "Scores". Every value is text. The file is read once; each write
 // is one whole, checked rewrite of it that reaches the disk before the call returns, since the
 // program ends abruptly; a write that fails throws Failure::SettingsWrite() and leaves both the
-// file and the store as they were. A write that changes nothing is not made. A settings file that
-// is a symbolic link stays one: its target is rewritten.
+// file and the store as they were. A write that changes nothing is not made; a write over a file
+// changed since (edited by hand while the game runs) reads it again first and keeps that edit. A
+// settings file that is a symbolic link stays one: its target is rewritten.
 //
 // Opening the file: one that holds what no text file holds (a NUL byte, UTF-16 text) is kept aside
 // beside it and the store starts empty; one whose reading leaves lines out (a stray quote, a line
@@ -71,11 +73,13 @@ private:
     // Copies the damaged `bytes` aside and writes the file anew with what was read of it.
     void KeepDamagedAside(const QByteArray& bytes, bool notText);
     bool Changes(const SettingsChange& change) const;
+    void ReadAgainIfChanged();
     void Write(const IniValues& values);
 
     QString fileName_;
     QString target_; // the file written: fileName_, or where its link leads
     IniValues values_;
+    std::optional<SettingsFileStamp> stamp_; // the version of the file values_ holds
     bool writable_ = true;
     std::optional<QString> aside_; // the copy kept aside this run
     std::optional<std::string> notice_;

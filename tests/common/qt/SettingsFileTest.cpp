@@ -465,6 +465,27 @@ TEST_F(SettingsFileTest, ALinkedFileStaysALinkAndItsTargetIsWritten) {
     EXPECT_EQ(Others(), QStringList{}) << "nothing beside the link";
 }
 
+TEST_F(SettingsFileTest, AnEditByHandWhileTheGameRunsIsKeptByTheNextWrite) {
+    SettingsStore store(file);
+    store.SaveSetting("Options", "01NomDuJoueur", "Zoé");
+    WriteBytes(file, Bytes(file) + "02AffichMessage=Non\n");
+    store.SaveSetting("Scores\\Classique", "1", "300    Zoé");
+    EXPECT_EQ(SettingsStore(file).GetAllSettings("Options"),
+              (Pairs{{"01NomDuJoueur", "Zoé"}, {"02AffichMessage", "Non"}}));
+    EXPECT_TRUE(Others().isEmpty());
+
+    // An edit that leaves a line unread is kept aside before it is written over.
+    const QByteArray edited = Bytes(file).replace("[Options]\n", "[Options]\n03Difficult%E9=\"2\n");
+    WriteBytes(file, edited);
+    store.SaveSetting("Scores\\Classique", "2", "200    Max");
+    const SettingsStore next(file);
+    EXPECT_EQ(next.GetSetting("Options", "02AffichMessage"), "Non");
+    EXPECT_EQ(next.GetSetting("Options", "03Difficulté"), "2");
+    EXPECT_EQ(next.GetAllSettings("Scores\\Classique").size(), 2u);
+    ASSERT_EQ(Others().size(), 1);
+    EXPECT_EQ(Bytes(dir.filePath(Others()[0])), edited);
+}
+
 TEST(UserSettingsFileName, IsWhereTheSettingsLibraryPutsIt) {
     EXPECT_EQ(UserSettingsFileName(),
               QSettings(QSettings::IniFormat, QSettings::UserScope, "QXvane", "QXvane").fileName());
