@@ -1,6 +1,5 @@
 #include "board/BoardWindows.h"
 #include "board/PlatoLayout.h"
-#include "common/MessageBox.h"
 #include "common/qt/FittedStart.h"
 #include "common/qt/FrenchQt.h"
 #include "common/qt/HiddenSettings.h"
@@ -43,10 +42,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Tavelune"));
     InstallFrenchQt();
     InstallQtSeams();
-    if (!TakeSettingsFolder(UserSettingsFileName())) {
-        MsgBox(kAlreadyOpenText, kBoxInformation, "Tavelune");
-        return 0;
-    }
+    if (!TakeSettingsFolder(UserSettingsFileName())) return 0;
     ReadHiddenSettings(Settings());
     // The new-game dialog hands over to the board window.
     SetFrmPlatoLoader([] { Board().FrmPlato.Load(); });

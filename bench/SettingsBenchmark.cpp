@@ -1,8 +1,10 @@
-// The settings file at its largest: the writes a player's actions make on a 50 MB file of saved
-// games, and the trim of a hand-made table of 100,000 best scores. Each is one checked rewrite.
+// The settings file at its largest: opening and saving on a file of 20,000 saved games (71 MB),
+// the writes a player's actions make on a 50 MB file of saved games, and the trim of a hand-made
+// table of 100,000 best scores. Each write is one checked rewrite.
 #include "common/ProgramState.h"
 #include "common/qt/SettingsFile.h"
 #include "common/qt/SettingsStore.h"
+#include "game/SavedGame.h"
 #include "startup/OptionsCodec.h"
 
 #include <QCoreApplication>
@@ -25,6 +27,56 @@ void WriteLargeStore(const QString& file, int megabytes) {
     out.open(QIODevice::WriteOnly | QIODevice::Truncate);
     out.write(text);
 }
+
+// A saved game of about 3,500 bytes: its twelve values, the history the longest.
+std::vector<SettingsChange> SavedGame(const std::string& name) {
+    std::vector<SettingsChange> changes;
+    for (std::size_t k = 0; k < kSavedGameKeys.size(); ++k) {
+        const std::size_t size = k == 9 ? 225 : k == 11 ? 3000 : 20;
+        changes.push_back({"Parties\\" + name, kSavedGameKeys[k], std::string(size, 'a' + k)});
+    }
+    changes.push_back({"Parties", name, name});
+    return changes;
+}
+
+// A store of `games` saved games, written as the game writes it.
+void WriteSavedGames(const QString& file, int games) {
+    std::vector<SettingsChange> changes;
+    for (int game = 0; game < games; ++game)
+        for (SettingsChange& change : SavedGame("Partie" + std::to_string(game)))
+            changes.push_back(std::move(change));
+    SettingsStore(file).Apply(changes);
+}
+
+// The start reads the file; the player saves one more game.
+void SaveOnTheLargestFile(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("QXvane.ini");
+    WriteSavedGames(file, static_cast<int>(state.range(0)));
+    state.counters["megabytes"] = static_cast<double>(QFile(file).size()) / 1e6;
+    int saves = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        SettingsStore store(file);
+        state.ResumeTiming();
+        store.Apply(SavedGame("Nouvelle" + std::to_string(++saves)));
+    }
+}
+BENCHMARK(SaveOnTheLargestFile)
+    ->Arg(20'000)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(2)
+    ->UseRealTime();
+
+// Opening the same file at the start of the game.
+void OpenTheLargestFile(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("QXvane.ini");
+    WriteSavedGames(file, static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SettingsStore(file).GetAllSettings("Parties").size());
+}
+BENCHMARK(OpenTheLargestFile)->Arg(20'000)->Unit(benchmark::kSecond)->Iterations(2)->UseRealTime();
 
 int Writes() {
     static int writes = 0;

@@ -1,7 +1,5 @@
 #include "startup/OptionsCodec.h"
 
-#include "common/EndProgram.h"
-#include "common/ErrorReport.h"
 #include "common/Failure.h"
 #include "common/ProgramState.h"
 #include "common/qt/SettingsStore.h"
@@ -12,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -65,6 +64,7 @@ std::string LettresResteText() {
 
 struct Option {
     const char* key;
+    const char* shown; // what the new-game dialog calls it
     std::function<void(const std::string&)> read;
     std::function<std::string()> write;
 };
@@ -72,58 +72,72 @@ struct Option {
 // The ten keys after the name, in their order.
 const std::vector<Option>& OtherOptions() {
     static const std::vector<Option> options = {
-        {"02AffichMessage", [](const std::string& t) { State().AffichMessage = t; },
+        {"02AffichMessage", "afficher les messages",
+         [](const std::string& t) { State().AffichMessage = t; },
          [] { return State().AffichMessage; }},
-        {"03Difficulté",
+        {"03Difficulté", "la force de l'ordinateur",
          [](const std::string& t) { State().Difficulte = ToInteger<std::int16_t>(t); },
          [] { return std::to_string(State().Difficulte); }},
-        {"04Chronometrage",
+        {"04Chronometrage", "le temps par coup",
          [](const std::string& t) { State().Chronometrage = ToInteger<std::int32_t>(t); },
          [] { return std::to_string(State().Chronometrage); }},
-        {"05ChronoPartie", [](const std::string& t) { State().ChronoPartie = t; },
+        {"05ChronoPartie", "minuter la partie",
+         [](const std::string& t) { State().ChronoPartie = t; },
          [] { return State().ChronoPartie; }},
-        {"06PremierTour",
+        {"06PremierTour", "qui commence",
          [](const std::string& t) { State().PremierTour = ToInteger<std::int32_t>(t); },
          [] { return std::to_string(State().PremierTour); }},
-        {"07TypeDeJeu",
+        {"07TypeDeJeu", "le type de partie",
          [](const std::string& t) { State().TypePartie = GameTypeOf(ToInteger<std::int32_t>(t)); },
          [] { return std::to_string(StoredNumber(State().TypePartie)); }},
-        {"08SonsOK", [](const std::string& t) { State().SonsOK = ToBoolean(t); },
+        {"08SonsOK", "jouer les sons", [](const std::string& t) { State().SonsOK = ToBoolean(t); },
          [] { return Text(State().SonsOK); }},
-        {"09DureePartie", [](const std::string& t) { State().DureePartie = ToBoolean(t); },
+        {"09DureePartie", "afficher la durée de la partie",
+         [](const std::string& t) { State().DureePartie = ToBoolean(t); },
          [] { return Text(State().DureePartie); }},
-        {"10Equilibrage", [](const std::string& t) { State().Equilibrage = ToBoolean(t); },
+        {"10Equilibrage", "premier tirage équilibré",
+         [](const std::string& t) { State().Equilibrage = ToBoolean(t); },
          [] { return Text(State().Equilibrage); }},
-        {"13LettresReste",
+        {"13LettresReste", "afficher les lettres",
          [](const std::string& t) { State().LettresReste = ToInteger<std::uint8_t>(t); },
          LettresResteText},
     };
     return options;
 }
 
-// The report names the key and the store, so that a player locked out can mend the file.
-[[noreturn]] void ReportReadFailure(const SettingsStore& store, const char* key,
-                                    const Failure& failure) {
-    ReportInternalError(124,
-                        Failure(failure.Code(), failure.Description() + " : « " + key + " » dans " +
-                                                    store.FileName().toStdString()));
-    EndProgram();
+// The first-run value of an option.
+void TakeDefault(const Option& option) {
+    ProgramState& s = State();
+    const ProgramState kept = s;
+    SetDefaultOptions();
+    const std::string text = option.write();
+    s = kept;
+    option.read(text);
+}
+
+// Puts the options that did not read back to their first-run values, keeping the file as it was
+// before they are written so; what the player is told.
+std::string ResetOptions(SettingsStore& store, const std::vector<const Option*>& failed) {
+    store.KeepAside();
+    std::string names;
+    for (const Option* option : failed) {
+        TakeDefault(*option);
+        names += std::string(names.empty() ? "" : ", ") + option->shown + " (" + option->key + ")";
+    }
+    // Written back, so that the next start reads them; a disk that refuses only delays it.
+    try {
+        WriteOptions(store, State().NomJoueur);
+    } catch (const Failure&) {
+    }
+    return "Des options du fichier des réglages ne se lisaient pas et reprennent leur valeur de "
+           "départ : " +
+           names + ". Vous pouvez les changer dans la fenêtre de nouvelle partie.";
 }
 
 } // namespace
 
-void ReadOptions(SettingsStore& store) {
+std::optional<std::string> ReadOptions(SettingsStore& store) {
     ProgramState& s = State();
-    // Runs one step, trapping its failure by the rule of the options reader.
-    const auto trapped = [&](const char* key, const std::function<void()>& step) {
-        try {
-            step();
-        } catch (const Failure& failure) {
-            if (s.LettresReste != 0) ReportReadFailure(store, key, failure);
-            s.LettresReste = 1;
-        }
-    };
-
     s.NomJoueur = store.GetSetting(kOptionsSection, "01NomDuJoueur");
     if (s.NomJoueur.empty()) {
         SetDefaultOptions();
@@ -133,10 +147,32 @@ void ReadOptions(SettingsStore& store) {
             WriteOptions(store, s.NomJoueur);
         } catch (const Failure&) {
         }
-        return;
+        return std::nullopt;
     }
-    for (const Option& option : OtherOptions())
-        trapped(option.key, [&] { option.read(store.GetSetting(kOptionsSection, option.key)); });
+    const std::vector<std::pair<std::string, std::string>> stored =
+        store.GetAllSettings(kOptionsSection);
+    std::vector<const Option*> failed;
+    bool reset = false;
+    for (const Option& option : OtherOptions()) {
+        const auto found = std::find_if(stored.begin(), stored.end(), [&](const auto& entry) {
+            return entry.first == option.key;
+        });
+        try {
+            option.read(found != stored.end() ? found->second : std::string());
+            // An absent text reads as an empty one; it is reset along with the options that fail.
+            if (found == stored.end()) failed.push_back(&option);
+        } catch (const Failure&) {
+            failed.push_back(&option);
+            // A store from before "13LettresReste" lacks only that one: passed over, the letters
+            // shown. Any other failure is a damaged option.
+            if (s.LettresReste == 0)
+                s.LettresReste = 1;
+            else
+                reset = true;
+        }
+    }
+    if (!reset) return std::nullopt;
+    return ResetOptions(store, failed);
 }
 
 void WriteOptions(SettingsStore& store, const std::string& playerName) {

@@ -5,11 +5,14 @@
 // One copy of the game at a time per settings file: a second copy would write the file from
 // its own view of it, and the two would undo each other's saves and scores.
 
-// Takes the settings folder of `settingsFile` for this copy until it ends; false when another
-// running copy holds it. A folder where no lock can be made holds nothing to protect: true.
-// Once taken, what an earlier copy killed while writing left there is removed.
+// Takes the settings folder of `settingsFile` for this copy until it ends (EndProgram gives it
+// back); false when the game must end: another copy runs here (the player is told so), or the
+// player chose not to open the game while another machine's lock is there. A lock that no live
+// copy holds, or that cannot be read, is taken over. A folder where no lock can be made holds
+// nothing to protect: true. Once taken, what an earlier copy killed while writing left there is
+// removed.
 bool TakeSettingsFolder(const QString& settingsFile);
-// Gives it back (tests).
+// Gives it back.
 void ReleaseSettingsFolder();
 
 // What a second copy says before it ends.

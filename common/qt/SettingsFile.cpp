@@ -2,18 +2,23 @@
 
 #include "common/Failure.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QTemporaryFile>
+#include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+
+// What the game's temporary files add to the name of the file they replace, before six random
+// letters or digits: nobody names a file of theirs so.
+constexpr const char* kTemporaryInfix = ".tavelune-temporaire-";
 
 SettingsDiskFaults& Faults() {
     static SettingsDiskFaults faults;
@@ -22,6 +27,10 @@ SettingsDiskFaults& Faults() {
 
 [[noreturn]] void Fail() {
     throw Failure::SettingsWrite();
+}
+
+QByteArray Native(const QString& path) {
+    return QFile::encodeName(path);
 }
 
 // A file that is removed when the write it belongs to gives up.
@@ -34,112 +43,164 @@ public:
         if (!path_.isEmpty()) QFile::remove(path_);
     }
     const QString& Path() const { return path_; }
-    void MovedTo(QString path) { path_ = std::move(path); }
     void Kept() { path_.clear(); }
 
 private:
     QString path_;
 };
 
-// A new empty file beside `fileName`, named after it with six characters more.
-QString NewTemporaryFile(const QString& fileName) {
-    QTemporaryFile file(fileName + QStringLiteral(".XXXXXX"));
-    file.setAutoRemove(false);
-    if (!file.open()) Fail();
-    return file.fileName();
+QString TemporaryTemplate(const QString& path) {
+    return path + QLatin1String(kTemporaryInfix) + QStringLiteral("XXXXXX");
 }
 
-void WriteWhole(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) Fail();
-    if (file.write(bytes) != bytes.size() || !file.flush()) Fail();
-    file.close();
-    if (file.error() != QFileDevice::NoError) Fail();
+bool WriteAll(int fd, const QByteArray& bytes) {
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t n =
+            ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += n;
+    }
+    return true;
 }
 
 bool Sync(const QString& path, int flags) {
-    const int fd = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC);
+    const int fd = ::open(Native(path).constData(), flags | O_CLOEXEC);
     if (fd < 0) return false;
     const bool synced = ::fsync(fd) == 0;
     return ::close(fd) == 0 && synced;
 }
 
-using Contents = QHash<QString, QVariant>;
+bool IsRegular(const struct stat& status) {
+    return S_ISREG(status.st_mode);
+}
 
-Contents ContentsOf(const QSettings& settings) {
-    Contents contents;
-    for (const QString& key : settings.allKeys())
-        contents.insert(key, settings.value(key));
-    return contents;
+SettingsFileStamp StampOf(const struct stat& status) {
+    return {static_cast<qint64>(status.st_dev), static_cast<qint64>(status.st_ino),
+            static_cast<qint64>(status.st_size), static_cast<qint64>(status.st_mtim.tv_sec),
+            static_cast<qint64>(status.st_mtim.tv_nsec)};
 }
 
 } // namespace
 
-std::unique_ptr<QSettings> ReplaceSettingsFile(const QString& fileName,
-                                               const std::function<void(QSettings&)>& edit) {
-    const QFileInfo info(fileName);
-    if (!QDir().mkpath(info.absolutePath())) Fail();
-    QByteArray old;
-    if (info.exists()) {
-        QFile file(fileName);
-        if (!file.open(QIODevice::ReadOnly)) Fail();
-        old = file.readAll();
-        if (file.error() != QFileDevice::NoError || old.size() != info.size()) Fail();
+std::optional<QString> SettingsFileTarget(const QString& fileName) {
+    QString path = QFileInfo(fileName).absoluteFilePath();
+    // As many links as the system itself follows.
+    for (int links = 0; links <= 40; ++links) {
+        const QFileInfo info(path);
+        if (!info.isSymLink()) return path;
+        path = info.symLinkTarget();
     }
-
-    Leftover written(NewTemporaryFile(fileName));
-    WriteWhole(written.Path(), old);
-    Contents meant;
-    {
-        QSettings settings(written.Path(), QSettings::IniFormat);
-        edit(settings);
-        settings.sync();
-        // A format error is what reading a hand-edited line left; the check below finds what
-        // the write itself lost.
-        if (settings.status() == QSettings::AccessError) Fail();
-        meant = ContentsOf(settings);
-    }
-    if (Faults().afterWrite) Faults().afterWrite(written.Path());
-
-    // Read back under a new name, so that nothing of the writer's cache answers.
-    const QString checkedName = NewTemporaryFile(fileName);
-    Leftover checked(checkedName);
-    if (std::rename(QFile::encodeName(written.Path()).constData(),
-                    QFile::encodeName(checkedName).constData()) != 0)
-        Fail();
-    written.Kept();
-    auto settings = std::make_unique<QSettings>(checkedName, QSettings::IniFormat);
-    if (ContentsOf(*settings) != meant) Fail();
-
-    if (info.exists()) QFile::setPermissions(checkedName, QFile::permissions(fileName));
-    if (!Sync(checkedName, O_RDONLY)) Fail();
-    if (std::rename(QFile::encodeName(checkedName).constData(),
-                    QFile::encodeName(fileName).constData()) != 0)
-        Fail();
-    checked.Kept();
-    // The new name must reach the disk too; the file itself is whole whatever happens now.
-    Sync(info.absolutePath(), O_RDONLY | O_DIRECTORY);
-    return settings;
+    return std::nullopt;
 }
 
-bool SettingsFolderWritable(const QString& fileName) {
-    const QString folder = QFileInfo(fileName).absolutePath();
+std::optional<SettingsFileStamp> SettingsFileStampOf(const QString& path) {
+    struct stat status {};
+    if (::stat(Native(path).constData(), &status) != 0 || !IsRegular(status)) return std::nullopt;
+    return StampOf(status);
+}
+
+SettingsFileBytes ReadSettingsFile(const QString& path) {
+    using State = SettingsFileBytes::State;
+    struct stat status {};
+    if (::stat(Native(path).constData(), &status) != 0)
+        return {errno == ENOENT || errno == ENOTDIR ? State::Absent : State::Unreadable, {}, {}};
+    // A pipe or a device would never end, or end the program's start waiting.
+    if (!IsRegular(status)) return {State::Unreadable, {}, {}};
+    const int fd = ::open(Native(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return {errno == ENOENT ? State::Absent : State::Unreadable, {}, {}};
+    SettingsFileBytes file{State::Read, {}, {}};
+    if (::fstat(fd, &status) != 0 || !IsRegular(status)) {
+        file.state = State::Unreadable;
+    } else {
+        file.bytes.reserve(status.st_size);
+        file.stamp = StampOf(status);
+    }
+    char buffer[1 << 16];
+    while (file.state == State::Read) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) file.state = State::Unreadable;
+        if (n <= 0) break;
+        file.bytes.append(buffer, n);
+    }
+    ::close(fd);
+    if (file.state != State::Read) file.bytes.clear();
+    return file;
+}
+
+SettingsFileStamp ReplaceSettingsFile(const QString& path, const QByteArray& bytes) {
+    QTemporaryFile file(TemporaryTemplate(path));
+    file.setAutoRemove(false);
+    if (!file.open()) Fail();
+    Leftover written(file.fileName());
+    if (file.write(bytes) != bytes.size() || !file.flush()) Fail();
+    file.close();
+    if (file.error() != QFileDevice::NoError) Fail();
+    if (Faults().afterWrite) Faults().afterWrite(written.Path());
+
+    const SettingsFileBytes check = ReadSettingsFile(written.Path());
+    if (check.state != SettingsFileBytes::State::Read || check.bytes != bytes) Fail();
+    const QFileInfo info(path);
+    if (info.exists()) QFile::setPermissions(written.Path(), QFile::permissions(path));
+    if (!Sync(written.Path(), O_RDONLY)) Fail();
+    const std::optional<SettingsFileStamp> stamp = SettingsFileStampOf(written.Path());
+    if (!stamp) Fail();
+    if (std::rename(Native(written.Path()).constData(), Native(path).constData()) != 0) Fail();
+    written.Kept();
+    // The new name must reach the disk too; the file itself is whole whatever happens now.
+    Sync(info.absolutePath(), O_RDONLY | O_DIRECTORY);
+    return *stamp;
+}
+
+std::optional<QString> KeepCopyAside(const QString& fileName, const QByteArray& bytes) {
+    const QFileInfo info(fileName);
+    const QString stem = info.completeBaseName() + QStringLiteral("-endommage-") +
+                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    for (int n = 1; n <= 100; ++n) {
+        const QString name = stem + (n == 1 ? QString() : QStringLiteral("-%1").arg(n)) +
+                             QStringLiteral(".") + info.suffix();
+        const QByteArray path = Native(info.absoluteDir().filePath(name));
+        // A file of its own: creating it fails on a name already taken by anything, a link to
+        // nowhere included, which is then passed by.
+        const int fd =
+            ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                   S_IRUSR | S_IWUSR);
+        if (fd < 0 && errno == EEXIST) continue;
+        if (fd < 0) return std::nullopt;
+        const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+        if (::close(fd) != 0 || !written) {
+            ::unlink(path.constData());
+            return std::nullopt;
+        }
+        Sync(info.absolutePath(), O_RDONLY | O_DIRECTORY);
+        return name;
+    }
+    return std::nullopt;
+}
+
+bool SettingsFolderWritable(const QString& path) {
+    const QString folder = QFileInfo(path).absolutePath();
     if (Faults().folderWritable) return Faults().folderWritable(folder);
-    if (!QDir().mkpath(folder)) return false;
-    QTemporaryFile probe(fileName + QStringLiteral(".XXXXXX"));
+    QTemporaryFile probe(TemporaryTemplate(path));
     return probe.open();
 }
 
 void RemoveLeftoverSettingsFiles(const QString& fileName) {
-    const QFileInfo info(fileName);
-    // Ours and the settings library's: the name, one or more groups of six characters, and
-    // maybe the library's lock.
-    const QRegularExpression leftover(QStringLiteral("^%1(\\.[A-Za-z0-9]{6})*(\\.lock)?$")
-                                          .arg(QRegularExpression::escape(info.fileName())));
-    const QDir folder = info.absoluteDir();
-    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        if (name != info.fileName() && leftover.match(name).hasMatch())
-            QFile::remove(folder.filePath(name));
+    QStringList files = {QFileInfo(fileName).absoluteFilePath()};
+    if (const std::optional<QString> target = SettingsFileTarget(fileName))
+        if (*target != files.front()) files.append(*target);
+    for (const QString& file : files) {
+        const QFileInfo info(file);
+        const QRegularExpression leftover(
+            QStringLiteral("^%1%2[A-Za-z0-9]{6}$")
+                .arg(QRegularExpression::escape(info.fileName()),
+                     QRegularExpression::escape(QLatin1String(kTemporaryInfix))));
+        const QDir folder = info.absoluteDir();
+        for (const QString& name :
+             folder.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+            if (leftover.match(name).hasMatch()) QFile::remove(folder.filePath(name));
+        }
     }
 }
 

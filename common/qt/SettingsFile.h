@@ -1,28 +1,52 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <QtGlobal>
 #include <functional>
-#include <memory>
+#include <optional>
 
-class QSettings;
+// The settings file on disk. Only regular files are read; nothing is ever written through a link
+// but the one the player made at the settings file's own name.
 
-// The settings file on disk. The settings library reports success for a file it wrote short (a
-// full disk), and may answer a later read from its cache of what it meant to write: the file is
-// therefore written under a name of its own beside the real one, read back under another name
-// no settings object has seen, compared with what was meant, made durable, and only then put in
-// place of the real file.
+// The file the settings of `fileName` live in: the file itself, or where its symbolic links lead
+// (even where nothing is yet); none when the links go round in a loop.
+std::optional<QString> SettingsFileTarget(const QString& fileName);
 
-// Writes `fileName` anew: its text with `edit` applied. Returns the settings as read back from
-// the new file. Throws Failure::SettingsWrite() when any step fails, leaving the file as it was
-// and no temporary file behind.
-std::unique_ptr<QSettings> ReplaceSettingsFile(const QString& fileName,
-                                               const std::function<void(QSettings&)>& edit);
+// Which version of a file is on disk: the file itself, its size and its last change.
+struct SettingsFileStamp {
+    qint64 device = 0, inode = 0, size = 0, seconds = 0, nanoseconds = 0;
+    bool operator==(const SettingsFileStamp&) const = default;
+};
+// The stamp of the regular file `path`; none when there is none.
+std::optional<SettingsFileStamp> SettingsFileStampOf(const QString& path);
 
-// Whether a file can be created in the folder of `fileName` (made when absent).
-bool SettingsFolderWritable(const QString& fileName);
+// The bytes of the file `path`, if it is a regular file that can be read, and their version.
+struct SettingsFileBytes {
+    enum class State { Absent, Read, Unreadable };
+    State state = State::Absent;
+    QByteArray bytes;
+    SettingsFileStamp stamp;
+};
+SettingsFileBytes ReadSettingsFile(const QString& path);
 
-// Removes the temporary files that a program killed while writing `fileName` left beside it.
-// Only when no other copy of the program may be writing it.
+// Puts `bytes` in place of the file `path`: written beside it under a temporary name of the
+// game's own, read back and compared with what was meant, made durable, and only then renamed
+// over it; the stamp of the new file. Throws Failure::SettingsWrite() when any step fails,
+// leaving the file as it was and no temporary file behind.
+SettingsFileStamp ReplaceSettingsFile(const QString& path, const QByteArray& bytes);
+
+// Keeps `bytes`, a settings file found damaged, beside `fileName` under a name of their own,
+// "QXvane-endommage-DATE-TIME.ini" or the next free one: a new file, made durable, never written
+// through whatever already has the name. The name, or none when no such file can be made.
+std::optional<QString> KeepCopyAside(const QString& fileName, const QByteArray& bytes);
+
+// Whether a file can be created in the folder of `path`.
+bool SettingsFolderWritable(const QString& path);
+
+// Removes the temporary files that a program killed while writing `fileName` (or the file its
+// link leads to) left beside it: only files with the game's own temporary names. Only when no
+// other copy of the program may be writing it.
 void RemoveLeftoverSettingsFiles(const QString& fileName);
 
 // Where tests make the disk fail as a full or read-only one would.

@@ -1,29 +1,12 @@
 #include "common/qt/SettingsStore.h"
 
-#include "common/qt/SettingsFile.h"
-
-#include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 #include <QStandardPaths>
 #include <algorithm>
+#include <memory>
 
 namespace {
-
-// A section is addressed as one group whatever it holds: QSettings escapes the backslash in
-// the file, so "Parties\X" never nests below "Parties".
-class Group {
-public:
-    Group(QSettings& settings, const std::string& section) : settings_(settings) {
-        settings_.beginGroup(QString::fromStdString(section));
-    }
-    ~Group() { settings_.endGroup(); }
-
-private:
-    QSettings& settings_;
-};
 
 bool IsNumber(const QString& key) {
     return !key.isEmpty() && std::all_of(key.begin(), key.end(), [](QChar c) {
@@ -47,34 +30,57 @@ bool NumericKeyBefore(const QString& a, const QString& b) {
     return ta < tb;
 }
 
-// A value as its text. A hand-written "a, b" without quotes is read by QSettings as a list: it
-// is the text "a, b" all the same, not an empty one.
-std::string Text(const QVariant& value) {
-    if (value.typeId() == QMetaType::QStringList)
-        return value.toStringList().join(QStringLiteral(", ")).toStdString();
-    return value.toString().toStdString();
-}
-
 // What no settings file holds: a NUL byte (a crash or a power loss leaves whole blocks of them,
 // and UTF-16 text holds one in every ASCII character) or a UTF-16 byte order mark.
 bool IsDamaged(const QByteArray& bytes) {
     return bytes.contains('\0') || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
 }
 
-// Renames the damaged `fileName` to a name of its own beside it; its new name, or none when it
-// cannot be moved.
-std::optional<QString> KeepAside(const QString& fileName) {
-    const QFileInfo info(fileName);
-    const QString stem = info.completeBaseName() + QStringLiteral("-endommage-") +
-                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    for (int n = 1; n <= 100; ++n) {
-        const QString name = stem + (n == 1 ? QString() : QStringLiteral("-%1").arg(n)) +
-                             QStringLiteral(".") + info.suffix();
-        const QString path = info.absoluteDir().filePath(name);
-        if (QFile::exists(path)) continue;
-        return QFile::rename(fileName, path) ? std::optional<QString>(name) : std::nullopt;
+// The full keys of a section begin so; every key of the store when the section is empty.
+QString Prefix(const std::string& section) {
+    const QString name = IniName(QString::fromStdString(section));
+    return name.isEmpty() ? name : name + QLatin1Char('/');
+}
+
+// A key's full name; empty when the key names nothing.
+QString FullKey(const std::string& section, const std::string& key) {
+    const QString name = IniName(QString::fromStdString(key));
+    return name.isEmpty() ? name : Prefix(section) + name;
+}
+
+// The first key that begins with `prefix`, and the end of those that do.
+auto Range(IniValues& values, const QString& prefix) {
+    auto first = values.lower_bound(prefix), last = first;
+    while (last != values.end() && last->first.startsWith(prefix))
+        ++last;
+    return std::make_pair(first, last);
+}
+
+bool AnyBeginsWith(const IniValues& values, const QString& prefix) {
+    const auto first = values.lower_bound(prefix);
+    return first != values.end() && first->first.startsWith(prefix);
+}
+
+void ApplyTo(IniValues& values, const SettingsChange& change) {
+    if (change.key.empty()) {
+        const auto [first, last] = Range(values, Prefix(change.section));
+        values.erase(first, last);
+        return;
     }
-    return std::nullopt;
+    const QString key = FullKey(change.section, change.key);
+    if (key.isEmpty()) return;
+    if (change.value) {
+        values.insert_or_assign(key, QString::fromStdString(*change.value));
+        return;
+    }
+    // The key goes with whatever lies below it, as in the settings library.
+    values.erase(key);
+    const auto [first, last] = Range(values, key + QLatin1Char('/'));
+    values.erase(first, last);
+}
+
+std::string Quoted(const QString& name) {
+    return "« " + name.toStdString() + " »";
 }
 
 } // namespace
@@ -89,44 +95,103 @@ SettingsStore::~SettingsStore() = default;
 
 void SettingsStore::Open() {
     const QString folder = QFileInfo(fileName_).absolutePath();
-    QString readFrom = fileName_;
-    QFile file(fileName_);
-    if (file.open(QIODevice::ReadOnly) && IsDamaged(file.readAll())) {
-        file.close();
-        const std::optional<QString> aside = KeepAside(fileName_);
-        notice_ = aside ? "Le fichier des réglages « " + fileName_.toStdString() +
-                              " » était endommagé. Il est gardé tel quel sous le nom « " +
-                              aside->toStdString() +
-                              " », et le jeu repart avec ses réglages de départ."
-                        : "Le fichier des réglages « " + fileName_.toStdString() +
-                              " » est endommagé et ne peut pas être mis de côté : le jeu repart "
-                              "avec ses réglages de départ, et rien ne sera gardé.";
-        // The damaged file is never read, nor written over.
-        if (!aside) {
-            readFrom = fileName_ + QStringLiteral(".absent");
-            writable_ = false;
-        }
-    }
-    if (writable_ && !SettingsFolderWritable(fileName_)) {
+    const std::optional<QString> target = SettingsFileTarget(fileName_);
+    const SettingsFileBytes file =
+        target ? ReadSettingsFile(*target)
+               : SettingsFileBytes{SettingsFileBytes::State::Unreadable, {}, {}};
+    if (file.state == SettingsFileBytes::State::Unreadable) {
         writable_ = false;
-        notice_ = "Le dossier des réglages « " + folder.toStdString() +
-                  " » n'accepte pas d'écriture : le jeu fonctionne, mais rien ne sera gardé "
+        notice_ = "Le fichier des réglages " + Quoted(fileName_) +
+                  " ne peut pas être lu : il appartient à un autre utilisateur, n'en permet pas "
+                  "la lecture, ou n'est pas un fichier ordinaire. Le jeu fonctionne avec ses "
+                  "réglages de départ, mais sans toucher à ce fichier : rien ne sera gardé "
                   "(options, meilleurs scores, parties enregistrées).";
+        return;
     }
-    settings_ = std::make_unique<QSettings>(readFrom, QSettings::IniFormat);
+    target_ = *target;
+    if (file.state == SettingsFileBytes::State::Read) stamp_ = file.stamp;
+    const bool notText = IsDamaged(file.bytes);
+    bool whole = true;
+    if (!notText) {
+        IniReading reading = ReadIniText(file.bytes);
+        values_ = std::move(reading.values);
+        whole = reading.whole;
+    }
+    QDir().mkpath(folder);
+    writable_ = SettingsFolderWritable(target_);
+    if (notText || !whole)
+        KeepDamagedAside(file.bytes, notText);
+    else if (!writable_)
+        notice_ = "Le dossier des réglages " + Quoted(folder) +
+                  " n'accepte pas d'écriture : le jeu fonctionne, mais rien ne sera gardé "
+                  "(options, meilleurs scores, parties enregistrées).";
+}
+
+void SettingsStore::KeepDamagedAside(const QByteArray& bytes, bool notText) {
+    const std::string goesOn = notText ? "le jeu repart avec ses réglages de départ"
+                                       : "le jeu continue avec tout ce qu'il a pu en lire";
+    aside_ = writable_ ? KeepCopyAside(fileName_, bytes) : std::nullopt;
+    if (!aside_) {
+        writable_ = false;
+        notice_ = "Le fichier des réglages " + Quoted(fileName_) +
+                  " est endommagé et ne peut pas être mis de côté : " + goesOn +
+                  ", mais rien ne sera gardé, pour ne pas l'écraser.";
+        return;
+    }
+    notice_ = "Le fichier des réglages " + Quoted(fileName_) +
+              (notText ? " était endommagé."
+                       : " était endommagé par endroits (des lignes modifiées à la main ou "
+                         "abîmées, que le jeu ne sait pas lire).") +
+              " Il est gardé tel quel sous le nom " + Quoted(*aside_) + ", et " + goesOn + ".";
+    // Written anew at once, so that the next start finds it whole; if the disk refuses now, the
+    // next write tries again.
+    try {
+        Write(values_);
+    } catch (const Failure&) {
+    }
 }
 
 std::optional<std::string> SettingsStore::TakeOpeningNotice() {
     return std::exchange(notice_, std::nullopt);
 }
 
+void SettingsStore::KeepAside() {
+    if (aside_ || !writable_) return;
+    const SettingsFileBytes file = ReadSettingsFile(target_);
+    if (file.state != SettingsFileBytes::State::Read) return;
+    aside_ = KeepCopyAside(fileName_, file.bytes);
+    if (aside_)
+        notice_ = notice_.value_or("") + (notice_ ? " " : "") + "Le fichier des réglages " +
+                  Quoted(fileName_) + " est gardé tel qu'il était sous le nom " + Quoted(*aside_) +
+                  ".";
+}
+
 bool SettingsStore::Changes(const SettingsChange& change) const {
-    Group group(*settings_, change.section);
-    if (change.key.empty()) return !settings_->allKeys().isEmpty();
-    const QVariant stored = settings_->value(QString::fromStdString(change.key));
-    if (!change.value) return stored.isValid();
-    return stored.typeId() != QMetaType::QString ||
-           stored.toString() != QString::fromStdString(*change.value);
+    if (change.key.empty()) return AnyBeginsWith(values_, Prefix(change.section));
+    const QString key = FullKey(change.section, change.key);
+    if (key.isEmpty()) return false;
+    const auto stored = values_.find(key);
+    if (change.value)
+        return stored == values_.end() || stored->second != QString::fromStdString(*change.value);
+    return stored != values_.end() || AnyBeginsWith(values_, key + QLatin1Char('/'));
+}
+
+void SettingsStore::ReadAgainIfChanged() {
+    if (SettingsFileStampOf(target_) == stamp_) return;
+    const SettingsFileBytes file = ReadSettingsFile(target_);
+    // Gone, or no more readable: what the store holds is written back.
+    if (file.state != SettingsFileBytes::State::Read) return;
+    const bool notText = IsDamaged(file.bytes);
+    IniReading reading = notText ? IniReading{{}, false} : ReadIniText(file.bytes);
+    if (!reading.whole && !KeepCopyAside(fileName_, file.bytes)) return;
+    if (!notText) values_ = std::move(reading.values);
+    stamp_ = file.stamp;
+}
+
+void SettingsStore::Write(const IniValues& values) {
+    if (!writable_) throw SettingsNotKept();
+    QDir().mkpath(QFileInfo(fileName_).absolutePath());
+    stamp_ = ReplaceSettingsFile(target_, IniText(values));
 }
 
 void SettingsStore::Apply(const std::vector<SettingsChange>& changes) {
@@ -134,16 +199,12 @@ void SettingsStore::Apply(const std::vector<SettingsChange>& changes) {
                      [this](const SettingsChange& change) { return Changes(change); }))
         return;
     if (!writable_) throw SettingsNotKept();
-    settings_ = ReplaceSettingsFile(fileName_, [&](QSettings& settings) {
-        for (const SettingsChange& change : changes) {
-            Group group(settings, change.section);
-            if (change.value)
-                settings.setValue(QString::fromStdString(change.key),
-                                  QString::fromStdString(*change.value));
-            else
-                settings.remove(QString::fromStdString(change.key));
-        }
-    });
+    ReadAgainIfChanged();
+    IniValues values = values_;
+    for (const SettingsChange& change : changes)
+        ApplyTo(values, change);
+    Write(values);
+    values_ = std::move(values);
 }
 
 void SettingsStore::SaveSetting(const std::string& section, const std::string& key,
@@ -178,23 +239,27 @@ void SettingsStore::DeleteSection(const std::string& section) {
 
 std::string SettingsStore::GetSetting(const std::string& section, const std::string& key,
                                       const std::string& defaultValue) const {
-    Group group(*settings_, section);
-    const QVariant value = settings_->value(QString::fromStdString(key));
-    return value.isValid() ? Text(value) : defaultValue;
+    const auto stored = values_.find(FullKey(section, key));
+    return stored != values_.end() ? stored->second.toStdString() : defaultValue;
 }
 
 std::vector<std::pair<std::string, std::string>>
 SettingsStore::GetAllSettings(const std::string& section) const {
-    Group group(*settings_, section);
-    QStringList keys = settings_->childKeys();
-    std::stable_sort(keys.begin(), keys.end(), NumericKeyBefore);
-    std::vector<std::pair<std::string, std::string>> pairs;
-    for (const QString& key : keys) {
-        // A hand-written "=value" gives an empty key, which no call can address: deleting it
-        // would delete the whole section.
-        if (key.isEmpty()) continue;
-        pairs.emplace_back(key.toStdString(), Text(settings_->value(key)));
+    const QString prefix = Prefix(section);
+    std::vector<std::pair<QString, const QString*>> keys;
+    for (auto entry = values_.lower_bound(prefix);
+         entry != values_.end() && entry->first.startsWith(prefix); ++entry) {
+        const QString key = entry->first.sliced(prefix.size());
+        // What lies below a key of the section is not the section's own.
+        if (!key.contains(QLatin1Char('/'))) keys.emplace_back(key, &entry->second);
     }
+    std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) {
+        return NumericKeyBefore(a.first, b.first);
+    });
+    std::vector<std::pair<std::string, std::string>> pairs;
+    pairs.reserve(keys.size());
+    for (const auto& [key, value] : keys)
+        pairs.emplace_back(key.toStdString(), value->toStdString());
     return pairs;
 }
 

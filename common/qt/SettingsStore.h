@@ -1,15 +1,14 @@
 #pragma once
 
 #include "common/Failure.h"
+#include "common/qt/IniText.h"
+#include "common/qt/SettingsFile.h"
 
 #include <QString>
-#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
-
-class QSettings;
 
 // One change to the store: a value written, a key deleted, or (an empty key) a whole section
 // deleted.
@@ -19,16 +18,22 @@ struct SettingsChange {
     std::optional<std::string> value; // none: deleted
 };
 
-// The per-user settings store of application "QXvane", an INI file. Sections and keys are
-// taken literally: "Scores\Classique" is one flat section, distinct from "Scores". Every
-// value is text. Each write is one whole, checked rewrite of the file that reaches the disk
-// before the call returns, since the program ends abruptly; a write that fails throws
-// Failure::SettingsWrite() and leaves both the file and the store as they were. A write that
-// changes nothing is not made.
+// The per-user settings store of application "QXvane", an INI file read and written as the
+// settings library does (IniText.h). Sections and keys are taken literally: "Scores\Classique" is
+// one flat section, distinct from "Scores". Every value is text. The file is read once; each write
+// is one whole, checked rewrite of it that reaches the disk before the call returns, since the
+// program ends abruptly; a write that fails throws Failure::SettingsWrite() and leaves both the
+// file and the store as they were. A write that changes nothing is not made; a write over a file
+// changed since (edited by hand while the game runs) reads it again first and keeps that edit. A
+// settings file that is a symbolic link stays one: its target is rewritten.
 //
-// Opening the file: one that holds what no text file holds (a NUL byte, UTF-16 text) is kept
-// aside beside it and the store starts empty; a folder where nothing can be written makes every
-// write throw SettingsNotKept. Either is told once, through OpeningNotice().
+// Opening the file: one that holds what no text file holds (a NUL byte, UTF-16 text) is kept aside
+// beside it and the store starts empty; one whose reading leaves lines out (a stray quote, a line
+// without "=", a section twice...) is kept aside too, and the store keeps all it could read, a
+// damaged line costing only itself. Either is then written anew at once. A file that cannot be
+// read (not a regular file, or not the player's) is never written over, nor is anything written
+// in a folder that refuses it: writes throw SettingsNotKept. Each of these is told once, through
+// TakeOpeningNotice().
 class SettingsStore {
 public:
     // The user's own store.
@@ -50,22 +55,33 @@ public:
     std::string GetSetting(const std::string& section, const std::string& key,
                            const std::string& defaultValue = "") const;
     // The section's keys and values in store order, numeric keys in numeric order; no pairs
-    // for an absent section, nor for an empty key.
+    // for an absent section.
     std::vector<std::pair<std::string, std::string>>
     GetAllSettings(const std::string& section) const;
 
     QString FileName() const { return fileName_; }
     // What the player is to be told once about opening the file, if anything: a damaged file
-    // kept aside, or a folder where nothing will be kept.
+    // kept aside, a file that cannot be read, a folder where nothing will be kept, or a copy made
+    // by KeepAside().
     std::optional<std::string> TakeOpeningNotice();
+    // Keeps the file as it is beside it, before a reader that found values it cannot use writes
+    // them anew; once a run, and told through TakeOpeningNotice().
+    void KeepAside();
 
 private:
     void Open();
+    // Copies the damaged `bytes` aside and writes the file anew with what was read of it.
+    void KeepDamagedAside(const QByteArray& bytes, bool notText);
     bool Changes(const SettingsChange& change) const;
+    void ReadAgainIfChanged();
+    void Write(const IniValues& values);
 
     QString fileName_;
-    std::unique_ptr<QSettings> settings_; // what the file holds
+    QString target_; // the file written: fileName_, or where its link leads
+    IniValues values_;
+    std::optional<SettingsFileStamp> stamp_; // the version of the file values_ holds
     bool writable_ = true;
+    std::optional<QString> aside_; // the copy kept aside this run
     std::optional<std::string> notice_;
 };
 

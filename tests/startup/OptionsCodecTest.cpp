@@ -5,7 +5,10 @@
 #include "common/qt/SettingsStore.h"
 #include "support/Seams.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -39,6 +42,11 @@ protected:
         }
     }
     Pairs Section() const { return store.GetAllSettings("Options"); }
+    QByteArray FileBytes(const QString& path = {}) const {
+        QFile file(path.isEmpty() ? dir.filePath("QXvane.ini") : path);
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }
 
     QTemporaryDir dir;
     SettingsStore store{dir.filePath("QXvane.ini")};
@@ -135,27 +143,108 @@ TEST_F(OptionsCodecTest, StoredValuesAreReadWithOneFailureForgiven) {
     }
 }
 
-TEST_F(OptionsCodecTest, ASecondFailureIsReported124AndEndsTheProgram) {
-    StoreWith("03Difficulté", {});
-    store.DeleteSetting("Options", "04Chronometrage");
-    EXPECT_THROW(ReadOptions(store), ProgramEnded);
-    EXPECT_EQ(endCalls, 1);
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text,
-              "Erreur interne 124 - 13\r\nIncompatibilité de type : « 04Chronometrage » dans " +
-                  store.FileName().toStdString());
-    EXPECT_EQ(messages.shown[0].code, 0);
-    EXPECT_EQ(messages.shown[0].title, "Tavelune");
-    EXPECT_EQ(State().LettresReste, 1);
+// The options in the order of kStored, with those of `keys` at their first-run values.
+Pairs StoredWithDefaults(const std::vector<std::string>& keys) {
+    Pairs expected = kStored;
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        if (std::find(keys.begin(), keys.end(), expected[i].first) != keys.end())
+            expected[i].second = kDefaults[i].second;
+    return expected;
 }
 
-TEST_F(OptionsCodecTest, AnOverflowIsReportedWithItsOwnCode) {
-    StoreWith("13LettresReste", "300");
-    store.SaveSetting("Options", "07TypeDeJeu", "x");
-    EXPECT_THROW(ReadOptions(store), ProgramEnded);
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text.rfind("Erreur interne 124 - 6\r\nDépassement de capacité", 0),
-              0u);
+TEST_F(OptionsCodecTest, OptionsThatDoNotReadTakeTheirDefaultsOnceTheFileIsKeptAside) {
+    struct Case {
+        const char* what;
+        Pairs values; // stored over kStored; an empty text: the key is absent
+        std::vector<std::string> reset;
+        std::vector<const char*> told;
+    };
+    const Case cases[] = {
+        {"two keys absent",
+         {{"03Difficulté", ""}, {"04Chronometrage", ""}},
+         {"03Difficulté", "04Chronometrage"},
+         {"la force de l'ordinateur (03Difficulté)", "le temps par coup (04Chronometrage)"}},
+        {"two values that are no numbers",
+         {{"03Difficulté", "abc"}, {"04Chronometrage", "zz"}},
+         {"03Difficulté", "04Chronometrage"},
+         {"la force de l'ordinateur", "le temps par coup"}},
+        {"an overflow and a type",
+         {{"07TypeDeJeu", "x"}, {"13LettresReste", "300"}},
+         {"07TypeDeJeu", "13LettresReste"},
+         {"le type de partie (07TypeDeJeu)", "afficher les lettres (13LettresReste)"}},
+        {"three truth values",
+         {{"08SonsOK", "oui"}, {"09DureePartie", "vrai"}, {"10Equilibrage", ""}},
+         {"08SonsOK", "09DureePartie", "10Equilibrage"},
+         {"jouer les sons", "afficher la durée de la partie", "premier tirage équilibré"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        State() = ProgramState{};
+        State().SautLigne = "\r\n";
+        for (const QString& name : QDir(dir.path()).entryList(QDir::Files))
+            QFile::remove(dir.filePath(name));
+        SettingsStore written(dir.filePath("QXvane.ini"));
+        written.SaveSettings("Options", kStored);
+        for (const auto& [key, value] : c.values) {
+            if (value.empty())
+                written.DeleteSetting("Options", key);
+            else
+                written.SaveSetting("Options", key, value);
+        }
+        const QByteArray before = FileBytes();
+        SettingsStore opened(dir.filePath("QXvane.ini"));
+
+        const std::optional<std::string> told = ReadOptions(opened);
+        ASSERT_TRUE(told);
+        EXPECT_TRUE(messages.shown.empty()) << "told by the start-up";
+        EXPECT_EQ(endCalls, 0);
+        for (const char* name : c.told)
+            EXPECT_NE(told->find(name), std::string::npos) << name << " in " << *told;
+        const QStringList aside = QDir(dir.path()).entryList({"QXvane-endommage-*.ini"});
+        ASSERT_EQ(aside.size(), 1);
+        EXPECT_EQ(FileBytes(dir.filePath(aside[0])), before) << "kept as it was";
+        const std::optional<std::string> notice = opened.TakeOpeningNotice();
+        ASSERT_TRUE(notice);
+        EXPECT_NE(notice->find(aside[0].toStdString()), std::string::npos) << *notice;
+
+        const Pairs expected = StoredWithDefaults(c.reset);
+        EXPECT_EQ(SettingsStore(dir.filePath("QXvane.ini")).GetAllSettings("Options"), expected)
+            << "written back";
+        const ProgramState read = State();
+        State() = ProgramState{};
+        SettingsStore next(dir.filePath("QXvane.ini"));
+        EXPECT_FALSE(ReadOptions(next)) << "told once";
+        EXPECT_EQ(State().Difficulte, read.Difficulte);
+        EXPECT_EQ(State().Chronometrage, read.Chronometrage);
+        EXPECT_EQ(State().TypePartie, read.TypePartie);
+        EXPECT_EQ(State().SonsOK, read.SonsOK);
+        EXPECT_EQ(State().LettresReste, read.LettresReste);
+    }
+}
+
+TEST_F(OptionsCodecTest, AFileCutAfterTheNameStartsWithTheDefaultsAndTheName) {
+    const QString file = dir.filePath("coupe.ini");
+    const QByteArray cut = "[Options]\n01NomDuJoueur=Zo\xC3\xA9\n";
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(cut);
+    }
+    SettingsStore opened(file);
+    const std::optional<std::string> told = ReadOptions(opened);
+    ASSERT_TRUE(told);
+    ExpectDefaultOptions(State(), "Zoé");
+    for (const auto& [key, value] : kStored) {
+        if (key != "01NomDuJoueur") {
+            EXPECT_NE(told->find(key), std::string::npos) << key;
+        }
+    }
+    Pairs expected = kDefaults;
+    expected[0].second = "Zoé";
+    EXPECT_EQ(opened.GetAllSettings("Options"), expected);
+    EXPECT_EQ(
+        FileBytes(dir.filePath(QDir(dir.path()).entryList({"coupe-endommage-*.ini"}).value(0))),
+        cut);
 }
 
 TEST_F(OptionsCodecTest, WritingGivesTheTextFormsAndReadsBackTheSame) {

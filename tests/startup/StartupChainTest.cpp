@@ -1,3 +1,4 @@
+#include "DefaultOptions.h"
 #include "StartupFixture.h"
 #include "common/Events.h"
 #include "common/VirtualTime.h"
@@ -53,6 +54,17 @@ protected:
         SetEventsHook({});
         SetResourceProvider(nullptr);
         StartupTest::TearDown();
+    }
+
+    // The start's first links over the settings file `file`, as each new start runs them.
+    Frm10Init& StartOn(const QString& file) {
+        messages.shown.clear();
+        Frm10Init& init = Windows().Frm10Init;
+        init.Unload();
+        UseSettingsFile(file);
+        init.Load();
+        init.TimReg_Timer();
+        return init;
     }
 
     Frm11Dem& dem = Windows().Frm11Dem;
@@ -191,15 +203,54 @@ TEST_F(StartupChainTest, AMissingOrEmptyResourceIsReportedAndEndsTheProgram) {
     }
 }
 
-TEST_F(StartupChainTest, AFailedOptionsReadStopsTheChain) {
+TEST_F(StartupChainTest, OptionsThatDoNotReadAreResetAndTheStartGoesOn) {
     Settings().SaveSetting("Options", "01NomDuJoueur", "Zoé");
     Frm10Init& init = Windows().Frm10Init;
     init.Load();
-    ExpectEnd([&] { init.TimReg_Timer(); });
+    init.TimReg_Timer();
+    EXPECT_EQ(endCalls, 0);
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text.rfind("Erreur interne 124 - 13\r\n", 0), 0u);
-    EXPECT_FALSE(init.Ui()->TimDef->Active());
-    EXPECT_TRUE(State().LignesDef.empty());
+    EXPECT_NE(messages.shown[0].text.find("reprennent leur valeur de départ"), std::string::npos)
+        << messages.shown[0].text;
+    const QStringList aside = QDir(dir.path()).entryList({"QXvane-endommage-*.ini"}, QDir::Files);
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_NE(messages.shown[0].text.find(aside[0].toStdString()), std::string::npos)
+        << messages.shown[0].text;
+    EXPECT_EQ(messages.shown[0].code, kBoxInformation);
+    EXPECT_TRUE(init.Ui()->TimDef->Active()) << "the start goes on";
+    ExpectDefaultOptions(State(), "Zoé");
+}
+
+TEST_F(StartupChainTest, AStrayQuoteIsToldOnceNamingBothFilesAndTheStartGoesOn) {
+    const QString file = dir.filePath("QXvane.ini");
+    {
+        SettingsStore store(file);
+        store.SaveSetting("Options", "01NomDuJoueur", "Zoé Martin");
+        store.SaveSettings("Parties\\Alpha", {{"01Type partie", "0"}, {"02Nom joueur", "L"}});
+        store.SaveSetting("Parties", "Alpha", "Alpha");
+        store.SaveSetting("Scores\\Classique", "1", "300    Zoé");
+    }
+    QFile damaged(file);
+    ASSERT_TRUE(damaged.open(QIODevice::ReadWrite));
+    const QByteArray text = damaged.readAll().replace("Zo\xC3\xA9 Martin", "Zo\xC3\xA9\"Martin");
+    ASSERT_TRUE(damaged.resize(0));
+    damaged.write(text);
+    damaged.close();
+    Frm10Init& init = StartOn(file);
+    const QStringList aside = QDir(dir.path()).entryList({"QXvane-endommage-*.ini"}, QDir::Files);
+    ASSERT_EQ(aside.size(), 1);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_NE(messages.shown[0].text.find(file.toStdString()), std::string::npos);
+    EXPECT_NE(messages.shown[0].text.find(aside[0].toStdString()), std::string::npos);
+    EXPECT_TRUE(init.Ui()->TimDef->Active()) << "the start goes on";
+    EXPECT_EQ(State().NomJoueur, "ZoéMartin");
+    EXPECT_EQ(Settings().GetAllSettings("Parties\\Alpha").size(), 2u);
+    EXPECT_EQ(Settings().GetSetting("Scores\\Classique", "1"), "300    Zoé");
+
+    // The next start reads the file written anew and says nothing.
+    StartOn(file);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(Settings().GetAllSettings("Parties\\Alpha").size(), 2u);
 }
 
 TEST_F(StartupChainTest, ADamagedFileIsKeptAsideSaidOnceAndTheGameStartsWithItsDefaults) {
@@ -208,10 +259,7 @@ TEST_F(StartupChainTest, ADamagedFileIsKeptAsideSaidOnceAndTheGameStartsWithItsD
     ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
     damaged.write(QByteArray(7000, '\0'));
     damaged.close();
-    UseSettingsFile(file);
-    Frm10Init& init = Windows().Frm10Init;
-    init.Load();
-    init.TimReg_Timer();
+    Frm10Init& init = StartOn(file);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text.rfind("Le fichier des réglages", 0), 0u)
         << messages.shown[0].text;
@@ -225,11 +273,7 @@ TEST_F(StartupChainTest, ADamagedFileIsKeptAsideSaidOnceAndTheGameStartsWithItsD
     EXPECT_EQ(QFileInfo(dir.filePath(aside[0])).size(), 7000);
 
     // The next start reads the new file and says nothing.
-    messages.shown.clear();
-    init.Unload();
-    UseSettingsFile(file);
-    init.Load();
-    init.TimReg_Timer();
+    StartOn(file);
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(State().NomJoueur, "Camille");
 }

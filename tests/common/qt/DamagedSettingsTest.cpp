@@ -170,8 +170,8 @@ Options OptionsOf(const ProgramState& s) {
 const Options kStoredOptions = {"Zoé", "Non", 3, 90, "yes", 2, 1, false, false, true, 0};
 const Options kDefaultOptions = {"Camille", "Oui", 1, 120, "no", 1, 0, true, true, true, 1};
 
-TEST_F(DamagedSettingsTest, OptionsTakeTheirStartValueOnceThenEndWithReport124) {
-    enum Outcome { kRead, kFirstRun, kEnds };
+TEST_F(DamagedSettingsTest, OptionsTakeTheirStartValueOnceThenTheirDefaults) {
+    enum Outcome { kRead, kFirstRun, kReset };
     struct Case {
         const char* what;
         QByteArray options; // the whole [Options] text
@@ -245,27 +245,40 @@ TEST_F(DamagedSettingsTest, OptionsTakeTheirStartValueOnceThenEndWithReport124) 
         {"an unclosed section header before a first run", "[Options\n", kFirstRun, unchanged},
         {"a lone bracket before a first run", "[Options]\n[\n", kFirstRun, unchanged},
         {"two keys absent",
-         OptionsWith("03Difficult\xC3\xA9", "").replace("04Chronometrage=90\n", ""), kEnds,
-         unchanged},
+         OptionsWith("03Difficult\xC3\xA9", "").replace("04Chronometrage=90\n", ""), kReset,
+         [](Options& o) {
+             std::get<2>(o) = 1;
+             std::get<3>(o) = 120;
+         }},
         {"two bad values",
          OptionsWith("08SonsOK", "08SonsOK=oui\n")
              .replace("13LettresReste=0", "13LettresReste=300"),
-         kEnds, unchanged},
+         kReset,
+         [](Options& o) {
+             std::get<7>(o) = true;
+             std::get<10>(o) = 1;
+         }},
+        {"the name alone", "[Options]\n01NomDuJoueur=Zo\xC3\xA9\n", kReset,
+         [](Options& o) {
+             o = kDefaultOptions;
+             std::get<0>(o) = "Zoé";
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         WriteStore(kOptions, c.options);
         const QByteArray before = FileText();
         const Snapshot others = Without(Read(file), kOptionsSection);
-        if (c.outcome == kEnds) {
-            EXPECT_THROW(ReadOptions(Settings()), ProgramEnded);
-            ASSERT_EQ(messages.shown.size(), 1u);
-            EXPECT_EQ(messages.shown[0].text.rfind("Erreur interne 124 - ", 0), 0u)
-                << messages.shown[0].text;
-            EXPECT_EQ(FileText(), before);
+        if (c.outcome == kReset) {
+            EXPECT_TRUE(ReadOptions(Settings()));
+            EXPECT_TRUE(messages.shown.empty()) << messages.shown.front().text;
+            Options expected = kStoredOptions;
+            c.expected(expected);
+            EXPECT_EQ(OptionsOf(State()), expected);
+            EXPECT_EQ(Without(Read(file), kOptionsSection), others);
             continue;
         }
-        ReadOptions(Settings());
+        EXPECT_FALSE(ReadOptions(Settings()));
         EXPECT_TRUE(messages.shown.empty()) << messages.shown.front().text;
         if (c.outcome == kFirstRun) {
             EXPECT_EQ(OptionsOf(State()), kDefaultOptions);

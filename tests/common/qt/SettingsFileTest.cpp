@@ -4,35 +4,25 @@
 
 #include "common/qt/SettingsStore.h"
 #include "startup/OptionsCodec.h"
-#include "startup/SingleCopy.h"
+#include "support/qt/FileBytes.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QLockFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSettings>
-#include <QSysInfo>
 #include <QTemporaryDir>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
 
 using Pairs = std::vector<std::pair<std::string, std::string>>;
-
-QByteArray Bytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return file.readAll();
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
 
 // A saved game's record of about 600 bytes.
 Pairs GameRecord(int n) {
@@ -135,8 +125,8 @@ private:
 };
 
 TEST_F(FullDiskTest, AFullDiskLeavesTheFileAsItWasAndReportsTheFailure) {
-    // Room for nothing, or for a copy of the file but not for the library's own temporary one.
-    for (const qint64 free : {qint64{4096}, qint64{12288}}) {
+    // Room for nothing, or for a part of the new file.
+    for (const qint64 free : {qint64{0}, qint64{4096}}) {
         SCOPED_TRACE(free);
         QFile::remove(dir.filePath("remplissage"));
         QFile::remove(file);
@@ -180,7 +170,7 @@ TEST_F(SettingsFileTest, ADamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
         WriteBytes(file, c.bytes);
         SettingsStore store(file);
         EXPECT_TRUE(store.GetAllSettings("Options").empty());
-        EXPECT_FALSE(QFile::exists(file));
+        EXPECT_TRUE(Bytes(file).isEmpty()) << "the damaged text is out of the way";
         const QStringList aside = Others();
         ASSERT_EQ(aside.size(), 1);
         EXPECT_TRUE(aside[0].startsWith("QXvane-endommage-") && aside[0].endsWith(".ini"))
@@ -199,15 +189,21 @@ TEST_F(SettingsFileTest, ADamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
     }
 }
 
-TEST_F(SettingsFileTest, AHandEditedFileIsNoDamagedOne) {
-    const QByteArray text = "[Options]\n01NomDuJoueur=Zo\xC3\xA9\n}}} n'importe quoi\n"
-                            "02AffichMessage=\x01Non\n[Scores%5CClassique\n";
+TEST_F(SettingsFileTest, AHandEditedFileThatReadsWholeIsNoDamagedOne) {
+    const QByteArray text = "\xEF\xBB\xBF[Options]\r\n  01NomDuJoueur = Dupont, Jean  \r\n"
+                            "02AffichMessage=\x01Non\r\n\r\n[Scores%5CClassique]\r\n"
+                            "1=\"300    Zo\xC3\xA9 ; \\\"x\\\"\"\r\n";
     WriteBytes(file, text);
     SettingsStore store(file);
     EXPECT_FALSE(store.TakeOpeningNotice());
-    EXPECT_EQ(store.GetSetting("Options", "01NomDuJoueur"), "Zoé");
+    EXPECT_EQ(store.GetSetting("Options", "01NomDuJoueur"), "Dupont, Jean");
+    EXPECT_EQ(store.GetSetting("Scores\\Classique", "1"), "300    Zoé ; \"x\"");
+    EXPECT_EQ(Bytes(file), text) << "read, never written";
     store.SaveSetting("Options", "03Difficulté", "2");
-    EXPECT_EQ(SettingsStore(file).GetSetting("Options", "01NomDuJoueur"), "Zoé");
+    const SettingsStore next(file);
+    EXPECT_EQ(next.GetSetting("Options", "01NomDuJoueur"), "Dupont, Jean");
+    EXPECT_EQ(next.GetSetting("Options", "02AffichMessage"), "\x01Non");
+    EXPECT_EQ(next.GetSetting("Scores\\Classique", "1"), "300    Zoé ; \"x\"");
     EXPECT_TRUE(Others().isEmpty());
 }
 
@@ -267,51 +263,227 @@ TEST_F(SettingsFileTest, TheFileKeepsItsPermissions) {
     EXPECT_EQ(QFile::permissions(file) & 0xF0FF, permissions & 0xF0FF);
 }
 
-class SingleCopyTest : public SettingsFileTest {
-protected:
-    void TearDown() override {
-        ReleaseSettingsFolder();
-        SettingsFileTest::TearDown();
-    }
-    QString lockName = dir.filePath("QXvane.verrou");
-};
-
-TEST_F(SingleCopyTest, OneCopyAtATimeAndTheFirstRemovesWhatAKillLeft) {
-    const QStringList leftovers = {"QXvane.ini.AbC123", "QXvane.ini.AbC123.XyZ789",
-                                   "QXvane.ini.lock", "QXvane.ini.AbC123.lock"};
-    const QStringList kept = {"QXvane-endommage-20250101-120000.ini", "QXvane.ini.sauve",
-                              "autre.ini"};
-    WriteBytes(file, "[Options]\n01NomDuJoueur=Zo\xC3\xA9\n");
-    for (const QString& name : leftovers + kept)
-        WriteBytes(dir.filePath(name), "x");
-    {
-        // Another copy runs: nothing of its writes is touched.
-        QLockFile other(lockName);
-        ASSERT_TRUE(other.tryLock(0));
-        EXPECT_FALSE(TakeSettingsFolder(file));
-        EXPECT_EQ(Others().size(), leftovers.size() + kept.size() + 1);
-    }
-    EXPECT_TRUE(TakeSettingsFolder(file));
-    QStringList left = Others();
-    left.removeAll("QXvane.verrou");
-    left.sort();
-    QStringList expected = kept;
-    expected.sort();
-    EXPECT_EQ(left, expected);
-    EXPECT_EQ(Bytes(file), "[Options]\n01NomDuJoueur=Zo\xC3\xA9\n");
-    QLockFile second(lockName);
-    EXPECT_FALSE(second.tryLock(0)) << "held while the copy runs";
+// The file of a player who has played a while: nine saved games, two best scores and a name with
+// a blank in it.
+QByteArray PlayersFile(const QString& file) {
+    SettingsStore store(file);
+    FillStore(store);
+    store.SaveSetting("Options", "01NomDuJoueur", "Zoé Martin");
+    return Bytes(file);
 }
 
-TEST_F(SingleCopyTest, ALockLeftByACopyThatDiedIsTaken) {
-    // A process number that no running process has.
-    WriteBytes(lockName, "2147483646\ntavelune\n" + QSysInfo::machineHostName().toUtf8() + "\n");
-    EXPECT_TRUE(TakeSettingsFolder(file));
+// Whether `store` holds the nine games and the two scores of PlayersFile.
+void ExpectGamesAndScores(const SettingsStore& store) {
+    EXPECT_EQ(store.GetAllSettings("Parties").size(), 9u);
+    for (int n = 1; n <= 9; ++n)
+        EXPECT_EQ(store.GetAllSettings("Parties\\Partie" + std::to_string(n)), GameRecord(n)) << n;
+    EXPECT_EQ(store.GetAllSettings("Scores\\Classique"),
+              (Pairs{{"1", "300    Léa"}, {"2", "200    Max"}}));
 }
 
-TEST_F(SingleCopyTest, AFolderWhereNoLockCanBeMadeLetsTheGameRun) {
-    WriteBytes(dir.filePath("fichier"), "x");
-    EXPECT_TRUE(TakeSettingsFolder(dir.filePath("fichier/QXvane/QXvane.ini")));
+TEST_F(SettingsFileTest, ADamagedLineIsKeptAsideToldOnceAndCostsOnlyItself) {
+    const struct {
+        const char* what;
+        QByteArray from, to;
+        std::string name; // the player's name as read
+    } cases[] = {
+        {"a blank become a quote", "Zo\xC3\xA9 Martin", "Zo\xC3\xA9\"Martin", "ZoéMartin"},
+        {"a line without '='", "[Parties]\n", "[Parties]\n}}} n'importe quoi\n", "Zoé Martin"},
+        {"invalid UTF-8", "Zo\xC3\xA9 Martin", "Zo\xE9 Martin", "Zo\uFFFD Martin"},
+        {"a section twice", "[Parties]\n", "[Options]\n02AffichMessage=Non\n[Parties]\n",
+         "Zoé Martin"},
+        {"a comment", "[Parties]\n", "; mes parties\n[Parties]\n", "Zoé Martin"},
+        {"a backslash at the end of a line", "Partie1=Partie1\n", "Partie1=Partie1\\\n",
+         "Zoé Martin"},
+        {"an unclosed section header", "[Scores%5CClassique]", "[Scores%5CClassique", "Zoé Martin"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString& name : QDir(dir.path()).entryList(QDir::Files))
+            QFile::remove(dir.filePath(name));
+        const QByteArray intact = PlayersFile(file);
+        ASSERT_TRUE(intact.contains(c.from));
+        const QByteArray damaged = QByteArray(intact).replace(c.from, c.to);
+        WriteBytes(file, damaged);
+
+        SettingsStore store(file);
+        const QStringList aside = Others();
+        ASSERT_EQ(aside.size(), 1);
+        EXPECT_TRUE(aside[0].startsWith("QXvane-endommage-")) << aside[0].toStdString();
+        EXPECT_EQ(Bytes(dir.filePath(aside[0])), damaged) << "kept as it was";
+        const std::optional<std::string> notice = store.TakeOpeningNotice();
+        ASSERT_TRUE(notice);
+        EXPECT_NE(notice->find("endommagé"), std::string::npos);
+        EXPECT_NE(notice->find(file.toStdString()), std::string::npos);
+        EXPECT_NE(notice->find(aside[0].toStdString()), std::string::npos);
+        EXPECT_FALSE(store.TakeOpeningNotice()) << "told once";
+        EXPECT_EQ(store.GetSetting("Options", "01NomDuJoueur"), c.name);
+        ExpectGamesAndScores(store);
+
+        // Written anew at once: the next start finds it whole, and says nothing.
+        SettingsStore next(file);
+        EXPECT_FALSE(next.TakeOpeningNotice());
+        next.SaveSetting("Options", "01NomDuJoueur", "Zoé");
+        const SettingsStore after(file);
+        ExpectGamesAndScores(after);
+        EXPECT_EQ(Others(), aside);
+    }
+}
+
+TEST_F(SettingsFileTest, WhatIsNoRegularFileIsNeverReadNorWrittenOver) {
+    const struct {
+        const char* what;
+        std::function<void(const QString&)> make;
+    } cases[] = {
+        {"a pipe",
+         [](const QString& path) { ::mkfifo(QFile::encodeName(path).constData(), 0600); }},
+        {"a folder", [](const QString& path) { QDir().mkdir(path); }},
+        {"links in a loop",
+         [this](const QString& path) {
+             QFile::link(dir.filePath("boucle"), path);
+             QFile::link(path, dir.filePath("boucle"));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.make(file);
+        const QFileInfo before(file);
+        SettingsStore store(file);
+        const std::optional<std::string> notice = store.TakeOpeningNotice();
+        ASSERT_TRUE(notice);
+        EXPECT_NE(notice->find("ne peut pas être lu"), std::string::npos) << *notice;
+        EXPECT_NE(notice->find(file.toStdString()), std::string::npos);
+        EXPECT_TRUE(store.GetAllSettings("Options").empty());
+        EXPECT_THROW(store.SaveSetting("Options", "01NomDuJoueur", "Zoé"), SettingsNotKept);
+        const QFileInfo after(file);
+        EXPECT_EQ(after.isDir(), before.isDir());
+        EXPECT_EQ(after.isSymLink(), before.isSymLink());
+        EXPECT_EQ(after.isFile(), before.isFile());
+        if (after.isDir() && !after.isSymLink())
+            QDir().rmdir(file);
+        else
+            QFile::remove(file);
+        QFile::remove(dir.filePath("boucle"));
+        EXPECT_TRUE(Others().isEmpty()) << Others().join(' ').toStdString();
+    }
+}
+
+// Runs `check` as a user who does not own the test's files, in a process of its own when the
+// tests run as root, who would read them anyway; `check` says whether all went as expected.
+void AsAnotherUser(const QString& folder, const QString& file, const std::function<bool()>& check) {
+    ASSERT_TRUE(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner));
+    if (geteuid() != 0) {
+        ASSERT_TRUE(QFile::setPermissions(file, {}));
+        EXPECT_TRUE(check());
+        return;
+    }
+    ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner |
+                                                  QFile::ExeOwner | QFile::ReadOther |
+                                                  QFile::ExeOther));
+    EXPECT_EXIT(
+        {
+            if (::setgid(65534) != 0 || ::setuid(65534) != 0) std::_Exit(2);
+            std::_Exit(check() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(SettingsFileTest, AFileThatCannotBeReadIsToldAndNeverWrittenOver) {
+    const QByteArray text = PlayersFile(file);
+    AsAnotherUser(dir.path(), file, [this] {
+        SettingsStore store(file);
+        const std::optional<std::string> notice = store.TakeOpeningNotice();
+        if (!notice || notice->find("ne peut pas être lu") == std::string::npos ||
+            notice->find(file.toStdString()) == std::string::npos)
+            return false;
+        try {
+            store.SaveSetting("Options", "01NomDuJoueur", "Max");
+            return false;
+        } catch (const SettingsNotKept&) {
+        }
+        return store.GetAllSettings("Parties").empty() && !store.TakeOpeningNotice();
+    });
+    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(Bytes(file), text);
+    EXPECT_TRUE(Others().isEmpty()) << Others().join(' ').toStdString();
+}
+
+TEST_F(SettingsFileTest, ADamagedFileIsNeverKeptAsideThroughALink) {
+    const QByteArray quote = "[Options]\n01NomDuJoueur=Zo\"\xC3\xA9\n";
+    for (const QByteArray& damaged : {QByteArray(4096, '\0'), quote}) {
+        SCOPED_TRACE(damaged.size());
+        for (const QString& name : QDir(dir.path()).entryList(QDir::Files | QDir::System))
+            QFile::remove(dir.filePath(name));
+        // Links to nowhere at each name the copy could take in the next seconds.
+        QTemporaryDir elsewhere;
+        const QDateTime now = QDateTime::currentDateTime();
+        QStringList planted;
+        for (int second = -1; second <= 10; ++second) {
+            const QString stamp = now.addSecs(second).toString("yyyyMMdd-HHmmss");
+            planted.append("QXvane-endommage-" + stamp + ".ini");
+            ASSERT_TRUE(QFile::link(elsewhere.filePath(stamp), dir.filePath(planted.back())));
+        }
+        WriteBytes(file, damaged);
+        SettingsStore store(file);
+        EXPECT_TRUE(QDir(elsewhere.path()).isEmpty()) << "nothing written through a link";
+        QStringList kept = Others();
+        for (const QString& link : planted) {
+            EXPECT_TRUE(QFileInfo(dir.filePath(link)).isSymLink()) << link.toStdString();
+            kept.removeAll(link);
+        }
+        ASSERT_EQ(kept.size(), 1) << kept.join(' ').toStdString();
+        EXPECT_TRUE(kept[0].endsWith("-2.ini")) << kept[0].toStdString();
+        EXPECT_FALSE(QFileInfo(dir.filePath(kept[0])).isSymLink());
+        EXPECT_EQ(Bytes(dir.filePath(kept[0])), damaged);
+        const std::optional<std::string> notice = store.TakeOpeningNotice();
+        ASSERT_TRUE(notice);
+        EXPECT_NE(notice->find(kept[0].toStdString()), std::string::npos);
+    }
+}
+
+TEST_F(SettingsFileTest, ALinkedFileStaysALinkAndItsTargetIsWritten) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir("Documents"));
+    const QString target = dir.filePath("Documents/mes-reglages.ini");
+    WriteBytes(target, "[Options]\n01NomDuJoueur=Zo\xC3\xA9\n");
+    const auto permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+    ASSERT_TRUE(QFile::setPermissions(target, permissions));
+    ASSERT_EQ(::symlink("Documents/mes-reglages.ini", QFile::encodeName(file).constData()), 0);
+
+    SettingsStore store(file);
+    EXPECT_FALSE(store.TakeOpeningNotice());
+    EXPECT_EQ(store.GetSetting("Options", "01NomDuJoueur"), "Zoé");
+    store.SaveSetting("Options", "02AffichMessage", "Non");
+    EXPECT_TRUE(QFileInfo(file).isSymLink());
+    EXPECT_EQ(QFileInfo(file).symLinkTarget(), target);
+    const SettingsStore next(file);
+    EXPECT_EQ(next.GetSetting("Options", "01NomDuJoueur"), "Zoé");
+    EXPECT_EQ(next.GetSetting("Options", "02AffichMessage"), "Non");
+    EXPECT_TRUE(Bytes(target).contains("02AffichMessage=Non"));
+    EXPECT_EQ(QFile::permissions(target) & 0xF0FF, permissions & 0xF0FF);
+    EXPECT_EQ(QDir(dir.filePath("Documents")).entryList(QDir::Files),
+              QStringList{"mes-reglages.ini"});
+    EXPECT_EQ(Others(), QStringList{}) << "nothing beside the link";
+}
+
+TEST_F(SettingsFileTest, AnEditByHandWhileTheGameRunsIsKeptByTheNextWrite) {
+    SettingsStore store(file);
+    store.SaveSetting("Options", "01NomDuJoueur", "Zoé");
+    WriteBytes(file, Bytes(file) + "02AffichMessage=Non\n");
+    store.SaveSetting("Scores\\Classique", "1", "300    Zoé");
+    EXPECT_EQ(SettingsStore(file).GetAllSettings("Options"),
+              (Pairs{{"01NomDuJoueur", "Zoé"}, {"02AffichMessage", "Non"}}));
+    EXPECT_TRUE(Others().isEmpty());
+
+    // An edit that leaves a line unread is kept aside before it is written over.
+    const QByteArray edited = Bytes(file).replace("[Options]\n", "[Options]\n03Difficult%E9=\"2\n");
+    WriteBytes(file, edited);
+    store.SaveSetting("Scores\\Classique", "2", "200    Max");
+    const SettingsStore next(file);
+    EXPECT_EQ(next.GetSetting("Options", "02AffichMessage"), "Non");
+    EXPECT_EQ(next.GetSetting("Options", "03Difficulté"), "2");
+    EXPECT_EQ(next.GetAllSettings("Scores\\Classique").size(), 2u);
+    ASSERT_EQ(Others().size(), 1);
+    EXPECT_EQ(Bytes(dir.filePath(Others()[0])), edited);
 }
 
 TEST(UserSettingsFileName, IsWhereTheSettingsLibraryPutsIt) {

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <map>
+
+// The text of the settings file, in the INI format of the settings library: files it wrote, and
+// files this program writes, read the same under either.
+//
+// A setting is addressed by its full key, "section/key", as the library addresses it: a
+// backslash in a name of the file is a '/', so "[Parties%5CX]" holds the section "Parties\X"
+// while "[Parties\X]" would be the section "Parties" and keys below "X/". Each value is the text
+// the store reads: an unquoted list "a, b" is the text "a, b"; what reads as no value (such as
+// "@Invalid()") is absent.
+using IniValues = std::map<QString, QString>;
+
+struct IniReading {
+    IniValues values;
+    // Whether the reading accounted for every byte of the file: each line blank, a section header,
+    // or "key=value" whose value is plain or one complete quoted string; valid UTF-8; no section
+    // nor key twice. A file where this fails loses what was not read at its next rewrite.
+    bool whole = true;
+};
+
+// Reads the text. Each line is read alone, so a damaged line costs only itself: a stray quote
+// or a line ending in a backslash does not run on into the lines below, as it would in the
+// library's own reading. A file that is whole reads exactly as the library reads it.
+IniReading ReadIniText(QByteArrayView text);
+
+// The text of `values`: sections in the order of their names, each key once.
+QByteArray IniText(const IniValues& values);
+
+// A section or key name as the library addresses it: no slash at either end, none doubled.
+QString IniName(const QString& name);

@@ -1,0 +1,313 @@
+// The INI text of the settings file, read and written as the settings library does: a file the
+// library reads whole reads the same here, what is written here reads the same there, and a
+// damaged line costs only itself.
+#include "common/qt/IniText.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// What the library reads from `text`, as the store reads it: each key it can address, and its
+// value's text (a list joined by ", ").
+IniValues LibraryReading(const QTemporaryDir& dir, const QByteArray& text) {
+    // A new name each time: the library keeps what it read of a name.
+    static int files = 0;
+    const QString path = dir.filePath(QStringLiteral("f%1.ini").arg(++files));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    file.close();
+    const QSettings settings(path, QSettings::IniFormat);
+    IniValues values;
+    for (const QString& key : settings.allKeys()) {
+        if (IniName(key) != key) continue; // no call can address it
+        const QVariant value = settings.value(key);
+        if (!value.isValid()) continue;
+        values[key] = value.typeId() == QMetaType::QStringList
+                          ? value.toStringList().join(QStringLiteral(", "))
+                          : value.toString();
+    }
+    return values;
+}
+
+std::string Shown(const QByteArray& text) {
+    return text.toPercentEncoding(" =[]\\\"%;,@").toStdString();
+}
+
+template <std::size_t N>
+const QByteArray& Pick(QRandomGenerator& random, const QByteArray (&from)[N]) {
+    return from[random.bounded(static_cast<int>(N))];
+}
+
+// A text of a few lines made of the pieces hand edits, the library and damage leave.
+QByteArray RandomText(QRandomGenerator& random) {
+    static const QByteArray headers[] = {
+        "[Options]",      "[Parties%5CA]", "[Parties]", "[Scores%5CClassique]",
+        "[general]",      "[%General]",    "[ Opt ]",   "[A\\B]",
+        "[Options",       "[a]x",          "[]",        "[%C3%A9t%E9]",
+        "[a;b]",          "[a\"b\"]",      "[\"]",      "[Parties%5CA] ",
+        "[%UD83D%UDE00]", "[general]"};
+    static const QByteArray keys[] = {"01Nom",
+                                      "03Difficult%E9",
+                                      "03Difficult\xC3\xA9",
+                                      "1",
+                                      "01Type%20partie",
+                                      "a\\b",
+                                      "k k",
+                                      "%U00E9",
+                                      "%4",
+                                      "%zz",
+                                      "x/y",
+                                      "",
+                                      " k ",
+                                      "a\"b\"",
+                                      "A",
+                                      "a",
+                                      "a;",
+                                      "/a",
+                                      "a//b",
+                                      "\"k=\"",
+                                      "%",
+                                      "%U12",
+                                      "\xE9",
+                                      "01Nom"};
+    static const QByteArray pieces[] = {"abc",
+                                        " ",
+                                        "\t",
+                                        "\"",
+                                        "\\\"",
+                                        "\\n",
+                                        "\\x41",
+                                        "\\x4",
+                                        "\\xg",
+                                        "\\0",
+                                        "\\101",
+                                        "\\8",
+                                        "\\q",
+                                        "\\\\",
+                                        ",",
+                                        ";",
+                                        "=",
+                                        "@",
+                                        "@@",
+                                        "@Invalid()",
+                                        "@ByteArray(xy)",
+                                        "@String(s)",
+                                        "@Rect(1 2 3 4)",
+                                        "@Size(1 2)",
+                                        "@Point(5 6)",
+                                        "@Variant(\\0\\0)",
+                                        "\xC3\xA9",
+                                        "\xE9",
+                                        "\xF0\x9F\x98\x80",
+                                        "\\",
+                                        "\\x",
+                                        "Zo\xC3\xA9",
+                                        "300    L\xC3\xA9"
+                                        "a",
+                                        "\\r\\n",
+                                        "\\t",
+                                        "\xC3",
+                                        "\\xC3\\xA9",
+                                        "\\?",
+                                        "\\'",
+                                        "\x01",
+                                        "\\v"};
+    static const QByteArray ends[] = {"\n", "\n", "\n", "\r\n", "\r", "\n\n"};
+    QByteArray text;
+    if (random.bounded(8) == 0) text += "\xEF\xBB\xBF";
+    const int lines = 1 + random.bounded(8);
+    for (int line = 0; line < lines; ++line) {
+        switch (random.bounded(10)) {
+        case 0:
+        case 1:
+            text += Pick(random, headers);
+            break;
+        case 2:
+            text += random.bounded(2) ? "; un commentaire" : "n'importe quoi";
+            break;
+        case 3:
+            text += random.bounded(2) ? "" : "  \t";
+            break;
+        default: {
+            text += Pick(random, keys);
+            text += random.bounded(3) ? "=" : " = ";
+            const int parts = random.bounded(5);
+            for (int part = 0; part < parts; ++part)
+                text += Pick(random, pieces);
+        }
+        }
+        text += Pick(random, ends);
+    }
+    return text;
+}
+
+QString RandomString(QRandomGenerator& random, int longest) {
+    static const char16_t alphabet[] = {
+        u'a', u'Z',    u'0',    u'9',     u' ', u'\t', u'\n', u'\r', u'\0', u'\x01', u'\x1f',
+        u'"', u'\\',   u',',    u';',     u'=', u'@',  u'%',  u'[',  u']',  u'/',    u'é',
+        u'§', u'\x7f', u'\xff', u'\x100', u'€', u'f',  u'F',  u'x',  u'#',  u'\''};
+    QString s;
+    const int size = random.bounded(longest + 1);
+    for (int i = 0; i < size; ++i) {
+        if (random.bounded(20) == 0) {
+            s += QString::fromUtf8("\xF0\x9F\x98\x80"); // beyond 16 bits
+            continue;
+        }
+        s += QChar(alphabet[random.bounded(static_cast<int>(std::size(alphabet)))]);
+    }
+    return s;
+}
+
+// Values as the store makes them: sections without a slash, keys without stray ones.
+IniValues RandomValues(QRandomGenerator& random) {
+    IniValues values;
+    const int count = random.bounded(12);
+    for (int i = 0; i < count; ++i) {
+        QString section = RandomString(random, 6).remove(QLatin1Char('/'));
+        if (random.bounded(4) == 0) section = QStringLiteral("Parties\\") + section;
+        const QString key = IniName(RandomString(random, 6));
+        if (key.isEmpty()) continue;
+        const QString name = section.isEmpty() ? key : section + QLatin1Char('/') + key;
+        QString value = RandomString(random, 12);
+        if (random.bounded(6) == 0) value.prepend(QStringLiteral("@Invalid()"));
+        values[name] = value;
+    }
+    return values;
+}
+
+TEST(IniText, AWholeFileReadsAsTheSettingsLibraryReadsIt) {
+    QTemporaryDir dir;
+    QRandomGenerator random(25);
+    int whole = 0;
+    for (int n = 0; n < 20000; ++n) {
+        const QByteArray text = RandomText(random);
+        const IniReading reading = ReadIniText(text);
+        if (!reading.whole) continue;
+        ++whole;
+        ASSERT_EQ(reading.values, LibraryReading(dir, text)) << Shown(text);
+    }
+    EXPECT_GT(whole, 3000) << "enough whole files to compare";
+}
+
+TEST(IniText, WhatIsWrittenReadsBackTheSameHereAndInTheSettingsLibrary) {
+    QTemporaryDir dir;
+    QRandomGenerator random(52);
+    for (int n = 0; n < 5000; ++n) {
+        const IniValues values = RandomValues(random);
+        const QByteArray text = IniText(values);
+        const IniReading reading = ReadIniText(text);
+        EXPECT_TRUE(reading.whole) << Shown(text);
+        ASSERT_EQ(reading.values, values) << Shown(text);
+        ASSERT_EQ(LibraryReading(dir, text), values) << Shown(text);
+    }
+}
+
+TEST(IniText, AnyFileRewrittenReadsAsItWasRead) {
+    QRandomGenerator random(7);
+    for (int n = 0; n < 20000; ++n) {
+        const QByteArray text = RandomText(random);
+        const IniValues values = ReadIniText(text).values;
+        const IniReading again = ReadIniText(IniText(values));
+        EXPECT_TRUE(again.whole);
+        ASSERT_EQ(again.values, values) << Shown(text);
+    }
+}
+
+TEST(IniText, FilesTheGameAndTheLibraryWriteAreWhole) {
+    const QByteArray text = "[Options]\n"
+                            "01NomDuJoueur=Zo\xC3\xA9\n"
+                            "03Difficult%E9=3\n"
+                            "\n"
+                            "[Parties]\n"
+                            "Alpha=Alpha\n"
+                            "\n"
+                            "[Parties%5CAlpha]\n"
+                            "01Type%20partie=0\n"
+                            "02Nom%20joueur=\"Dupont, Jean\"\n"
+                            "12Historique=\"a;b\\r\\n\\\"c\\\" \"\n"
+                            "13Vide=\n"
+                            "14Arobase=@@Variant(x)\n";
+    const IniReading reading = ReadIniText(text);
+    EXPECT_TRUE(reading.whole);
+    const IniValues expected = {{"Options/01NomDuJoueur", "Zoé"},
+                                {"Options/03Difficulté", "3"},
+                                {"Parties/Alpha", "Alpha"},
+                                {"Parties\\Alpha/01Type partie", "0"},
+                                {"Parties\\Alpha/02Nom joueur", "Dupont, Jean"},
+                                {"Parties\\Alpha/12Historique", "a;b\r\n\"c\" "},
+                                {"Parties\\Alpha/13Vide", ""},
+                                {"Parties\\Alpha/14Arobase", "@Variant(x)"}};
+    EXPECT_EQ(reading.values, expected);
+    EXPECT_TRUE(ReadIniText(QByteArray(text).replace("\n", "\r\n")).whole) << "CR LF line ends";
+}
+
+// Nine games and a best score, one line of which each case damages.
+const QByteArray kStore = "[Options]\n01NomDuJoueur=Zo\xC3\xA9\n03Difficult%E9=3\n"
+                          "[Parties]\nA=A\nB=B\n"
+                          "[Parties%5CA]\n01Type%20partie=0\n02Nom%20joueur=L\xC3\xA9"
+                          "a\n"
+                          "[Parties%5CB]\n01Type%20partie=1\n02Nom%20joueur=Max\n"
+                          "[Scores%5CClassique]\n1=300    L\xC3\xA9"
+                          "a\n";
+
+TEST(IniText, ADamagedLineCostsOnlyItselfAndTheFileIsNotWhole) {
+    const IniValues intact = ReadIniText(kStore).values;
+    ASSERT_EQ(intact.size(), 9u);
+    struct Case {
+        const char* what;
+        QByteArray line, damaged;                          // a line of kStore, and what it becomes
+        std::map<QString, std::optional<QString>> changed; // none: absent
+    };
+    const Case cases[] = {
+        {"a blank become a quote",
+         "1=300    L\xC3\xA9"
+         "a",
+         "1=300   \"L\xC3\xA9"
+         "a",
+         {{"Scores\\Classique/1", "300   Léa"}}},
+        {"a stray quote early on",
+         "01Type%20partie=0\n02Nom%20joueur=L",
+         "01Type%20partie=\"0\n02Nom%20joueur=L",
+         {{"Parties\\A/01Type partie", "0"}}},
+        {"a quote in a key",
+         "01NomDuJoueur=Zo",
+         "01Nom\"DuJoueur=Zo",
+         {{"Options/01NomDuJoueur", std::nullopt}}},
+        {"a line without '='", "A=A", "A A", {{"Parties/A", std::nullopt}}},
+        {"a backslash at the end of a line", "A=A", "A=A\\", {}},
+        {"invalid UTF-8", "Max", "M\xE9x", {{"Parties\\B/02Nom joueur", "M\uFFFDx"}}},
+        {"a comment", "[Parties]", ";note\n[Parties]", {}},
+        {"a comment after a value", "B=B", "B=B ;note", {}},
+        {"an unclosed header", "[Parties%5CB]", "[Parties%5CB", {}},
+        {"words after a header", "[Parties%5CB]", "[Parties%5CB] x", {}},
+        {"a key twice: the later holds", "B=B", "B=C\nB=B", {}},
+        {"a section twice: both read",
+         "[Scores%5CClassique]",
+         "[Options]\n[Scores%5CClassique]",
+         {}},
+        {"an empty key", "B=B", "B=B\n=x", {}},
+        {"two quotes in a value", "B=B", "B=\"B\" \"x\"", {{"Parties/B", "Bx"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(kStore.contains(c.line));
+        const QByteArray text = QByteArray(kStore).replace(c.line, c.damaged);
+        const IniReading reading = ReadIniText(text);
+        EXPECT_FALSE(reading.whole);
+        IniValues expected = intact;
+        for (const auto& [key, value] : c.changed) {
+            if (value)
+                expected[key] = *value;
+            else
+                expected.erase(key);
+        }
+        EXPECT_EQ(reading.values, expected) << Shown(text);
+    }
+}
+
+} // namespace
