@@ -40,7 +40,7 @@ void ReportInternalError(int number, const Failure& failure) {
     if (dynamic_cast<const SettingsNotKept*>(&failure)) return;
     State().Message = InternalErrorText(number, failure);
     MsgBox(InternalErrorBoxCode(number));
-    if (number == 101 || number == 124) EndProgram();
+    if (number == 101) EndProgram();
 }
 
 void ReportStackFailure() {

@@ -6,7 +6,7 @@
 
 // The internal error report: "Erreur interne " + the procedure's number + " - " + the
 // failure code, a line break and the description, in a box titled with the game's name.
-// Reports 101 and 124 end the program.
+// Report 101 ends the program.
 
 // The text of report `number` for `failure` (101 has a fixed text of its own).
 std::string InternalErrorText(int number, const Failure& failure);
@@ -14,7 +14,7 @@ std::string InternalErrorText(int number, const Failure& failure);
 int InternalErrorBoxCode(int number);
 
 // Composes the report in `State().Message`, shows it, stores the answer in `State().Reponse`
-// and ends the program for 101 and 124. A write refused by a store that keeps nothing
+// and ends the program for 101. A write refused by a store that keeps nothing
 // (`SettingsNotKept`) is not reported: the player was told so once, at the start.
 void ReportInternalError(int number, const Failure& failure);
 // The search stack's fatal report, which names no failure.

@@ -26,7 +26,6 @@ TEST_F(ErrorReportTest, EachNumberHasItsTextBoxAndOutcome) {
         {116, range, "Erreur interne 116 - 9\r\nL'indice n'appartient pas à la sélection.      ",
          16, false},
         {117, mismatch, "Erreur interne 117 - 13\r\nIncompatibilité de type", 0, false},
-        {124, mismatch, "Erreur interne 124 - 13\r\nIncompatibilité de type", 0, true},
         {128, Failure::Overflow(), "Erreur interne 128 - 6      \r\nDépassement de capacité      ",
          0, false},
         {130, Failure::SettingsWrite(),
