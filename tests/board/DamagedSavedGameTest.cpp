@@ -5,9 +5,9 @@
 #include "common/qt/SettingsStore.h"
 #include "game/SavedGame.h"
 #include "savedgames/SavedGameWindows.h"
+#include "support/qt/FileBytes.h"
 
 #include <QDialog>
-#include <QFile>
 #include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
@@ -69,18 +69,12 @@ protected:
 
     // Replaces the store by the index entry "Abime" and `record`, as if edited by hand.
     void WriteStore(const QByteArray& record) {
-        QFile out(Settings().FileName());
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        out.write("[Options]\n01NomDuJoueur=Camille\n[Parties]\nAbime=Abime\n" + record +
-                  "[Scores%5CClassique]\n1=300    L\n");
-        out.close();
+        WriteBytes(Settings().FileName(),
+                   "[Options]\n01NomDuJoueur=Camille\n[Parties]\nAbime=Abime\n" + record +
+                       "[Scores%5CClassique]\n1=300    L\n");
         UseSettingsFile(Settings().FileName());
     }
-    QByteArray FileText() const {
-        QFile in(Settings().FileName());
-        in.open(QIODevice::ReadOnly);
-        return in.readAll();
-    }
+    QByteArray FileText() const { return Bytes(Settings().FileName()); }
 };
 
 TEST_F(DamagedSavedGameTest, ARecordThatCannotBePlayedIsReportedAndChangesNothing) {

@@ -1,6 +1,7 @@
 #include "SavedGamesFixture.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 

@@ -2,6 +2,7 @@
 
 #include "SavedGamesFixture.h"
 #include "savedgames/SaveNameTables.h"
+#include "support/qt/FileBytes.h"
 
 namespace {
 
@@ -85,19 +86,13 @@ TEST_F(SavedGameIndexTest, DeletingAGameRemovesItsEntryAndSectionOnly) {
 TEST_F(SavedGameIndexTest, ANameThatIsNoGameNameDeletesNothing) {
     for (const char* name : {"Alpha", "Beta"})
         Save(name);
-    const QByteArray before = [&] {
-        QFile f(Settings().FileName());
-        f.open(QIODevice::ReadOnly);
-        return f.readAll();
-    }();
+    const QByteArray before = Bytes(Settings().FileName());
     for (const char* name : {"", " ", "/", "\\", "Alpha/", "..", "Alpha\\x"})
         DeleteSavedGame(name);
     EXPECT_EQ(Settings().GetAllSettings("Parties"), (Pairs{{"Alpha", "Alpha"}, {"Beta", "Beta"}}));
     EXPECT_EQ(Settings().GetAllSettings("Parties\\Alpha").size(), 1u);
     EXPECT_EQ(Settings().GetAllSettings("Parties\\Beta").size(), 1u);
-    QFile after(Settings().FileName());
-    after.open(QIODevice::ReadOnly);
-    EXPECT_EQ(after.readAll(), before);
+    EXPECT_EQ(Bytes(Settings().FileName()), before);
 }
 
 } // namespace

@@ -4,9 +4,9 @@
 #include "common/qt/SettingsStore.h"
 #include "savedgames/SavedGameWindows.h"
 #include "startup/StartupFixture.h"
+#include "support/qt/FileBytes.h"
 
 #include <QDialog>
-#include <QFile>
 #include <QListWidget>
 #include <functional>
 #include <string>
@@ -44,10 +44,7 @@ protected:
     // Replaces the store with a file of the given text, as if edited by hand.
     void WriteStore(const QByteArray& text) {
         const QString file = dir.filePath("QXvane.ini");
-        QFile out(file);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        out.write(text);
-        out.close();
+        WriteBytes(file, text);
         UseSettingsFile(file);
     }
     // An index of `count` games named Partie0001, Partie0002, …, each with its section.

@@ -4,6 +4,7 @@
 #include "common/ProgramState.h"
 #include "common/qt/SettingsStore.h"
 #include "support/Seams.h"
+#include "support/qt/FileBytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,9 +44,7 @@ protected:
     }
     Pairs Section() const { return store.GetAllSettings("Options"); }
     QByteArray FileBytes(const QString& path = {}) const {
-        QFile file(path.isEmpty() ? dir.filePath("QXvane.ini") : path);
-        file.open(QIODevice::ReadOnly);
-        return file.readAll();
+        return Bytes(path.isEmpty() ? dir.filePath("QXvane.ini") : path);
     }
 
     QTemporaryDir dir;
@@ -225,11 +224,7 @@ TEST_F(OptionsCodecTest, OptionsThatDoNotReadTakeTheirDefaultsOnceTheFileIsKeptA
 TEST_F(OptionsCodecTest, AFileCutAfterTheNameStartsWithTheDefaultsAndTheName) {
     const QString file = dir.filePath("coupe.ini");
     const QByteArray cut = "[Options]\n01NomDuJoueur=Zo\xC3\xA9\n";
-    {
-        QFile out(file);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(cut);
-    }
+    WriteBytes(file, cut);
     SettingsStore opened(file);
     const std::optional<std::string> told = ReadOptions(opened);
     ASSERT_TRUE(told);

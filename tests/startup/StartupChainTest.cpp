@@ -5,6 +5,7 @@
 #include "common/qt/SettingsFile.h"
 #include "common/qt/Twips.h"
 #include "lexicon/ClsDico.h"
+#include "support/qt/FileBytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -230,12 +231,7 @@ TEST_F(StartupChainTest, AStrayQuoteIsToldOnceNamingBothFilesAndTheStartGoesOn) 
         store.SaveSetting("Parties", "Alpha", "Alpha");
         store.SaveSetting("Scores\\Classique", "1", "300    Zoé");
     }
-    QFile damaged(file);
-    ASSERT_TRUE(damaged.open(QIODevice::ReadWrite));
-    const QByteArray text = damaged.readAll().replace("Zo\xC3\xA9 Martin", "Zo\xC3\xA9\"Martin");
-    ASSERT_TRUE(damaged.resize(0));
-    damaged.write(text);
-    damaged.close();
+    WriteBytes(file, Bytes(file).replace("Zo\xC3\xA9 Martin", "Zo\xC3\xA9\"Martin"));
     Frm10Init& init = StartOn(file);
     const QStringList aside = QDir(dir.path()).entryList({"QXvane-endommage-*.ini"}, QDir::Files);
     ASSERT_EQ(aside.size(), 1);
@@ -255,10 +251,7 @@ TEST_F(StartupChainTest, AStrayQuoteIsToldOnceNamingBothFilesAndTheStartGoesOn) 
 
 TEST_F(StartupChainTest, ADamagedFileIsKeptAsideSaidOnceAndTheGameStartsWithItsDefaults) {
     const QString file = dir.filePath("QXvane.ini");
-    QFile damaged(file);
-    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
-    damaged.write(QByteArray(7000, '\0'));
-    damaged.close();
+    WriteBytes(file, QByteArray(7000, '\0'));
     Frm10Init& init = StartOn(file);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text.rfind("Le fichier des réglages", 0), 0u)

@@ -13,9 +13,9 @@
 #include "savedgames/SavedGameIndex.h"
 #include "startup/OptionsCodec.h"
 #include "support/Seams.h"
+#include "support/qt/FileBytes.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSettings>
@@ -117,17 +117,10 @@ protected:
         for (const QByteArray& section :
              {kOptions, kOutils, kClassique, kDuplicate, kParties, kPartieAlpha, kPartieBeta})
             text += section == replaced ? damaged : section;
-        QFile out(file);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        out.write(text);
-        out.close();
+        WriteBytes(file, text);
         UseSettingsFile(file);
     }
-    QByteArray FileText() const {
-        QFile in(file);
-        in.open(QIODevice::ReadOnly);
-        return in.readAll();
-    }
+    QByteArray FileText() const { return Bytes(file); }
 
     QTemporaryDir dir;
     const QString file = dir.filePath("QXvane.ini");

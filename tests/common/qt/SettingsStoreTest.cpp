@@ -1,6 +1,7 @@
 #include "common/qt/SettingsStore.h"
 
 #include "common/Failure.h"
+#include "support/qt/FileBytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,11 +18,7 @@ protected:
     QString file = dir.filePath("QXvane.ini");
     SettingsStore store{file};
 
-    QByteArray FileText() const {
-        QFile f(file);
-        f.open(QIODevice::ReadOnly);
-        return f.readAll();
-    }
+    QByteArray FileText() const { return Bytes(file); }
 };
 
 TEST_F(SettingsStoreTest, ValuesAreTextAndReadBackAsWritten) {
