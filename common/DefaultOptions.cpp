@@ -2,8 +2,7 @@
 
 #include "common/ProgramState.h"
 
-void SetDefaultOptions() {
-    ProgramState& s = State();
+void SetDefaultOptions(ProgramState& s) {
     s.NomJoueur = kDefaultPlayerName;
     s.AffichMessage = "Oui";
     s.Difficulte = 1;

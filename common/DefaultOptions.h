@@ -3,5 +3,7 @@
 // The name written on the first run.
 inline constexpr const char* kDefaultPlayerName = "Camille";
 
-// Puts the first-run options into the program state.
-void SetDefaultOptions();
+struct ProgramState;
+
+// Puts the first-run options into `state`.
+void SetDefaultOptions(ProgramState& state);

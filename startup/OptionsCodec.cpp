@@ -58,70 +58,62 @@ std::string Text(bool value) {
     return value ? "True" : "False";
 }
 
-std::string LettresResteText() {
-    return State().LettresReste == 1 ? "1" : "0";
+std::string LettresResteText(const ProgramState& s) {
+    return s.LettresReste == 1 ? "1" : "0";
 }
 
+// An option's key, its name, and how its text is read into the state and written from it.
 struct Option {
     const char* key;
     const char* shown; // what the new-game dialog calls it
-    std::function<void(const std::string&)> read;
-    std::function<std::string()> write;
+    std::function<void(ProgramState&, const std::string&)> read;
+    std::function<std::string(const ProgramState&)> write;
 };
 
 // The ten keys after the name, in their order.
 const std::vector<Option>& OtherOptions() {
+    using S = ProgramState;
+    using T = const std::string&;
     static const std::vector<Option> options = {
-        {"02AffichMessage", "afficher les messages",
-         [](const std::string& t) { State().AffichMessage = t; },
-         [] { return State().AffichMessage; }},
+        {"02AffichMessage", "afficher les messages", [](S& s, T t) { s.AffichMessage = t; },
+         [](const S& s) { return s.AffichMessage; }},
         {"03Difficulté", "la force de l'ordinateur",
-         [](const std::string& t) { State().Difficulte = ToInteger<std::int16_t>(t); },
-         [] { return std::to_string(State().Difficulte); }},
+         [](S& s, T t) { s.Difficulte = ToInteger<std::int16_t>(t); },
+         [](const S& s) { return std::to_string(s.Difficulte); }},
         {"04Chronometrage", "le temps par coup",
-         [](const std::string& t) { State().Chronometrage = ToInteger<std::int32_t>(t); },
-         [] { return std::to_string(State().Chronometrage); }},
-        {"05ChronoPartie", "minuter la partie",
-         [](const std::string& t) { State().ChronoPartie = t; },
-         [] { return State().ChronoPartie; }},
+         [](S& s, T t) { s.Chronometrage = ToInteger<std::int32_t>(t); },
+         [](const S& s) { return std::to_string(s.Chronometrage); }},
+        {"05ChronoPartie", "minuter la partie", [](S& s, T t) { s.ChronoPartie = t; },
+         [](const S& s) { return s.ChronoPartie; }},
         {"06PremierTour", "qui commence",
-         [](const std::string& t) { State().PremierTour = ToInteger<std::int32_t>(t); },
-         [] { return std::to_string(State().PremierTour); }},
+         [](S& s, T t) { s.PremierTour = ToInteger<std::int32_t>(t); },
+         [](const S& s) { return std::to_string(s.PremierTour); }},
         {"07TypeDeJeu", "le type de partie",
-         [](const std::string& t) { State().TypePartie = GameTypeOf(ToInteger<std::int32_t>(t)); },
-         [] { return std::to_string(StoredNumber(State().TypePartie)); }},
-        {"08SonsOK", "jouer les sons", [](const std::string& t) { State().SonsOK = ToBoolean(t); },
-         [] { return Text(State().SonsOK); }},
+         [](S& s, T t) { s.TypePartie = GameTypeOf(ToInteger<std::int32_t>(t)); },
+         [](const S& s) { return std::to_string(StoredNumber(s.TypePartie)); }},
+        {"08SonsOK", "jouer les sons", [](S& s, T t) { s.SonsOK = ToBoolean(t); },
+         [](const S& s) { return Text(s.SonsOK); }},
         {"09DureePartie", "afficher la durée de la partie",
-         [](const std::string& t) { State().DureePartie = ToBoolean(t); },
-         [] { return Text(State().DureePartie); }},
+         [](S& s, T t) { s.DureePartie = ToBoolean(t); },
+         [](const S& s) { return Text(s.DureePartie); }},
         {"10Equilibrage", "premier tirage équilibré",
-         [](const std::string& t) { State().Equilibrage = ToBoolean(t); },
-         [] { return Text(State().Equilibrage); }},
+         [](S& s, T t) { s.Equilibrage = ToBoolean(t); },
+         [](const S& s) { return Text(s.Equilibrage); }},
         {"13LettresReste", "afficher les lettres",
-         [](const std::string& t) { State().LettresReste = ToInteger<std::uint8_t>(t); },
-         LettresResteText},
+         [](S& s, T t) { s.LettresReste = ToInteger<std::uint8_t>(t); }, LettresResteText},
     };
     return options;
-}
-
-// The first-run value of an option.
-void TakeDefault(const Option& option) {
-    ProgramState& s = State();
-    const ProgramState kept = s;
-    SetDefaultOptions();
-    const std::string text = option.write();
-    s = kept;
-    option.read(text);
 }
 
 // Puts the options that did not read back to their first-run values, keeping the file as it was
 // before they are written so; what the player is told.
 std::string ResetOptions(SettingsStore& store, const std::vector<const Option*>& failed) {
     store.KeepAside();
+    ProgramState defaults;
+    SetDefaultOptions(defaults);
     std::string names;
     for (const Option* option : failed) {
-        TakeDefault(*option);
+        option->read(State(), option->write(defaults));
         names += std::string(names.empty() ? "" : ", ") + option->shown + " (" + option->key + ")";
     }
     // Written back, so that the next start reads them; a disk that refuses only delays it.
@@ -140,7 +132,7 @@ std::optional<std::string> ReadOptions(SettingsStore& store) {
     ProgramState& s = State();
     s.NomJoueur = store.GetSetting(kOptionsSection, "01NomDuJoueur");
     if (s.NomJoueur.empty()) {
-        SetDefaultOptions();
+        SetDefaultOptions(s);
         // Kept for the next start as well as possible: a full disk, or a folder the player was
         // told keeps nothing, must not stop the game.
         try {
@@ -158,7 +150,7 @@ std::optional<std::string> ReadOptions(SettingsStore& store) {
             return entry.first == option.key;
         });
         try {
-            option.read(found != stored.end() ? found->second : std::string());
+            option.read(s, found != stored.end() ? found->second : std::string());
             // An absent text reads as an empty one; it is reset along with the options that fail.
             if (found == stored.end()) failed.push_back(&option);
         } catch (const Failure&) {
@@ -178,10 +170,10 @@ std::optional<std::string> ReadOptions(SettingsStore& store) {
 void WriteOptions(SettingsStore& store, const std::string& playerName) {
     std::vector<std::pair<std::string, std::string>> values = {{"01NomDuJoueur", playerName}};
     for (const Option& option : OtherOptions())
-        values.emplace_back(option.key, option.write());
+        values.emplace_back(option.key, option.write(State()));
     store.SaveSettings(kOptionsSection, values);
 }
 
 void WriteLettresReste(SettingsStore& store) {
-    store.SaveSetting(kOptionsSection, "13LettresReste", LettresResteText());
+    store.SaveSetting(kOptionsSection, "13LettresReste", LettresResteText(State()));
 }

@@ -24,7 +24,7 @@ protected:
                                           "ET", "ETA", "ETAT", "LA", "LES", "MA", "SA", "TA"});
         s.Distribution =
             "09A02B02C03D15E02F02G02H08I01J01K05L03M06N06O02P01Q06R06S06T06U02V01W01X01Y01Z02?";
-        SetDefaultOptions();
+        SetDefaultOptions(State());
         s.NomJoueurSaisi = s.NomJoueur;
         s.AffichMessage = "Non";
         s.Equilibrage = false;

@@ -134,7 +134,7 @@ protected:
         ProgramState& s = State();
         LoadFixtureDictionary(resources, Words());
         s.Distribution = kStandardDistribution;
-        SetDefaultOptions();
+        SetDefaultOptions(State());
         s.AffichMessage = "Non";
         s.Equilibrage = false;
         SetRandomSource(&draws);

@@ -21,7 +21,7 @@ class FrmPartieTest : public StartupTest {
 protected:
     void SetUp() override {
         StartupTest::SetUp();
-        SetDefaultOptions();
+        SetDefaultOptions(State());
         State().NomJoueur = "Zoé";
     }
 
