@@ -2,6 +2,8 @@
 
 #include "lexicon/Letters.h"
 
+#include <algorithm>
+
 namespace {
 
 // The code point that starts `text` at `at`, and how many bytes it takes; a byte that starts
@@ -47,22 +49,81 @@ std::string_view PlainLetters(char32_t c) {
     return kLatin1[at] == '.' ? "" : kLatin1.substr(at, 1);
 }
 
+// An accent typed apart from its letter.
+bool IsCombiningAccent(char32_t c) {
+    return c >= 0x300 && c <= 0x36F;
+}
+
+// Whether an accent typed apart may go on `typed`: a plain letter without one.
+bool TakesAccent(std::string_view typed) {
+    return typed.size() == 1 && AsciiLetterCode(typed[0]) != 0;
+}
+
 } // namespace
 
-std::string CleanTypedLetters(std::string_view text, std::size_t maxLength, int jokers) {
-    std::string kept;
-    int jokersKept = 0;
+std::string TypedLetters::Typed() const {
+    std::string text;
+    for (const std::string& letter : typed)
+        text += letter;
+    return text;
+}
+
+TypedLetters TypedLetters::Part(std::size_t from, std::size_t to) const {
+    TypedLetters part;
+    const std::size_t size = std::min(plain.size(), typed.size());
+    to = std::min(to, size);
+    for (std::size_t i = from; i < to; ++i) {
+        // A ligature is whole when its first letter and its second (typed as nothing) are in.
+        const bool cut =
+            (i == from && typed[i].empty()) || (i + 1 == to && to < size && typed[to].empty());
+        part.plain += plain[i];
+        part.typed.push_back(cut ? std::string(1, plain[i]) : typed[i]);
+    }
+    return part;
+}
+
+void TypedLetters::Append(const TypedLetters& more) {
+    plain += more.plain;
+    typed.insert(typed.end(), more.typed.begin(), more.typed.end());
+}
+
+void AppendTypedLetters(TypedLetters& letters, std::string_view text, std::size_t maxLength,
+                        int jokers) {
+    auto jokersKept = static_cast<int>(std::count(letters.plain.begin(), letters.plain.end(), '?'));
+    // Whether an accent typed apart now goes on the last letter: it follows that letter.
+    bool accentGoes = !letters.typed.empty() && TakesAccent(letters.typed.back());
     std::size_t length = 0;
-    for (std::size_t at = 0; at < text.size() && kept.size() < maxLength; at += length) {
+    for (std::size_t at = 0; at < text.size(); at += length) {
         const char32_t c = NextCodePoint(text, at, length);
+        const std::string_view typed = text.substr(at, length);
+        if (IsCombiningAccent(c)) {
+            if (accentGoes) letters.typed.back() += typed;
+            accentGoes = false;
+            continue;
+        }
+        accentGoes = false;
+        if (letters.plain.size() >= maxLength) break;
         if (c == U'?') {
             if (jokersKept < jokers) {
-                kept += '?';
+                letters.plain += '?';
+                letters.typed.emplace_back("?");
                 ++jokersKept;
             }
             continue;
         }
-        kept += PlainLetters(c).substr(0, maxLength - kept.size());
+        const std::string_view all = PlainLetters(c);
+        const std::string_view plain = all.substr(0, maxLength - letters.plain.size());
+        if (plain.empty()) continue;
+        // A ligature cut short is typed as the letter it leaves.
+        letters.typed.emplace_back(plain.size() == all.size() ? typed : plain);
+        letters.typed.resize(letters.typed.size() + plain.size() - 1);
+        letters.plain += plain;
+        accentGoes = TakesAccent(letters.typed.back());
     }
-    return kept;
+}
+
+std::string CleanTypedLetters(std::string_view text, std::size_t maxLength, int jokers) {
+    TypedLetters letters;
+    AppendTypedLetters(letters, text, maxLength, jokers);
+    return letters.plain;
 }

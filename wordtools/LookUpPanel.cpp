@@ -71,6 +71,7 @@ LookUpPanel::~LookUpPanel() = default;
 void LookUpPanel::BuildDefinitionPage(QWidget* sidePanel) {
     ui_.PicRecherche = NewPage(sidePanel);
     ui_.T1 = WordBox(kDefinitionWordLength);
+    t1Typed_ = new TypedWordBox(ui_.T1, kDefinitionWordLength);
     ui_.LblN = PlainLabel(QStringLiteral("0"));
     ui_.LblN->setMinimumWidth(ui_.LblN->fontMetrics().horizontalAdvance(QStringLiteral("000")));
     ui_.LblN->setAlignment(Qt::AlignCenter);
@@ -114,6 +115,7 @@ void LookUpPanel::BuildDefinitionPage(QWidget* sidePanel) {
 void LookUpPanel::BuildWebPage(QWidget* sidePanel) {
     ui_.PicInternet = NewPage(sidePanel);
     ui_.TxtMot = WordBox(kWebWordLength);
+    txtMotTyped_ = new TypedWordBox(ui_.TxtMot, kWebWordLength);
     const std::string& br = State().SautLigne;
     const std::string chosen = br + "(site choisi dans les réglages)";
     ui_.CmdCherche1 = new QPushButton(
@@ -153,7 +155,7 @@ void LookUpPanel::WebTabOpened() {
 }
 
 void LookUpPanel::T1_Change() {
-    if (CleanBoxText(ui_.T1, kDefinitionWordLength)) return;
+    if (t1Typed_->Clean()) return;
     const int length = static_cast<int>(ui_.T1->text().size());
     ui_.LblN->setText(QString::number(length));
     ui_.CmdChercheDef->setEnabled(length >= 2);
@@ -178,22 +180,22 @@ void LookUpPanel::CmdChercheDef_Click() {
 }
 
 void LookUpPanel::CmdVerifInternet_Click() {
-    OpenLater(adresse1_, ui_.T1->text());
+    OpenLater(adresse1_, t1Typed_->Typed());
 }
 
 void LookUpPanel::TxtMot_Change() {
-    if (CleanBoxText(ui_.TxtMot, kWebWordLength)) return;
+    if (txtMotTyped_->Clean()) return;
     const bool word = ui_.TxtMot->text().size() >= 2;
     ui_.CmdCherche1->setEnabled(word);
     ui_.CmdCherche2->setEnabled(word);
 }
 
 void LookUpPanel::CmdCherche1_Click() {
-    OpenLater(adresse1_, ui_.TxtMot->text());
+    OpenLater(adresse1_, txtMotTyped_->Typed());
 }
 
 void LookUpPanel::CmdCherche2_Click() {
-    OpenLater(adresse2_, ui_.TxtMot->text());
+    OpenLater(adresse2_, txtMotTyped_->Typed());
 }
 
 void LookUpPanel::OpenLater(const std::string& base, const QString& word) {

@@ -14,6 +14,7 @@ class QLineEdit;
 class QPushButton;
 class QString;
 class QWidget;
+class TypedWordBox;
 
 // The controls of the two look-up tabs.
 struct LookUpPanelControls {
@@ -36,7 +37,10 @@ struct LookUpPanelControls {
 // the program's own definitions and, when the word is missing, offers to check it on the
 // word-validity site; the web tab opens a typed word on that site or in the online
 // encyclopaedia, 200 ms after the press (a second press within them replaces the first). The
-// program itself never goes on the network: the desktop opens the address.
+// word boxes show plain letters, as the word list writes them, and the definition look-up takes
+// them; the web gets the word as the player typed it, accents and ligatures kept ("Noël" shows
+// NOEL and opens noël). The program itself never goes on the network: the desktop opens the
+// address.
 //
 // Both pages are built hidden inside the side panel, which places and shows them. The panel is a
 // child of the side panel and goes with it, its pending address too.
@@ -78,6 +82,9 @@ private:
     void ClearResult();
 
     LookUpPanelControls ui_{};
+    // The words of T1 and TxtMot as the player typed them, for the web.
+    TypedWordBox* t1Typed_ = nullptr;
+    TypedWordBox* txtMotTyped_ = nullptr;
     std::function<void(const std::string&)> lblDef_;
     // The base addresses of the word-validity site and of the online encyclopaedia.
     std::string adresse1_;

@@ -4,6 +4,14 @@
 
 namespace {
 
+// The typed forms of `letters`, one after the other, each followed by "|".
+std::string TypedForms(const TypedLetters& letters) {
+    std::string forms;
+    for (const std::string& typed : letters.typed)
+        forms += typed + "|";
+    return forms;
+}
+
 TEST(CleanTypedLetters, KeepsLettersInUpperCaseTheJokersAllowedAndTheLengthLimit) {
     const struct {
         const char* text;
@@ -104,6 +112,84 @@ TEST(CleanTypedLetters, TheCleanedStartOfATextIsTheStartOfTheCleanedText) {
     for (std::size_t n = 0; n <= text.size(); ++n) {
         const std::string start = CleanTypedLetters(text.substr(0, n), 9, 2);
         EXPECT_EQ(whole.substr(0, start.size()), start) << n;
+    }
+}
+
+// Beside its plain letters, a box keeps each letter as typed, for the web: with its accent,
+// a ligature whole, an accent typed apart on its letter; nothing the box does not show.
+TEST(AppendTypedLetters, KeepsEachLetterShownAsTyped) {
+    const struct {
+        const char* text;
+        std::size_t maxLength;
+        const char* plain;
+        const char* typed;
+    } cases[] = {
+        {"Noël", 15, "NOEL", "N|o|ë|l|"},
+        {"ÉTÉ", 15, "ETE", "É|T|É|"},
+        {" Noël ! ", 15, "NOEL", "N|o|ë|l|"},
+        {"Œuvre", 15, "OEUVRE", "Œ||u|v|r|e|"},
+        {"cæcum", 15, "CAECUM", "c|æ||c|u|m|"},
+        {"Straße", 15, "STRAE", "S|t|r|a|e|"},
+        {"l'été 2024", 15, "LETE", "l|é|t|é|"},
+        {"\xE9t\xC3", 15, "T", "t|"},
+        // An accent typed apart goes on the plain letter just before it, once.
+        {"e\u0301te\u0301", 15, "ETE", "e\u0301|t|e\u0301|"},
+        {"E\u0308\u0301", 15, "E", "E\u0308|"},
+        {"é\u0301", 15, "E", "é|"},
+        {"œ\u0301", 15, "OE", "œ||"},
+        {"\u0301a", 15, "A", "a|"},
+        {"e1\u0301", 15, "E", "e|"},
+        {"e \u0301", 15, "E", "e|"},
+        // The length counts the letters shown; an accent still goes on the last one.
+        {"abcdefghœ", 9, "ABCDEFGHO", "a|b|c|d|e|f|g|h|O|"},
+        {"abcdefgœ", 9, "ABCDEFGOE", "a|b|c|d|e|f|g|œ||"},
+        {"abcdefghi\u0301j", 9, "ABCDEFGHI", "a|b|c|d|e|f|g|h|i\u0301|"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        TypedLetters letters;
+        AppendTypedLetters(letters, c.text, c.maxLength);
+        EXPECT_EQ(letters.plain, c.plain);
+        EXPECT_EQ(letters.plain, CleanTypedLetters(c.text, c.maxLength));
+        EXPECT_EQ(TypedForms(letters), c.typed);
+    }
+}
+
+TEST(AppendTypedLetters, AddsToTheLettersBeforeTheText) {
+    TypedLetters letters;
+    AppendTypedLetters(letters, "Noe", 15);
+    AppendTypedLetters(letters, "\u0308l?", 15, 1);
+    EXPECT_EQ(letters.plain, "NOEL?");
+    EXPECT_EQ(letters.Typed(), "Noe\u0308l?");
+    AppendTypedLetters(letters, "?ab", 6, 1);
+    EXPECT_EQ(letters.plain, "NOEL?A") << "one joker in all, six letters in all";
+}
+
+// A part of the letters keeps them as typed, but for a ligature cut in two: the letter left is
+// typed plain.
+TEST(TypedLetters, APartCutsALigatureIntoItsPlainLetters) {
+    TypedLetters letters;
+    AppendTypedLetters(letters, "cœur", 15);
+    const struct {
+        std::size_t from;
+        std::size_t to;
+        const char* plain;
+        const char* typed;
+    } cases[] = {
+        {0, 5, "COEUR", "c|œ||u|r|"},
+        {0, 9, "COEUR", "c|œ||u|r|"},
+        {1, 3, "OE", "œ||"},
+        {0, 2, "CO", "c|O|"},
+        {2, 4, "EU", "E|u|"},
+        {2, 2, "", ""},
+        {3, 1, "", ""},
+        {7, 9, "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.from) + ".." + std::to_string(c.to));
+        const TypedLetters part = letters.Part(c.from, c.to);
+        EXPECT_EQ(part.plain, c.plain);
+        EXPECT_EQ(TypedForms(part), c.typed);
     }
 }
 

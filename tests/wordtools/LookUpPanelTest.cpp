@@ -33,6 +33,10 @@ TEST(LookUpAddress, AppendsTheWordInLowerCaseAsOneEncodedSegment) {
         {wiki, "../X", "https://fr.wikipedia.org/wiki/..%2Fx"},
         {wiki, "X?Y=1&Z", "https://fr.wikipedia.org/wiki/x%3Fy%3D1%26z"},
         {wiki, "ÉTÉ", "https://fr.wikipedia.org/wiki/%C3%A9t%C3%A9"},
+        {wiki, "Noël", "https://fr.wikipedia.org/wiki/no%C3%ABl"},
+        // An accent typed apart is composed with its letter, as the pages are named.
+        {wiki, "E\u0301te\u0301", "https://fr.wikipedia.org/wiki/%C3%A9t%C3%A9"},
+        {wiki, "ŒUVRE", "https://fr.wikipedia.org/wiki/%C5%93uvre"},
         {wiki, "%2F", "https://fr.wikipedia.org/wiki/%252f"},
         {wiki, "..", ""},
         {wiki, ".", ""},
@@ -246,18 +250,117 @@ TEST_F(LookUpPanelTest, TheWebButtonsOpenTheLastAddressPressed200MsLater) {
     EXPECT_EQ(urls.opened.size(), 1u);
 }
 
+// The boxes show the word's plain letters; the web gets it as the player typed it, accents and
+// ligatures kept, in lower case; nothing the box does not show. A word the program writes in
+// the box is sent as it is.
+TEST_F(LookUpPanelTest, TheWebGetsTheWordShownAsThePlayerTypedIt) {
+    const auto typed = [](const char* text) {
+        return [text](QLineEdit* box) { Type(box, QString::fromUtf8(text)); };
+    };
+    const auto then = [](std::function<void(QLineEdit*)> first,
+                         std::function<void(QLineEdit*)> second) {
+        return [first, second](QLineEdit* box) {
+            first(box);
+            second(box);
+        };
+    };
+    const auto key = [](Qt::Key k) { return [k](QLineEdit* box) { QTest::keyClick(box, k); }; };
+    const struct {
+        const char* name;
+        std::function<void(QLineEdit*)> enter;
+        const char* shown;
+        const char* page; // after the base address
+    } cases[] = {
+        {"Noël", typed("Noël"), "NOEL", "no%C3%ABl"},
+        {"été", typed("été"), "ETE", "%C3%A9t%C3%A9"},
+        {"capitals", typed("ÉTÉ"), "ETE", "%C3%A9t%C3%A9"},
+        {"blanks at either end", [](QLineEdit* box) { Paste(box, "  Noël  "); }, "NOEL",
+         "no%C3%ABl"},
+        {"ligature", [](QLineEdit* box) { Paste(box, "Œuvre"); }, "OEUVRE", "%C5%93uvre"},
+        {"accents typed apart", typed("e\u0301te\u0301"), "ETE", "%C3%A9t%C3%A9"},
+        {"accent typed apart later", then(typed("Noel"), then(key(Qt::Key_Left), typed("\u0308"))),
+         "NOEL", "no%C3%ABl"},
+        {"first letter deleted", then(typed("Noël"), then(key(Qt::Key_Home), key(Qt::Key_Delete))),
+         "OEL", "o%C3%ABl"},
+        {"first of two alike deleted",
+         then(typed("eét"), then(key(Qt::Key_Home), key(Qt::Key_Delete))), "ET", "%C3%A9t"},
+        {"letter put first", then(typed("Noël"), then(key(Qt::Key_Home), typed("a"))), "ANOEL",
+         "ano%C3%ABl"},
+        {"accented letter retyped plain",
+         then(typed("Noël"), then(key(Qt::Key_Left), then(key(Qt::Key_Backspace), typed("e")))),
+         "NOEL", "noel"},
+        {"all retyped",
+         then(typed("été"), then([](QLineEdit* box) { box->selectAll(); }, typed("ete"))), "ETE",
+         "ete"},
+        {"a letter the box refuses", typed("Straße"), "STRAE", "strae"},
+        {"signs and digits", [](QLineEdit* box) { Paste(box, "l'été 2024 !"); }, "LETE",
+         "l%C3%A9t%C3%A9"},
+        {"address signs", [](QLineEdit* box) { Paste(box, "../é?#%2F"); }, "EF", "%C3%A9f"},
+        {"ligature cut by the length", typed("abcdefghijklmnœ"), "ABCDEFGHIJKLMNO",
+         "abcdefghijklmno"},
+        {"very long",
+         [](QLineEdit* box) { Paste(box, std::string(5000, 'x').insert(0, "Noël").c_str()); },
+         "NOELXXXXXXXXXXX", "no%C3%ABlxxxxxxxxxxx"},
+        {"a plain word", typed("CHAT"), "CHAT", "chat"},
+        {"written by the program",
+         then(typed("été"), [](QLineEdit* box) { box->setText(QStringLiteral("ETAT")); }), "ETAT",
+         "etat"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShowWebTab();
+        c.enter(Ui().TxtMot);
+        EXPECT_EQ(Ui().TxtMot->text().toStdString(), c.shown);
+        urls.opened.clear();
+        Ui().CmdCherche1->click();
+        time.Advance(200);
+        Ui().CmdCherche2->click();
+        time.Advance(200);
+        EXPECT_EQ(Opened(), (std::vector<std::string>{
+                                std::string("https://fr.wiktionary.org/wiki/") + c.page,
+                                std::string("https://fr.wikipedia.org/wiki/") + c.page}));
+    }
+}
+
+// The definition look-up and the word list take the plain letters; the web check of a missing
+// word, the word as typed.
+TEST_F(LookUpPanelTest, TheDefinitionBoxLooksUpPlainLettersAndChecksOnTheWebAsTyped) {
+    ShowDefinitionTab();
+    Type(Ui().T1, QString::fromUtf8("chât"));
+    EXPECT_EQ(Ui().T1->text(), "CHAT");
+    Ui().CmdChercheDef->click();
+    EXPECT_EQ(State().MotDef, "CHAT");
+    EXPECT_EQ(Ui().LblResult->text(), "CHAT: nom -  Petit félin.");
+
+    Ui().T1->clear();
+    Type(Ui().T1, QString::fromUtf8("Noël"));
+    EXPECT_EQ(Ui().LblN->text(), "4");
+    Ui().CmdChercheDef->click();
+    EXPECT_EQ(State().MotDef, "NOEL");
+    EXPECT_EQ(Ui().LblResult->text(), kNotFound);
+    Ui().CmdVerifInternet->click();
+    time.Advance(200);
+    EXPECT_EQ(Opened(), std::vector<std::string>{"https://fr.wiktionary.org/wiki/no%C3%ABl"});
+}
+
 TEST_F(LookUpPanelTest, TheSiteAddressesComeFromTheSettings) {
     Settings().SaveSetting("Outils", "AdresseValidite", "https://localhost/verifier/");
     Settings().SaveSetting("Outils", "AdresseEncyclopedie", "http://localhost:8080/w/");
     Open();
-    ShowWebTab();
-    QTest::keyClicks(Ui().TxtMot, "zoo");
-    Ui().CmdCherche1->click();
-    time.Advance(200);
-    Ui().CmdCherche2->click();
-    time.Advance(200);
-    EXPECT_EQ(Opened(), (std::vector<std::string>{"https://localhost/verifier/zoo",
-                                                  "http://localhost:8080/w/zoo"}));
+    for (const auto& [word, page] :
+         {std::pair{"zoo", "zoo"}, {"Noël", "no%C3%ABl"}, {"été", "%C3%A9t%C3%A9"}}) {
+        SCOPED_TRACE(word);
+        ShowWebTab();
+        Type(Ui().TxtMot, QString::fromUtf8(word));
+        urls.opened.clear();
+        Ui().CmdCherche1->click();
+        time.Advance(200);
+        Ui().CmdCherche2->click();
+        time.Advance(200);
+        EXPECT_EQ(Opened(),
+                  (std::vector<std::string>{"https://localhost/verifier/" + std::string(page),
+                                            "http://localhost:8080/w/" + std::string(page)}));
+    }
 }
 
 // Each web button names the site it opens by default, and says what it does on a site chosen
