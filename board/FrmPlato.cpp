@@ -133,9 +133,13 @@ bool AreOnTop(const QWidget* window, std::span<QWidget* const> top) {
 
 } // namespace
 
-FrmPlato::FrmPlato() : game_(State(), *this) {}
+FrmPlato::FrmPlato() : game_(State(), *this) {
+    SetNoticeHost(this);
+}
 
-FrmPlato::~FrmPlato() = default;
+FrmPlato::~FrmPlato() {
+    SetNoticeHost(nullptr);
+}
 
 QWidget* FrmPlato::BuildControls() {
     layout_ = &LayoutFor(MeasureScreen());
@@ -390,6 +394,7 @@ bool FrmPlato::FormUnload() {
     Results().FrmBest.Unload();
     Results().FrmFini.Unload();
     Windows().FrmAbout.Unload();
+    if (noticeBox_) delete UnopenedNotice();
     game_.Unload();
     timEnreg_.reset();
     timDeb_.reset();
@@ -461,6 +466,11 @@ void FrmPlato::HoldWhileOpen(const FormWindow& window, std::function<void()>& on
     if (!window.Loaded()) return;
     if (!box) box.emplace(game_);
     onClosed = [&box] { box.reset(); };
+}
+
+void FrmPlato::Hold(QWidget& notice) {
+    noticeBox_.emplace(game_);
+    QObject::connect(&notice, &QObject::destroyed, Widget(), [this] { noticeBox_.reset(); });
 }
 
 void FrmPlato::HoldWhileBestScoresOpen() {

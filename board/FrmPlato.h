@@ -4,6 +4,7 @@
 #include "board/PlatoLayout.h"
 #include "board/TileFaces.h"
 #include "common/qt/FormWindow.h"
+#include "common/qt/UnopenedNotice.h"
 #include "game/Game.h"
 #include "game/GameEffects.h"
 #include "lexicon/ClsExpressions.h"
@@ -91,8 +92,9 @@ struct FrmPlatoControls {
 
 // The board window: the game's board, the player's rack, the scores and clocks, the history.
 // One object for the whole run: closing it keeps its fields and its game; loading it again
-// builds the controls afresh and starts a new game (or asks for a saved one).
-class FrmPlato : public FormWith<FrmPlatoControls>, private GameEffects {
+// builds the controls afresh and starts a new game (or asks for a saved one). The notice of an
+// address not opened is one of its boxes when it stands over the window or one of its boxes.
+class FrmPlato : public FormWith<FrmPlatoControls>, private GameEffects, private NoticeHost {
 public:
     FrmPlato();
     ~FrmPlato() override;
@@ -162,6 +164,11 @@ private:
     void LoadScoreSheet(const ScoreSheetView& sheet) override;
     void ShowScoreSheet() override;
 
+    // What the notice of an address not opened asks of the window.
+    QWidget* HostWindow() const override { return Widget(); }
+    bool PutOff(Timer& timer) override { return game_.PutOff(timer); }
+    void Hold(QWidget& notice) override;
+
     // The best-scores window and the about box are not modal, but the game's boxes wait for
     // them as for a modal box: `window`, open, holds `box` until it closes (`onClosed`).
     void HoldWhileOpen(const FormWindow& window, std::function<void()>& onClosed,
@@ -197,9 +204,10 @@ private:
     TileFaces faces_;
     BoardPicture picture_{faces_};
     Game game_;
-    // Held while the best-scores window, the about box, is open.
+    // Held while the best-scores window, the about box, the notice of an address, is open.
     std::optional<Game::OpenBox> bestScoresBox_;
     std::optional<Game::OpenBox> aboutBox_;
+    std::optional<Game::OpenBox> noticeBox_;
     std::unique_ptr<Timer> timEnreg_;
     std::unique_ptr<Timer> timDeb_;
     std::unique_ptr<Timer> timChoix_;

@@ -201,7 +201,7 @@ void FrmPlato::CmdListes_Click() {
 
 void FrmPlato::OpenAddress(const std::string& address, const QString& helpSection) {
     ui_->Foc->setFocus();
-    Windows().FrmAide.OpenOr(address, helpSection);
+    Windows().FrmAide.OpenOr(address, helpSection, Widget());
 }
 
 void FrmPlato::CmdAide_Click() {

@@ -100,7 +100,7 @@ bool FrmAbout::FormUnload() {
 
 void FrmAbout::CmdSite_Click() {
     ui_->Foc->setFocus();
-    Windows().FrmAide.OpenOr(State().AdresseSite, kHelpAbout);
+    Windows().FrmAide.OpenOr(State().AdresseSite, kHelpAbout, Widget());
 }
 
 void FrmAbout::CmdFerme_Click() {

@@ -41,11 +41,11 @@ void FrmAide::GoTo(const QString& section) {
         ui_->TxtAide->scrollToAnchor(section);
 }
 
-void FrmAide::OpenOr(const std::string& address, const QString& section) {
+void FrmAide::OpenOr(const std::string& address, const QString& section, QWidget* asking) {
     if (address.empty())
         Show(section);
     else
-        OpenUrl(QUrl::fromEncoded(QByteArray::fromStdString(address), QUrl::StrictMode));
+        OpenUrl(QUrl::fromEncoded(QByteArray::fromStdString(address), QUrl::StrictMode), asking);
 }
 
 QWidget* FrmAide::BuildControls() {
@@ -92,7 +92,7 @@ void FrmAide::FormLoad() {
 
 void FrmAide::TxtAide_AnchorClicked(const QUrl& link) {
     if (IsWebAddress(link)) {
-        OpenUrl(link);
+        OpenUrl(link, Widget());
         return;
     }
     if (link.isRelative() && link.path().isEmpty() && link.hasFragment()) GoTo(link.fragment());

@@ -25,9 +25,9 @@ public:
     // Opens the help at the section `section` (an anchor of the page, its top by default), or
     // shows it there when it is open already.
     void Show(const QString& section);
-    // Opens the web address `address` (encoded) when it is set, else the help at `section`: the
-    // game's pages that a setting may give.
-    void OpenOr(const std::string& address, const QString& section);
+    // Opens the web address `address` (encoded) for the window of `asking` when it is set, else
+    // the help at `section`: the game's pages that a setting may give.
+    void OpenOr(const std::string& address, const QString& section, QWidget* asking);
 
     void TxtAide_AnchorClicked(const QUrl& link);
     void CmdFerme_Click();

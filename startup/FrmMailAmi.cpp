@@ -118,7 +118,7 @@ void FrmMailAmi::RebuildMessage() {
 
 void FrmMailAmi::EnvoiMail(const QString& address, const QString& subject, const QString& body,
                            const QString& cc, const QString& bcc) {
-    OpenUrl(MailtoAddress(address, subject, body, cc, bcc));
+    OpenUrl(MailtoAddress(address, subject, body, cc, bcc), Widget());
 }
 
 void FrmMailAmi::CmdEnvoyer_Click() {

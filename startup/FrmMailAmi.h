@@ -38,8 +38,8 @@ public:
     // The message from the sender's and the friend's first names, lines joined by CR LF.
     static std::string TexteMessage(const std::string& prenom1, const std::string& prenom2);
     // Asks the desktop's mail program to open a new message.
-    static void EnvoiMail(const QString& address, const QString& subject, const QString& body,
-                          const QString& cc, const QString& bcc);
+    void EnvoiMail(const QString& address, const QString& subject, const QString& body,
+                   const QString& cc, const QString& bcc);
 
     void CmdEnvoyer_Click();
     void CmdCopier_Click();

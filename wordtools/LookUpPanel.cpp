@@ -208,7 +208,7 @@ void LookUpPanel::TimInternet_Timer() {
     adresseWeb_.clear();
     QWidget* page = ui_.PicInternet->isHidden() ? ui_.PicRecherche : ui_.PicInternet;
     page->setFocus();
-    OpenUrl(address);
+    OpenUrl(address, page);
 }
 
 void LookUpPanel::ClearResult() {

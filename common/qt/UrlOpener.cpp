@@ -1,17 +1,16 @@
 #include "common/qt/UrlOpener.h"
 
-#include "common/ProgramState.h"
 #include "common/qt/DesktopOpener.h"
+#include "common/qt/UnopenedNotice.h"
 
-#include <QMessageBox>
 #include <QPointer>
 #include <QUrl>
+#include <QWidget>
 
 namespace {
 
 DesktopOpener desktop;
 UrlOpener* current = &desktop;
-QPointer<QMessageBox> notice;
 
 } // namespace
 
@@ -25,32 +24,14 @@ void SetUrlOpener(UrlOpener* opener) {
     current = opener ? opener : &desktop;
 }
 
-bool OpenUrl(const QUrl& url) {
+bool OpenUrl(const QUrl& url, QWidget* asking) {
     const bool mail = url.isValid() && url.scheme() == QLatin1String("mailto");
     if (!mail && !IsWebAddress(url)) return false;
-    if (current->Open(url)) return true;
-    TellUnopened(url);
+    // The window may be gone by the time the opener finds out.
+    const auto unopened = [url, window = QPointer<QWidget>(asking ? asking->window() : nullptr)] {
+        TellUnopened(url, window);
+    };
+    if (current->Open(url, unopened)) return true;
+    unopened();
     return false;
-}
-
-void TellUnopened(const QUrl& url) {
-    // A mail address is shown without its subject and text.
-    const bool mail = url.scheme() == QLatin1String("mailto");
-    const QString shown = (mail ? url.adjusted(QUrl::RemoveQuery) : url).toDisplayString();
-    delete notice;
-    notice = new QMessageBox(QMessageBox::Information, QString::fromStdString(State().TitreJeu),
-                             QStringLiteral("Impossible d'ouvrir l'adresse :\n") + shown +
-                                 QStringLiteral("\nAucun programme de cet ordinateur ne sait "
-                                                "l'ouvrir. Vous pouvez copier l'adresse."),
-                             QMessageBox::Ok);
-    notice->setObjectName(QStringLiteral("AdresseNonOuverte"));
-    notice->setTextFormat(Qt::PlainText);
-    notice->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    notice->setAttribute(Qt::WA_DeleteOnClose);
-    notice->setModal(false);
-    notice->show();
-}
-
-QWidget* UnopenedNotice() {
-    return notice;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class QUrl;
 class QWidget;
 
@@ -9,9 +11,9 @@ class QWidget;
 class UrlOpener {
 public:
     virtual ~UrlOpener() = default;
-    // False when nothing could open the address; an opener that finds out later tells the player
-    // itself (TellUnopened).
-    virtual bool Open(const QUrl& url) = 0;
+    // False when nothing could open the address; an opener that finds out only later calls
+    // `unopened` then.
+    virtual bool Open(const QUrl& url, std::function<void()> unopened) = 0;
 };
 
 // Whether `url` is a valid http or https address with a host.
@@ -19,13 +21,7 @@ bool IsWebAddress(const QUrl& url);
 
 // The opener in use (not owned); nullptr restores the desktop's.
 void SetUrlOpener(UrlOpener* opener);
-// False when the address is refused or nothing could open it; the user is told of the latter.
-bool OpenUrl(const QUrl& url);
-
-// Tells the player that `url` could not be opened, with the address in a text that can be
-// selected and copied. The notice is a window of its own that does not wait for an answer, as
-// it may come when the desktop reports a failure, at any moment of the game; a new notice
-// replaces the one still open.
-void TellUnopened(const QUrl& url);
-// The notice on the screen, nullptr when there is none.
-QWidget* UnopenedNotice();
+// Opens `url` for the window of `asking`. False when the address is refused or nothing could
+// open it; the player is told of the latter, now or when the opener finds out, in a notice
+// modal to that window (TellUnopened).
+bool OpenUrl(const QUrl& url, QWidget* asking);

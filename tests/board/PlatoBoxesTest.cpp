@@ -1,22 +1,38 @@
 // One box at a time over the board window: the close question and the end of a game's score
-// sheet, best-score question and best-scores window never stand over one another.
+// sheet, best-score question and best-scores window, the notice of an address that no program
+// opens, never stand over one another.
 #include "PlatoFixture.h"
+#include "common/qt/HiddenSettings.h"
 #include "common/qt/ModalLoop.h"
 #include "common/qt/SettingsStore.h"
+#include "common/qt/UnopenedNotice.h"
 #include "common/qt/WindowEnabled.h"
 #include "game/BestScores.h"
 #include "results/ResultsWindows.h"
+#include "startup/FrmAbout.h"
+#include "startup/FrmAide.h"
+#include "startup/HelpDocument.h"
 #include "support/GameSetUp.h"
+#include "support/qt/UnopenedNoticeText.h"
+#include "wordtools/LookUpPanel.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <QWindow>
 #include <QtTest/qtestspontaneevent.h>
 
 namespace {
 
 constexpr const char* kQuitQuestion = "               Quitter le jeu ?";
+constexpr const char* kAbandonQuestion = "Voulez-vous abandonner la partie en cours ?   ";
+constexpr const char* kSite = "http://localhost:8080/tavelune";
 
 // The board window whose score sheet is closed at once with "Fermer", as the player would, and
 // whose board message boxes are closed too.
@@ -56,6 +72,30 @@ protected:
         QCloseEvent close;
         QSpontaneKeyEvent::setSpontaneous(&close);
         QCoreApplication::instance()->notify(frm.Widget(), &close);
+    }
+
+    // The player clicks `control` of the board window: through the window, which a modal box
+    // over it keeps the click from.
+    void ClickInTheWindow(const QWidget* control) {
+        QWidget* window = frm.Widget();
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                          control->mapTo(window, control->rect().center()));
+    }
+
+    // Looks "chat" up on the Wiktionary from the web tab, as the player does.
+    void LookUpOnTheWeb() {
+        frm.Ui()->CmdPlus[2]->click();
+        const LookUpPanelControls& panel = frm.Ui()->LookUp->Ui();
+        panel.TxtMot->clear();
+        QTest::keyClicks(panel.TxtMot, "chat");
+        panel.CmdCherche1->click();
+        time.Advance(200);
+    }
+
+    static QMessageBox* Notice() { return qobject_cast<QMessageBox*>(UnopenedNotice()); }
+    static void CloseNotice() {
+        Notice()->button(QMessageBox::Ok)->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     int sheets = 0;
@@ -125,6 +165,160 @@ TEST_F(PlatoBoxesTest, TheCloseQuestionAndTheEndOfAGameOpenOneBoxAtATime) {
         Windows().FrmPartie.Unload();
         messages.shown.clear();
     }
+}
+
+// With no program to open it, a web look-up tells the address in a box modal to the board
+// window, which the player's questions wait for: the quit button and "Arrêter la partie" ask
+// nothing while it stands.
+TEST_F(PlatoBoxesTest, TheNoticeOfALookUpNotOpenedHoldsTheQuestionsUntilItIsClosed) {
+    const struct {
+        const char* name;
+        std::function<const QWidget*(const FrmPlatoControls&)> button;
+    } cases[] = {
+        {"the quit button", [](const FrmPlatoControls& ui) { return ui.CmdQuitte; }},
+        {"Arrêter la partie", [](const FrmPlatoControls& ui) { return ui.CmdArret; }},
+    };
+    urls.opens = false;
+    Open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameSetUp::SetHistoryCount(frm.Partie(), 2);
+        GameSetUp::SetModified(frm.Partie(), 0);
+        messages.shown.clear();
+        LookUpOnTheWeb();
+        QMessageBox* notice = Notice();
+        ASSERT_NE(notice, nullptr);
+        EXPECT_EQ(UnopenedNoticeText(), "Impossible d'ouvrir l'adresse :\n"
+                                        "https://fr.wiktionary.org/wiki/chat\n"
+                                        "Aucun programme de cet ordinateur ne sait l'ouvrir. "
+                                        "Vous pouvez copier l'adresse.");
+        EXPECT_TRUE(notice->textInteractionFlags() & Qt::TextSelectableByMouse);
+        EXPECT_EQ(notice->parentWidget(), frm.Widget());
+        EXPECT_EQ(notice->windowModality(), Qt::WindowModal);
+        EXPECT_EQ(QApplication::activeModalWidget(), notice);
+        EXPECT_TRUE(frm.Partie().ActionRunning()) << "one of the board window's boxes";
+
+        const QWidget* button = c.button(*frm.Ui());
+        ASSERT_TRUE(button->isVisible());
+        ClickInTheWindow(button);
+        EXPECT_TRUE(messages.shown.empty()) << "no question over the notice";
+        CloseNotice();
+        EXPECT_FALSE(frm.Partie().ActionRunning());
+        messages.answers = {kAnswerNo};
+        ClickInTheWindow(button);
+        ASSERT_EQ(messages.shown.size(), 1u) << "the question once the notice is closed";
+        EXPECT_EQ(messages.shown[0].text, kAbandonQuestion);
+        ASSERT_TRUE(frm.Loaded());
+    }
+}
+
+// The desktop finds out late that nothing opened an address: the notice then waits for the box
+// of the board window that stands.
+TEST_F(PlatoBoxesTest, ALateNoticeWaitsForTheCloseQuestion) {
+    Settings().SaveSetting(kHiddenSettingsSection, "AdresseSite", kSite);
+    Open();
+    frm.Ui()->CmdChercheWeb->click();
+    ASSERT_EQ(urls.unopened.size(), 1u);
+
+    // The failure comes while the close question is open.
+    bool noticeInside = true;
+    messages.whileOpen = [&](const ScriptedMessages::Box& box) {
+        if (box.text != kQuitQuestion) return;
+        urls.unopened[0]();
+        time.Advance(3'000);
+        noticeInside = UnopenedNotice() != nullptr;
+    };
+    messages.answers = {kAnswerNo};
+    EXPECT_FALSE(frm.Unload());
+    messages.whileOpen = nullptr;
+    EXPECT_FALSE(noticeInside) << "no notice over the close question";
+    time.Advance(500);
+    ASSERT_NE(Notice(), nullptr) << "the notice once the question is answered";
+    EXPECT_EQ(Notice()->parentWidget(), frm.Widget());
+    EXPECT_EQ(UnopenedNoticeText().rfind("Impossible d'ouvrir l'adresse :\n" + std::string(kSite) +
+                                             "/index_suite.html\n",
+                                         0),
+              0u);
+    EXPECT_EQ(Notice()->windowModality(), Qt::WindowModal);
+}
+
+// The end of a game waits for the notice as for any other box of the board window.
+TEST_F(PlatoBoxesTest, TheEndOfAGameWaitsForTheNotice) {
+    urls.opens = false;
+    EndTrainingGame();
+    LookUpOnTheWeb();
+    ASSERT_NE(Notice(), nullptr);
+    time.Advance(3'000);
+    EXPECT_EQ(sheets, 0) << "no sheet over the notice";
+    messages.answers = {kAnswerNo}; // no best score kept
+    CloseNotice();
+    time.Advance(1'000);
+    EXPECT_EQ(sheets, 1);
+    EXPECT_EQ(Notice(), nullptr);
+}
+
+// The notice belongs to the window that asked, and to the board window when that one is gone by
+// the time the failure comes; over the board window or its about box it is one of its boxes.
+TEST_F(PlatoBoxesTest, ALateNoticeBelongsToTheWindowThatAskedOrToTheBoardWindow) {
+    State().AdresseSite = kSite;
+    Settings().SaveSetting(kHiddenSettingsSection, "AdresseSite", kSite);
+    FrmAbout& about = Windows().FrmAbout;
+    FrmAide& help = Windows().FrmAide;
+    const auto askFromAbout = [&] {
+        frm.Ui()->CmdAbout->click();
+        about.Ui()->CmdSite->click();
+    };
+    const auto askFromHelp = [&] {
+        help.Show(kHelpTop);
+        help.TxtAide_AnchorClicked(QUrl(QString::fromLatin1(kSite)));
+    };
+    const struct {
+        const char* name;
+        std::function<void()> ask;
+        bool closedFirst; // the window that asked is closed before the failure comes
+        FormWindow* asking;
+        bool counted; // by the board window's boxes
+    } cases[] = {
+        {"the site button", [&] { frm.Ui()->CmdChercheWeb->click(); }, false, &frm, true},
+        {"the about box, open", askFromAbout, false, &about, true},
+        {"the about box, closed", askFromAbout, true, &frm, true},
+        {"the help, open", askFromHelp, false, &help, false},
+        {"the help, closed", askFromHelp, true, &frm, true},
+    };
+    Open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        urls.unopened.clear();
+        c.ask();
+        ASSERT_EQ(urls.unopened.size(), 1u);
+        if (c.closedFirst) {
+            about.Unload();
+            help.Unload();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        urls.unopened[0]();
+        ASSERT_NE(Notice(), nullptr);
+        EXPECT_EQ(Notice()->parentWidget(), c.asking->Widget());
+        EXPECT_EQ(Notice()->windowModality(), Qt::WindowModal);
+        EXPECT_EQ(frm.Partie().ActionRunning(), c.counted || about.Loaded());
+        CloseNotice();
+        about.Unload();
+        help.Unload();
+        EXPECT_FALSE(frm.Partie().ActionRunning());
+    }
+}
+
+// The board window that goes while its notice stands takes the notice with it.
+TEST_F(PlatoBoxesTest, TheNoticeGoesWithTheBoardWindow) {
+    urls.opens = false;
+    Open();
+    LookUpOnTheWeb();
+    ASSERT_NE(Notice(), nullptr);
+    frm.NouvellePartieDemandee = true;
+    EXPECT_TRUE(frm.Unload());
+    EXPECT_EQ(Notice(), nullptr);
+    EXPECT_FALSE(frm.Partie().ActionRunning());
+    Windows().FrmPartie.Unload();
 }
 
 } // namespace

@@ -95,11 +95,11 @@ TEST_F(FrmAideTest, AnOpenHelpComesForwardAtTheSectionAskedFor) {
 }
 
 TEST_F(FrmAideTest, OpenOrOpensASetAddressAndTheHelpOtherwise) {
-    help.OpenOr("http://localhost:8080/aide.html", kHelpTop);
+    help.OpenOr("http://localhost:8080/aide.html", kHelpTop, nullptr);
     ASSERT_EQ(urls.opened.size(), 1u);
     EXPECT_EQ(urls.opened[0].toEncoded(), "http://localhost:8080/aide.html");
     EXPECT_FALSE(help.Loaded());
-    help.OpenOr("", kHelpAbout);
+    help.OpenOr("", kHelpAbout, nullptr);
     EXPECT_EQ(HelpLineShown(), "À propos du jeu");
 }
 

@@ -5,6 +5,7 @@
 #include "common/qt/MousePointer.h"
 #include "common/qt/ScreenSize.h"
 #include "common/qt/SettingsStore.h"
+#include "common/qt/UnopenedNotice.h"
 #include "common/qt/UrlOpener.h"
 #include "startup/FrmPlatoLoader.h"
 #include "startup/StartupWindows.h"
@@ -15,16 +16,20 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <functional>
 #include <vector>
 
-// Records the addresses it is asked to open, and opens them or not as told.
+// Records the addresses it is asked to open, and opens them or not as told; a test reports
+// later that nothing opened one (`unopened`) at the moment it chooses.
 class RecordingUrlOpener : public UrlOpener {
 public:
-    bool Open(const QUrl& url) override {
+    bool Open(const QUrl& url, std::function<void()> report) override {
         opened.push_back(url);
+        unopened.push_back(std::move(report));
         return opens;
     }
     std::vector<QUrl> opened;
+    std::vector<std::function<void()>> unopened;
     bool opens = true;
 };
 

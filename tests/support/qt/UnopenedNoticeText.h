@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/qt/UrlOpener.h"
+#include "common/qt/UnopenedNotice.h"
 
 #include <QMessageBox>
 #include <string>
