@@ -155,9 +155,9 @@ public:
 
     // A box or window of the board window stands open while this lives (the joker prompt, the
     // stop and close questions, the saved-game boxes, the score sheet, the best-score question
-    // and the best-scores window, the about box): no player action starts, and a run-out, the
-    // turn timers it arms and the end of a game's next box wait until every one is closed; the
-    // move clock keeps counting, so a box buys no time. Boxes may close in any order.
+    // and the best-scores window, the about box, the settings notice): no player action starts, and
+    // a run-out, the turn timers it arms and the end of a game's next box wait until every one is
+    // closed; the move clock keeps counting, so a box buys no time. Boxes may close in any order.
     class OpenBox {
     public:
         explicit OpenBox(Game& game) : game_(game) { ++game.openBoxes_; }
@@ -188,6 +188,9 @@ public:
     // Whether a player's action (validation...) or a box of the window is running: a second
     // action waits for it.
     bool ActionRunning() const { return action_ || openBoxes_ > 0; }
+    // Whether a one-shot timer that just fell must wait for the action or the boxes running;
+    // it then falls again half a second later.
+    bool PutOff(Timer& timer);
     // Where the board and the rack lie in the window.
     const TileGeometry& Geometry() const { return geometry_; }
     // What the window shows, and the game's data, to read.
@@ -214,9 +217,6 @@ private:
 
     // A timer of the game whose every tick runs `tick` and shows what it changed.
     std::unique_ptr<Timer> NewTimer(bool repeating, void (Game::*tick)());
-    // Whether a one-shot timer that just fell must wait for the action or the boxes running;
-    // it then falls again half a second later.
-    bool PutOff(Timer& timer);
     void ShowScores();
     void SetUpRackTile(int tile, char letter, int place);
     int FreePlace() const;
