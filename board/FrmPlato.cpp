@@ -42,6 +42,10 @@
 
 namespace {
 
+// The settings store's notice comes this long after the write that found it, by which time the
+// boxes of the action that wrote are open; it then waits as long again while any box stands.
+constexpr int kNoticeWaitMs = 500;
+
 // The definition under the side panel: its size, and the smallest it takes for a long one.
 constexpr int kDefinitionPoints = 9;
 constexpr int kSmallestDefinitionPoints = 6;
@@ -326,6 +330,8 @@ void FrmPlato::FormLoad() {
     timEnreg_ = scheduler.NewTimer(false, [this] { TimEnreg_Timer(); });
     timDeb_ = scheduler.NewTimer(false, [this] { TimDeb_Timer(); });
     timChoix_ = scheduler.NewTimer(false, [this] { TimChoix_Timer(); });
+    timReglages_ = scheduler.NewTimer(false, [this] { TimReglages_Timer(); });
+    Settings().OnNotice([this] { timReglages_->Start(kNoticeWaitMs); });
     Render();
     timEnreg_->Start(100);
 }
@@ -358,6 +364,20 @@ void FrmPlato::TimDeb_Timer() {
 
 void FrmPlato::TimChoix_Timer() {
     CmdOuvre_Click();
+}
+
+void FrmPlato::TimReglages_Timer() {
+    // Over the window once it shows, and never over a modal box, even one the guard does not
+    // count (who begins, a restored game's notice, a run-out, an error report).
+    if (!Widget()->isVisible() || QApplication::activeModalWidget()) {
+        timReglages_->Start(kNoticeWaitMs);
+        return;
+    }
+    if (game_.PutOff(*timReglages_)) return;
+    const std::optional<std::string> notice = Settings().TakeOpeningNotice();
+    if (!notice) return;
+    const Game::OpenBox box(game_);
+    MsgBox(*notice, kBoxInformation, State().TitreJeu);
 }
 
 void FrmPlato::CmdSon_Click() {
@@ -399,6 +419,9 @@ bool FrmPlato::FormUnload() {
     timEnreg_.reset();
     timDeb_.reset();
     timChoix_.reset();
+    // What comes to be told meanwhile waits for the window's next opening.
+    Settings().OnNotice({});
+    timReglages_.reset();
     ShowBusyPointer(false);
     Windows().FrmPartie.Load();
     return true;

@@ -102,6 +102,10 @@ public:
     void TimEnreg_Timer();
     void TimDeb_Timer();
     void TimChoix_Timer();
+    // What the settings store has to tell while the game runs (a hand edit found damaged before
+    // a write), told once in a box of the window's own: once the window shows, and once every
+    // box open then has closed.
+    void TimReglages_Timer();
     void CmdSon_Click();
     void CmdGame_Click();
     void CmdQuitte_Click();
@@ -211,6 +215,7 @@ private:
     std::unique_ptr<Timer> timEnreg_;
     std::unique_ptr<Timer> timDeb_;
     std::unique_ptr<Timer> timChoix_;
+    std::unique_ptr<Timer> timReglages_;
     // The window's input as last set from the game.
     bool enabledShown_ = true;
     // The display as the controls last drew it, with the desktop's colours of then: nothing

@@ -155,10 +155,10 @@ public:
 
     // A box or window of the board window stands open while this lives (the joker prompt, the
     // stop and close questions, the saved-game boxes, the score sheet, the best-score question
-    // and the best-scores window, the about box, the notice of an address not opened): no player
-    // action starts, and a run-out, the turn timers it arms and the end of a game's next box wait
-    // until every one is closed; the move clock keeps counting, so a box buys no time. Boxes may
-    // close in any order.
+    // and the best-scores window, the about box, the notice of an address not opened, the settings
+    // notice): no player action starts, and a run-out, the turn timers it arms and the end of a
+    // game's next box wait until every one is closed; the move clock keeps counting, so a box buys
+    // no time. Boxes may close in any order.
     class OpenBox {
     public:
         explicit OpenBox(Game& game) : game_(game) { ++game.openBoxes_; }

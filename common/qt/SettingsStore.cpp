@@ -79,6 +79,9 @@ void ApplyTo(IniValues& values, const SettingsChange& change) {
     values.erase(first, last);
 }
 
+// How the game goes on with a file whose damaged lines alone were left out.
+constexpr const char* kWithWhatWasRead = "le jeu continue avec tout ce qu'il a pu en lire";
+
 std::string Quoted(const QString& name) {
     return "« " + name.toStdString() + " »";
 }
@@ -119,40 +122,50 @@ void SettingsStore::Open() {
     }
     QDir().mkpath(folder);
     writable_ = SettingsFolderWritable(target_);
-    if (notText || !whole)
-        KeepDamagedAside(file.bytes, notText);
-    else if (!writable_)
+    if (notText || !whole) {
+        KeepDamagedAside(file.bytes, notText,
+                         notText ? "le jeu repart avec ses réglages de départ" : kWithWhatWasRead);
+        // Written anew at once, so that the next start finds it whole; if the disk refuses now,
+        // the next write tries again.
+        try {
+            Write(values_);
+        } catch (const Failure&) {
+        }
+    } else if (!writable_)
         notice_ = "Le dossier des réglages " + Quoted(folder) +
                   " n'accepte pas d'écriture : le jeu fonctionne, mais rien ne sera gardé "
                   "(options, meilleurs scores, parties enregistrées).";
 }
 
-void SettingsStore::KeepDamagedAside(const QByteArray& bytes, bool notText) {
-    const std::string goesOn = notText ? "le jeu repart avec ses réglages de départ"
-                                       : "le jeu continue avec tout ce qu'il a pu en lire";
+void SettingsStore::KeepDamagedAside(const QByteArray& bytes, bool notText,
+                                     const std::string& goesOn) {
     aside_ = writable_ ? KeepCopyAside(fileName_, bytes) : std::nullopt;
     if (!aside_) {
         writable_ = false;
-        notice_ = "Le fichier des réglages " + Quoted(fileName_) +
-                  " est endommagé et ne peut pas être mis de côté : " + goesOn +
-                  ", mais rien ne sera gardé, pour ne pas l'écraser.";
+        Tell("Le fichier des réglages " + Quoted(fileName_) +
+             " est endommagé et ne peut pas être mis de côté : " + goesOn +
+             ", mais rien ne sera gardé, pour ne pas l'écraser.");
         return;
     }
-    notice_ = "Le fichier des réglages " + Quoted(fileName_) +
-              (notText ? " était endommagé."
-                       : " était endommagé par endroits (des lignes modifiées à la main ou "
-                         "abîmées, que le jeu ne sait pas lire).") +
-              " Il est gardé tel quel sous le nom " + Quoted(*aside_) + ", et " + goesOn + ".";
-    // Written anew at once, so that the next start finds it whole; if the disk refuses now, the
-    // next write tries again.
-    try {
-        Write(values_);
-    } catch (const Failure&) {
-    }
+    Tell("Le fichier des réglages " + Quoted(fileName_) +
+         (notText ? " était endommagé."
+                  : " était endommagé par endroits (des lignes modifiées à la main ou "
+                    "abîmées, que le jeu ne sait pas lire).") +
+         " Il est gardé tel quel sous le nom " + Quoted(*aside_) + ", et " + goesOn + ".");
+}
+
+void SettingsStore::Tell(const std::string& text) {
+    notice_ = notice_.value_or("") + (notice_ ? " " : "") + text;
+    if (onNotice_) onNotice_();
 }
 
 std::optional<std::string> SettingsStore::TakeOpeningNotice() {
     return std::exchange(notice_, std::nullopt);
+}
+
+void SettingsStore::OnNotice(std::function<void()> told) {
+    onNotice_ = std::move(told);
+    if (notice_ && onNotice_) onNotice_();
 }
 
 void SettingsStore::KeepAside() {
@@ -161,9 +174,8 @@ void SettingsStore::KeepAside() {
     if (file.state != SettingsFileBytes::State::Read) return;
     aside_ = KeepCopyAside(fileName_, file.bytes);
     if (aside_)
-        notice_ = notice_.value_or("") + (notice_ ? " " : "") + "Le fichier des réglages " +
-                  Quoted(fileName_) + " est gardé tel qu'il était sous le nom " + Quoted(*aside_) +
-                  ".";
+        Tell("Le fichier des réglages " + Quoted(fileName_) +
+             " est gardé tel qu'il était sous le nom " + Quoted(*aside_) + ".");
 }
 
 bool SettingsStore::Changes(const SettingsChange& change) const {
@@ -183,9 +195,14 @@ void SettingsStore::ReadAgainIfChanged() {
     if (file.state != SettingsFileBytes::State::Read) return;
     const bool notText = IsDamaged(file.bytes);
     IniReading reading = notText ? IniReading{{}, false} : ReadIniText(file.bytes);
-    if (!reading.whole && !KeepCopyAside(fileName_, file.bytes)) return;
+    // What holds no text leaves the store as it was read before.
     if (!notText) values_ = std::move(reading.values);
     stamp_ = file.stamp;
+    // Kept aside before the write goes over it, and told; where it cannot be, nothing is
+    // written any more.
+    if (!reading.whole)
+        KeepDamagedAside(file.bytes, notText,
+                         notText ? "le jeu garde les réglages qu'il avait lus" : kWithWhatWasRead);
 }
 
 void SettingsStore::Write(const IniValues& values) {

@@ -5,6 +5,7 @@
 #include "common/qt/SettingsFile.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -24,7 +25,8 @@ struct SettingsChange {
 // is one whole, checked rewrite of it that reaches the disk before the call returns, since the
 // program ends abruptly; a write that fails throws Failure::SettingsWrite() and leaves both the
 // file and the store as they were. A write that changes nothing is not made; a write over a file
-// changed since (edited by hand while the game runs) reads it again first and keeps that edit. A
+// changed since (edited by hand while the game runs) reads it again first and keeps that edit; an
+// edit that leaves lines out is kept aside first, as on opening, and told the same way. A
 // settings file that is a symbolic link stays one: its target is rewritten.
 //
 // Opening the file: one that holds what no text file holds (a NUL byte, UTF-16 text) is kept aside
@@ -62,16 +64,22 @@ public:
     QString FileName() const { return fileName_; }
     // What the player is to be told once about opening the file, if anything: a damaged file
     // kept aside, a file that cannot be read, a folder where nothing will be kept, or a copy made
-    // by KeepAside().
+    // by KeepAside(); and, while the game runs, a hand edit found damaged before a write.
     std::optional<std::string> TakeOpeningNotice();
+    // Runs `told` whenever something comes to be told, and at once if something waits, so that
+    // a window says it as soon as it can; none: it waits to be taken.
+    void OnNotice(std::function<void()> told);
     // Keeps the file as it is beside it, before a reader that found values it cannot use writes
     // them anew; once a run, and told through TakeOpeningNotice().
     void KeepAside();
 
 private:
     void Open();
-    // Copies the damaged `bytes` aside and writes the file anew with what was read of it.
-    void KeepDamagedAside(const QByteArray& bytes, bool notText);
+    // Copies the damaged `bytes` aside, or stops writing where it cannot; tells the player so,
+    // and that the game `goesOn` as it does.
+    void KeepDamagedAside(const QByteArray& bytes, bool notText, const std::string& goesOn);
+    // Adds `text` to what the player is to be told.
+    void Tell(const std::string& text);
     bool Changes(const SettingsChange& change) const;
     void ReadAgainIfChanged();
     void Write(const IniValues& values);
@@ -83,6 +91,7 @@ private:
     bool writable_ = true;
     std::optional<QString> aside_; // the copy kept aside this run
     std::optional<std::string> notice_;
+    std::function<void()> onNotice_;
 };
 
 // Where the user's store lives.

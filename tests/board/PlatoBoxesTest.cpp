@@ -1,6 +1,6 @@
-// One box at a time over the board window: the close question and the end of a game's score
+// One box at a time over the board window: the close question, the end of a game's score
 // sheet, best-score question and best-scores window, the notice of an address that no program
-// opens, never stand over one another.
+// opens and the notice of a settings file damaged by hand never stand over one another.
 #include "PlatoFixture.h"
 #include "common/qt/HiddenSettings.h"
 #include "common/qt/ModalLoop.h"
@@ -9,16 +9,20 @@
 #include "common/qt/WindowEnabled.h"
 #include "game/BestScores.h"
 #include "results/ResultsWindows.h"
+#include "savedgames/SavedGameWindows.h"
 #include "startup/FrmAbout.h"
 #include "startup/FrmAide.h"
 #include "startup/HelpDocument.h"
+#include "startup/OptionsCodec.h"
 #include "support/GameSetUp.h"
+#include "support/qt/FileBytes.h"
 #include "support/qt/UnopenedNoticeText.h"
 #include "wordtools/LookUpPanel.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -35,24 +39,63 @@ constexpr const char* kAbandonQuestion = "Voulez-vous abandonner la partie en co
 constexpr const char* kSite = "http://localhost:8080/tavelune";
 
 // The board window whose score sheet is closed at once with "Fermer", as the player would, and
-// whose board message boxes are closed too.
+// whose board message boxes are closed too; the save box saves as `saveName`, the delete box
+// deletes `toDelete`, the open box opens `toOpen` or is cancelled. While `thinking`, the player
+// takes two seconds over each dialog.
 class PlatoBoxesTest : public PlatoTest {
 protected:
     void SetUp() override {
         PlatoTest::SetUp();
         SetModalRunner([this](QDialog& dialog) {
+            ++dialogsOpen;
+            ++dialogsRun;
+            Think();
+            SavedGameWindows& w = SavedGames();
             if (&dialog == Results().FrmFini.Widget()) {
                 ++sheets;
                 Results().FrmFini.Ui()->CmdQuit->click();
             } else if (&dialog == Board().FrmBoiteD.Widget()) {
                 Board().FrmBoiteD.CmdQ_Click();
+            } else if (&dialog == w.FrmBoiteModEnreg.Widget()) {
+                w.FrmBoiteModEnreg.Ui()->T1->setText(QString::fromStdString(saveName));
+                w.FrmBoiteModEnreg.Ui()->CmdEnreg->click();
+            } else if (&dialog == w.FrmBoiteModSup.Widget()) {
+                const auto& ui = *w.FrmBoiteModSup.Ui();
+                const auto found =
+                    ui.List1->findItems(QString::fromStdString(toDelete), Qt::MatchExactly);
+                if (found.size() == 1) {
+                    ui.List1->setCurrentItem(found.front());
+                    messages.answers.push_back(kAnswerYes);
+                    ui.CmdSup->click();
+                }
+                Think();
+                ui.CmdAnnule->click();
+            } else if (&dialog == w.FrmBoiteModOuv.Widget()) {
+                const auto& ui = *w.FrmBoiteModOuv.Ui();
+                const auto found =
+                    ui.List1->findItems(QString::fromStdString(toOpen), Qt::MatchExactly);
+                if (found.size() == 1) {
+                    ui.List1->setCurrentItem(found.front());
+                    ui.CmdOuv->click();
+                } else {
+                    ui.CmdAnnule->click();
+                }
             }
+            --dialogsOpen;
         });
     }
     void TearDown() override {
         SetModalRunner({});
         Results().FrmBest.Unload();
+        SavedGameWindows& w = SavedGames();
+        for (FormWindow* box : std::initializer_list<FormWindow*>{
+                 &w.FrmBoiteModEnreg, &w.FrmBoiteModOuv, &w.FrmBoiteModSup})
+            box->Unload();
         PlatoTest::TearDown();
+    }
+
+    void Think() {
+        if (thinking) time.Advance(2'000);
     }
 
     // A training game of 40 points ended on the player's pass: its sheet comes a second later.
@@ -99,6 +142,12 @@ protected:
     }
 
     int sheets = 0;
+    int dialogsOpen = 0;
+    int dialogsRun = 0;
+    bool thinking = false;
+    std::string saveName;
+    std::string toDelete;
+    std::string toOpen;
 };
 
 TEST_F(PlatoBoxesTest, TheCloseQuestionAndTheEndOfAGameOpenOneBoxAtATime) {
@@ -319,6 +368,201 @@ TEST_F(PlatoBoxesTest, TheNoticeGoesWithTheBoardWindow) {
     EXPECT_EQ(Notice(), nullptr);
     EXPECT_FALSE(frm.Partie().ActionRunning());
     Windows().FrmPartie.Unload();
+}
+
+// A settings file edited by hand while the game runs, its damage found by a write of the
+// player's action: it is told once, in a box of the board window's own, when every box of that
+// action has closed; the boxes of the window and of the end of a game wait for it, as it waits
+// for them. Each row is an action that writes.
+TEST_F(PlatoBoxesTest, ADamagedHandEditIsToldOnceAfterTheBoxesOfTheActionThatWrote) {
+    const QString file = dir.filePath("QXvane.ini");
+    const auto editByHand = [&](const QByteArray& line) {
+        QByteArray text = Bytes(file);
+        ASSERT_TRUE(text.contains("[Options]\n"));
+        WriteBytes(file, text.replace("[Options]\n", "[Options]\n" + line + "\n"));
+    };
+    const auto closeBestScores = [this] {
+        time.Advance(3'000);
+        ASSERT_TRUE(Results().FrmBest.Loaded());
+        Results().FrmBest.Ui()->CmdFerme->click();
+    };
+    // Shows the letters left if hidden, hides them if shown: a write each time.
+    const auto showOrHideLetters = [this] {
+        State().LettresReste != 0 ? frm.Cmd1Cache_Click() : frm.Cmd1Affiche_Click();
+    };
+    const std::uint8_t opening = State().OuvrirPartie;
+    const std::int32_t firstTurn = State().PremierTour;
+    const struct {
+        const char* what;
+        std::function<void()> before; // the window and its game, before the edit
+        std::function<void()> act;    // the action that writes, with its own boxes
+        std::function<void()> after;  // what the player closes in time
+    } rows[] = {
+        {"the save box, the close question asked at once",
+         [this] { Open(); },
+         [this] {
+             saveName = "Partie7";
+             frm.CmdEnregPart_Click();
+             CloseByTheWindowSystem();
+             EXPECT_TRUE(frm.Loaded());
+         },
+         {}},
+        {"the delete box and its question",
+         [this] {
+             Open();
+             saveName = toDelete = "Vieille";
+             frm.CmdEnregPart_Click();
+         },
+         [this] { frm.CmdDel_Click(); },
+         {}},
+        {"the letters left shown or hidden", [this] { Open(); }, showOrHideLetters, {}},
+        {"the letters left shown or hidden, then the open box and the opened game's notice",
+         [this] {
+             Open();
+             saveName = toOpen = "Vieille";
+             frm.CmdEnregPart_Click();
+             frm.Partie().CmdArretBis_Click();
+         },
+         [this, showOrHideLetters] {
+             showOrHideLetters();
+             frm.CmdOuvre_Click();
+         },
+         {}},
+        {"the board window's opening, then its open box",
+         [] {
+             State().OuvrirPartie = 255;
+             WriteOptions(Settings(), "Dominique");
+         },
+         [this] { Open(); }, [opening] { State().OuvrirPartie = opening; }},
+        {"the board window's opening, the computer's first move searched before it shows",
+         [this] {
+             State().TypePartie = GameType::Classique;
+             State().PremierTour = 2;
+             Randomize(1); // a rack with a word
+             time.SearchesTakeTime(1'000);
+             WriteOptions(Settings(), "Dominique");
+         },
+         [this] { Open(); },
+         [this, firstTurn] {
+             time.SearchesTakeTime(0);
+             State().PremierTour = firstTurn;
+         }},
+        {"the best-score question, then the best-scores window",
+         [this] {
+             EndTrainingGame();
+             time.Advance(1'000);
+             ASSERT_EQ(sheets, 1);
+         },
+         [this] {
+             messages.answers = {kAnswerYes};
+             time.Advance(500);
+         },
+         closeBestScores},
+        {"the clearing of a best-scores table",
+         [this] {
+             Open();
+             Settings().SaveSetting(BestScoreSection(0), "1",
+                                    BestScoreRecord("300", "Léa", {1, 1, 25, 12, 0}));
+             frm.CmdMeilleur_Click();
+             Results().FrmBest.CmdTrier_Click(0);
+             time.Advance(1'000);
+         },
+         [this] {
+             messages.answers = {kAnswerYes};
+             Results().FrmBest.CmdEff_Click();
+         },
+         closeBestScores},
+        {"the save box at the end of a game, before its score sheet",
+         [this] { EndTrainingGame(); },
+         [this] {
+             saveName = "Finie";
+             frm.CmdEnregPart_Click();
+         },
+         {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        for (const QString& name : QDir(dir.path()).entryList(QDir::Files))
+            QFile::remove(dir.filePath(name));
+        UseSettingsFile(file);
+        sheets = 0;
+        row.before();
+        struct Told {
+            std::size_t at; // its place among the boxes shown
+            int boxesOpen, dialogsOpen;
+            bool held, visible, otherWindowOpen, boxesInside;
+        };
+        std::vector<Told> told;
+        int boxesOpen = 0;
+        messages.whileOpen = [&](const ScriptedMessages::Box& box) {
+            if (box.text.find("endommagé") == std::string::npos) {
+                // Questions the row does not answer are answered "Non".
+                if (messages.answers.empty() &&
+                    DescribeBox(box.code).buttons == BoxStyle::Buttons::YesNo)
+                    messages.answers.push_back(kAnswerNo);
+                // It stands modal over the windows while open, as a real box does.
+                QDialog standIn;
+                standIn.setModal(true);
+                standIn.show();
+                ++boxesOpen;
+                Think();
+                --boxesOpen;
+                return;
+            }
+            Told notice{messages.shown.size() - 1,
+                        boxesOpen,
+                        dialogsOpen,
+                        frm.Partie().ActionRunning(),
+                        frm.Widget()->isVisible(),
+                        Results().FrmBest.Loaded() || Results().FrmFini.Loaded(),
+                        false};
+            // The player reads it a while: nothing opens over it.
+            const std::size_t shown = messages.shown.size();
+            const int run = dialogsRun;
+            time.Advance(3'000);
+            notice.boxesInside =
+                messages.shown.size() != shown || dialogsRun != run || Results().FrmBest.Loaded();
+            told.push_back(notice);
+        };
+
+        editByHand("Note=\"à revoir");
+        thinking = true;
+        row.act();
+        if (row.after) row.after();
+        time.Advance(3'000);
+        thinking = false;
+
+        ASSERT_EQ(told.size(), 1u) << "told once";
+        const Told& notice = told[0];
+        EXPECT_EQ(notice.boxesOpen, 0) << "over no other box";
+        EXPECT_EQ(notice.dialogsOpen, 0) << "over no dialog";
+        EXPECT_FALSE(notice.otherWindowOpen);
+        EXPECT_TRUE(notice.held) << "a box of the window, which the others wait for";
+        EXPECT_TRUE(notice.visible) << "over the window";
+        EXPECT_FALSE(notice.boxesInside) << "nothing opens over it";
+        const std::string& text = messages.shown[notice.at].text;
+        EXPECT_EQ(messages.shown[notice.at].code, kBoxInformation);
+        const QStringList aside = QDir(dir.path()).entryList({"QXvane-endommage-*.ini"});
+        ASSERT_EQ(aside.size(), 1);
+        EXPECT_NE(text.find(file.toStdString()), std::string::npos) << text;
+        EXPECT_NE(text.find(aside[0].toStdString()), std::string::npos) << text;
+        EXPECT_FALSE(frm.Partie().ActionRunning());
+
+        // A second write, then an edit that reads whole and a write: nothing more to tell.
+        showOrHideLetters();
+        time.Advance(1'000);
+        editByHand("99Note=à revoir");
+        showOrHideLetters();
+        time.Advance(1'000);
+        EXPECT_EQ(told.size(), 1u);
+        EXPECT_EQ(Bytes(file).count("99Note=à revoir"), 1) << "the whole edit is kept";
+
+        messages.whileOpen = nullptr;
+        frm.NouvellePartieDemandee = true;
+        frm.Unload();
+        Windows().FrmPartie.Unload();
+        messages.shown.clear();
+    }
 }
 
 } // namespace

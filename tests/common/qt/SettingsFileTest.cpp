@@ -145,6 +145,35 @@ TEST_F(FullDiskTest, AFullDiskLeavesTheFileAsItWasAndReportsTheFailure) {
     }
 }
 
+TEST_F(FullDiskTest, AnEditByHandThatCannotBeKeptAsideIsNeverWrittenOver) {
+    SettingsStore store(file);
+    FillStore(store);
+    int calls = 0;
+    store.OnNotice([&calls] { ++calls; });
+    QByteArray edited = Bytes(file);
+    ASSERT_TRUE(edited.contains("[Parties]\n"));
+    edited.replace("[Parties]\n", "[Parties]\nPartie10=\"Partie10\n");
+    WriteBytes(file, edited);
+    LeaveFree(0);
+    EXPECT_THROW(store.SaveSetting("Scores\\Classique", "3", "100    Zoé"), SettingsNotKept);
+    EXPECT_EQ(Bytes(file), edited) << "the edit is not written over";
+    EXPECT_EQ(Others(), QStringList{"remplissage"});
+    EXPECT_EQ(calls, 1);
+    const std::optional<std::string> notice = store.TakeOpeningNotice();
+    ASSERT_TRUE(notice);
+    EXPECT_NE(notice->find("ne peut pas être mis de côté"), std::string::npos) << *notice;
+    EXPECT_NE(notice->find("rien ne sera gardé"), std::string::npos) << *notice;
+    EXPECT_NE(notice->find(file.toStdString()), std::string::npos) << *notice;
+    EXPECT_EQ(store.GetAllSettings("Parties\\Partie9"), GameRecord(9)) << "what was read is kept";
+
+    // Room again: nothing is written over it for the rest of the run, and it is not told again.
+    ASSERT_TRUE(QFile::remove(dir.filePath("remplissage")));
+    EXPECT_THROW(store.SaveSetting("Scores\\Classique", "3", "100    Zoé"), SettingsNotKept);
+    EXPECT_EQ(Bytes(file), edited);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(store.TakeOpeningNotice());
+}
+
 TEST_F(SettingsFileTest, ADamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
     QByteArray random(5000, '\0');
     QRandomGenerator generator(7);
@@ -467,14 +496,19 @@ TEST_F(SettingsFileTest, ALinkedFileStaysALinkAndItsTargetIsWritten) {
 
 TEST_F(SettingsFileTest, AnEditByHandWhileTheGameRunsIsKeptByTheNextWrite) {
     SettingsStore store(file);
+    int calls = 0;
+    store.OnNotice([&calls] { ++calls; });
     store.SaveSetting("Options", "01NomDuJoueur", "Zoé");
     WriteBytes(file, Bytes(file) + "02AffichMessage=Non\n");
     store.SaveSetting("Scores\\Classique", "1", "300    Zoé");
     EXPECT_EQ(SettingsStore(file).GetAllSettings("Options"),
               (Pairs{{"01NomDuJoueur", "Zoé"}, {"02AffichMessage", "Non"}}));
     EXPECT_TRUE(Others().isEmpty());
+    EXPECT_EQ(calls, 0) << "a whole edit is nothing to tell";
+    EXPECT_FALSE(store.TakeOpeningNotice());
 
-    // An edit that leaves a line unread is kept aside before it is written over.
+    // An edit that leaves a line unread is kept aside before it is written over, and told once,
+    // naming both files.
     const QByteArray edited = Bytes(file).replace("[Options]\n", "[Options]\n03Difficult%E9=\"2\n");
     WriteBytes(file, edited);
     store.SaveSetting("Scores\\Classique", "2", "200    Max");
@@ -484,6 +518,19 @@ TEST_F(SettingsFileTest, AnEditByHandWhileTheGameRunsIsKeptByTheNextWrite) {
     EXPECT_EQ(next.GetAllSettings("Scores\\Classique").size(), 2u);
     ASSERT_EQ(Others().size(), 1);
     EXPECT_EQ(Bytes(dir.filePath(Others()[0])), edited);
+    EXPECT_EQ(calls, 1);
+    int waiting = 0;
+    store.OnNotice([&waiting] { ++waiting; });
+    EXPECT_EQ(waiting, 1) << "what waits is said to a window that comes";
+    const std::optional<std::string> notice = store.TakeOpeningNotice();
+    ASSERT_TRUE(notice);
+    EXPECT_NE(notice->find("endommagé par endroits"), std::string::npos) << *notice;
+    EXPECT_NE(notice->find(file.toStdString()), std::string::npos) << *notice;
+    EXPECT_NE(notice->find(Others()[0].toStdString()), std::string::npos) << *notice;
+    store.SaveSetting("Scores\\Classique", "3", "100    Léa");
+    EXPECT_EQ(waiting, 1) << "told once";
+    EXPECT_FALSE(store.TakeOpeningNotice());
+    EXPECT_EQ(Others().size(), 1);
 }
 
 TEST(UserSettingsFileName, IsWhereTheSettingsLibraryPutsIt) {
