@@ -1,6 +1,7 @@
 // The settings file at its largest: opening and saving on a file of 20,000 saved games (71 MB),
-// the writes a player's actions make on a 50 MB file of saved games, and the trim of a hand-made
-// table of 100,000 best scores. Each write is one checked rewrite.
+// the game's reading of it beside the settings library's own, the writes a player's actions make
+// on a 50 MB file of saved games, and the trim of a hand-made table of 100,000 best scores. Each
+// write is one checked rewrite.
 #include "common/ProgramState.h"
 #include "common/qt/SettingsFile.h"
 #include "common/qt/SettingsStore.h"
@@ -8,9 +9,14 @@
 #include "startup/OptionsCodec.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <limits>
+#include <optional>
 
 namespace {
 
@@ -77,6 +83,45 @@ void OpenTheLargestFile(benchmark::State& state) {
         benchmark::DoNotOptimize(SettingsStore(file).GetAllSettings("Parties").size());
 }
 BENCHMARK(OpenTheLargestFile)->Arg(20'000)->Unit(benchmark::kSecond)->Iterations(2)->UseRealTime();
+
+// The game's reading of that file (the store opened) beside the settings library's reading of it,
+// every key's value read, as the store needs them, in turns; "ratio" is the game's time over the
+// library's, each the best of its turns, the least disturbed by whatever else the machine runs.
+// Neither counts the freeing of what it read.
+void ReadingBesideTheLibrary(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("QXvane.ini");
+    WriteSavedGames(file, static_cast<int>(state.range(0)));
+    qint64 game = std::numeric_limits<qint64>::max(), library = game;
+    int copies = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        std::optional<SettingsStore> store(std::in_place, file);
+        benchmark::DoNotOptimize(store->GetSetting("Options", "01NomDuJoueur"));
+        game = std::min(game, timer.nsecsElapsed());
+        store.reset();
+
+        // The library keeps what it read of a file name: a copy of its own each time.
+        const QString copy = dir.filePath(QStringLiteral("copie%1.ini").arg(++copies));
+        QFile::copy(file, copy);
+        timer.restart();
+        std::optional<QSettings> settings(std::in_place, copy, QSettings::IniFormat);
+        for (const QString& key : settings->allKeys())
+            benchmark::DoNotOptimize(settings->value(key));
+        library = std::min(library, timer.nsecsElapsed());
+        settings.reset();
+        QFile::remove(copy);
+    }
+    state.counters["game_s"] = static_cast<double>(game) / 1e9;
+    state.counters["library_s"] = static_cast<double>(library) / 1e9;
+    state.counters["ratio"] = static_cast<double>(game) / static_cast<double>(library);
+}
+BENCHMARK(ReadingBesideTheLibrary)
+    ->Arg(20'000)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(5)
+    ->UseRealTime();
 
 int Writes() {
     static int writes = 0;

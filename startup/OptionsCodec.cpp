@@ -141,18 +141,14 @@ std::optional<std::string> ReadOptions(SettingsStore& store) {
         }
         return std::nullopt;
     }
-    const std::vector<std::pair<std::string, std::string>> stored =
-        store.GetAllSettings(kOptionsSection);
     std::vector<const Option*> failed;
     bool reset = false;
     for (const Option& option : OtherOptions()) {
-        const auto found = std::find_if(stored.begin(), stored.end(), [&](const auto& entry) {
-            return entry.first == option.key;
-        });
+        const std::optional<std::string> stored = store.FindSetting(kOptionsSection, option.key);
         try {
-            option.read(s, found != stored.end() ? found->second : std::string());
+            option.read(s, stored.value_or(""));
             // An absent text reads as an empty one; it is reset along with the options that fail.
-            if (found == stored.end()) failed.push_back(&option);
+            if (!stored) failed.push_back(&option);
         } catch (const Failure&) {
             failed.push_back(&option);
             // A store from before "13LettresReste" lacks only that one: passed over, the letters

@@ -1,17 +1,14 @@
 #include "common/qt/IniText.h"
 
-#include <QDataStream>
-#include <QIODevice>
-#include <QPoint>
-#include <QRect>
 #include <QSet>
-#include <QSize>
 #include <QStringDecoder>
-#include <QStringList>
-#include <QVariant>
+#include <algorithm>
+#include <array>
 #include <cctype>
+#include <iterator>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -103,14 +100,6 @@ void AppendName(QByteArray& out, QStringView name) {
     }
 }
 
-// A value as the library unescapes it: quotes group, backslashes escape, blanks around an
-// unquoted part go, and unquoted commas make a list.
-struct Unescaped {
-    QString text;
-    QStringList list;
-    bool isList = false;
-};
-
 char EscapedCharacter(char code) {
     switch (code) {
     case 'a':
@@ -137,14 +126,64 @@ char EscapedCharacter(char code) {
     }
 }
 
-Unescaped UnescapedValue(QByteArrayView v) {
-    Unescaped result;
-    QString& s = result.text;
+// Whether the library reads a text as a value of another type: "@Type(...)" for a type it writes
+// so, "@Invalid()" (no value) among them.
+bool IsTyped(QStringView s) {
+    static constexpr QLatin1String kTypes[] = {
+        QLatin1String("@ByteArray("), QLatin1String("@String("), QLatin1String("@Variant("),
+        QLatin1String("@DateTime("),  QLatin1String("@Rect("),   QLatin1String("@Size("),
+        QLatin1String("@Point("),     QLatin1String("@Invalid(")};
+    if (!s.startsWith(u'@') || !s.endsWith(u')')) return false;
+    return std::any_of(std::begin(kTypes), std::end(kTypes),
+                       [s](QLatin1String type) { return s.startsWith(type); });
+}
+
+// `s` without the characters at the places `at`, in order.
+QString WithoutCharactersAt(const QString& s, const std::vector<qsizetype>& at) {
+    if (at.empty()) return s;
+    QString kept;
+    kept.reserve(s.size() - static_cast<qsizetype>(at.size()));
+    qsizetype from = 0;
+    for (const qsizetype place : at) {
+        kept += QStringView(s).sliced(from, place - from);
+        from = place + 1;
+    }
+    kept += QStringView(s).sliced(from);
+    return kept;
+}
+
+// The text of a value that holds no quote, backslash or comma: the value without the blanks
+// around it.
+QString PlainText(QByteArrayView v) {
+    while (!v.isEmpty() && IsBlank(v.front()))
+        v = v.sliced(1);
+    QString s = QStringDecoder(QStringDecoder::Utf8)(v);
+    qsizetype n = s.size();
+    while (n > 0 && (s.at(n - 1) == QLatin1Char(' ') || s.at(n - 1) == QLatin1Char('\t')))
+        --n;
+    s.truncate(n);
+    return s;
+}
+
+// A value's text, as the library unescapes it: quotes group, backslashes escape, blanks around an
+// unquoted part go, and unquoted commas make a list, whose items are joined by ", ". A text, or an
+// item, that begins with "@@" begins with "@". None when the library reads a value of another
+// type: a typed text (IsTyped), or a list with an item that begins with a single '@'. `plain`:
+// the value holds no quote, backslash or comma.
+std::optional<QString> ValueText(QByteArrayView v, bool plain) {
+    if (plain) {
+        QString text = PlainText(v);
+        if (!text.startsWith(u'@')) return text;
+    }
+    QString s;
     QStringDecoder utf8(QStringDecoder::Utf8);
-    bool inQuotes = false;
-    bool quoted = false;    // the current part had a quote: its blanks stay
-    qsizetype chopFrom = 0; // blanks before this place are escaped or quoted: they stay
     qsizetype i = 0;
+    bool inQuotes = false;
+    bool quoted = false; // the current part had a quote: its blanks stay
+    bool isList = false;
+    qsizetype chopFrom = 0;         // blanks before this place are escaped or quoted: they stay
+    qsizetype item = 0;             // where the current item of a list begins
+    std::vector<qsizetype> doubled; // items that begin with "@@": their first '@' goes
     const auto skipBlanks = [&] {
         while (i < v.size() && IsBlank(v[i]))
             ++i;
@@ -168,24 +207,38 @@ Unescaped UnescapedValue(QByteArrayView v) {
         chopFrom = s.size();
         return i < v.size();
     };
-    const auto end = [&] {
-        if (result.isList) result.list.append(s);
-        return result;
+    const auto itemIsText = [&] {
+        const QStringView text = QStringView(s).sliced(item);
+        if (!text.startsWith(u'@')) return true;
+        if (text.size() < 2 || text[1] != u'@') return false;
+        doubled.push_back(item);
+        return true;
+    };
+    // The text once the value is read; an escape that runs to its end leaves its blanks.
+    const auto end = [&](bool chop) -> std::optional<QString> {
+        if (chop) chopBlanks();
+        if (isList) {
+            if (!itemIsText()) return std::nullopt;
+            return WithoutCharactersAt(s, doubled);
+        }
+        if (IsTyped(s)) return std::nullopt;
+        if (s.startsWith(QLatin1String("@@"))) s.remove(0, 1);
+        return s;
     };
 
     skipBlanks();
     while (i < v.size()) {
         const char c = v[i];
         if (c == '\\') {
-            if (++i == v.size()) return end();
+            if (++i == v.size()) return end(false);
             const char code = v[i++];
             if (const char escaped = EscapedCharacter(code)) {
                 s += QLatin1Char(escaped);
             } else if (code == 'x') {
-                if (i == v.size()) return end();
-                if (HexValue(v[i]) >= 0 && !number(0, 16)) return end();
+                if (i == v.size()) return end(false);
+                if (HexValue(v[i]) >= 0 && !number(0, 16)) return end(false);
             } else if (code >= '0' && code <= '7') {
-                if (!number(static_cast<char16_t>(code - '0'), 8)) return end();
+                if (!number(static_cast<char16_t>(code - '0'), 8)) return end(false);
             } else if ((code == '\n' || code == '\r') && i < v.size() &&
                        (v[i] == '\n' || v[i] == '\r') && v[i] != code) {
                 ++i; // an escaped line end of two characters
@@ -198,9 +251,10 @@ Unescaped UnescapedValue(QByteArrayView v) {
             if (!inQuotes) skipBlanks();
         } else if (c == ',' && !inQuotes) {
             chopBlanks();
-            result.isList = true;
-            result.list.append(s);
-            s.clear();
+            isList = true;
+            if (!itemIsText()) return std::nullopt;
+            s += QLatin1String(", ");
+            item = s.size();
             quoted = false;
             ++i;
             skipBlanks();
@@ -212,90 +266,7 @@ Unescaped UnescapedValue(QByteArrayView v) {
             i = j;
         }
     }
-    chopBlanks();
-    return end();
-}
-
-// The arguments of "@Rect(1 2 3 4)" from the parenthesis at `open`, as the library splits them:
-// at each blank, and at each closing parenthesis, which ends one more.
-QStringList Arguments(const QString& s, qsizetype open) {
-    QStringList arguments;
-    QString argument;
-    for (const QChar c : QStringView(s).sliced(open + 1)) {
-        if (c == QLatin1Char(')')) {
-            arguments.append(argument);
-        } else if (c == QLatin1Char(' ')) {
-            arguments.append(std::exchange(argument, {}));
-        } else {
-            argument += c;
-        }
-    }
-    return arguments;
-}
-
-// A text as the library turns it into a value: "@@" stands for "@", and "@Type(...)" for a
-// value of that type.
-QVariant Variant(const QString& s) {
-    if (!s.startsWith(QLatin1Char('@'))) return s;
-    if (s.endsWith(QLatin1Char(')'))) {
-        if (s.startsWith(QLatin1String("@ByteArray(")))
-            return QStringView(s).sliced(11).chopped(1).toLatin1();
-        if (s.startsWith(QLatin1String("@String(")))
-            return QStringView(s).sliced(8).chopped(1).toString();
-        if (s.startsWith(QLatin1String("@Variant(")) || s.startsWith(QLatin1String("@DateTime("))) {
-            const bool dateTime = s[1] == QLatin1Char('D');
-            QByteArray bytes = QStringView(s).sliced(dateTime ? 10 : 9).toLatin1();
-            QDataStream stream(&bytes, QIODevice::ReadOnly);
-            stream.setVersion(dateTime ? QDataStream::Qt_5_6 : QDataStream::Qt_4_0);
-            QVariant value;
-            stream >> value;
-            return value;
-        }
-        if (s.startsWith(QLatin1String("@Rect("))) {
-            const QStringList a = Arguments(s, 5);
-            if (a.size() == 4) return QRect(a[0].toInt(), a[1].toInt(), a[2].toInt(), a[3].toInt());
-        } else if (s.startsWith(QLatin1String("@Size("))) {
-            const QStringList a = Arguments(s, 5);
-            if (a.size() == 2) return QSize(a[0].toInt(), a[1].toInt());
-        } else if (s.startsWith(QLatin1String("@Point("))) {
-            const QStringList a = Arguments(s, 6);
-            if (a.size() == 2) return QPoint(a[0].toInt(), a[1].toInt());
-        } else if (s == QLatin1String("@Invalid()")) {
-            return {};
-        }
-    }
-    if (s.startsWith(QLatin1String("@@"))) return s.sliced(1);
-    return s;
-}
-
-QVariant ListVariant(const QStringList& list) {
-    QStringList texts = list;
-    for (QString& text : texts) {
-        if (!text.startsWith(QLatin1Char('@'))) continue;
-        if (text.startsWith(QLatin1String("@@"))) {
-            text.remove(0, 1);
-            continue;
-        }
-        QVariantList values;
-        for (const QString& item : list)
-            values.append(Variant(item));
-        return values;
-    }
-    return texts;
-}
-
-// The text the store reads from a value: a list is its items joined by ", ", and whatever does
-// not turn into text is an empty one.
-std::optional<QString> TextOf(const QVariant& value) {
-    if (!value.isValid()) return std::nullopt;
-    if (value.typeId() == QMetaType::QStringList)
-        return value.toStringList().join(QStringLiteral(", "));
-    return value.toString();
-}
-
-std::optional<QString> ValueText(QByteArrayView value) {
-    const Unescaped u = UnescapedValue(value);
-    return TextOf(u.isList ? ListVariant(u.list) : Variant(u.text));
+    return end(true);
 }
 
 // Whether a value is plain (no quote but escaped ones) or one complete quoted string.
@@ -324,35 +295,48 @@ bool IsOneValue(QByteArrayView v) {
 // The part of a line that the library reads as one line, and where its '=' is, when the line is
 // read alone; `whole` is false when the library would read it otherwise (a quote left open or a
 // backslash at the end would run on into the next line) or leave part of it (a comment after
-// ';').
+// ';'). `plainValue`: no quote, backslash or comma after the '='.
 struct LineRead {
     QByteArrayView content;
     qsizetype equals = -1;
     bool whole = true;
+    bool plainValue = true;
 };
 
+// The bytes ReadLine looks at; it passes over the others in a tight loop.
+constexpr auto kLineMarks = [] {
+    std::array<bool, 256> marks{};
+    for (const char c : {'=', '\\', '"', ';', ','})
+        marks[static_cast<unsigned char>(c)] = true;
+    return marks;
+}();
+
 LineRead ReadLine(QByteArrayView line) {
+    LineRead read{line};
     bool inQuotes = false;
-    qsizetype equals = -1;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        switch (line[i]) {
-        case '=':
-            if (!inQuotes && equals < 0) equals = i;
-            break;
-        case '\\':
-            if (++i == line.size()) return {line, equals, false};
-            break;
-        case '"':
+    for (qsizetype i = 0;; ++i) {
+        while (i < line.size() && !kLineMarks[static_cast<unsigned char>(line[i])])
+            ++i;
+        if (i == line.size()) break;
+        const char c = line[i];
+        if (c != '=' && c != ';' && read.equals >= 0) read.plainValue = false;
+        if (c == '=') {
+            if (!inQuotes && read.equals < 0) read.equals = i;
+        } else if (c == '\\') {
+            if (++i == line.size()) {
+                read.whole = false;
+                return read;
+            }
+        } else if (c == '"') {
             inQuotes = !inQuotes;
-            break;
-        case ';':
-            if (!inQuotes) return {line.first(i), equals, false};
-            break;
-        default:
-            break;
+        } else if (c == ';' && !inQuotes) {
+            read.content = line.first(i);
+            read.whole = false;
+            return read;
         }
     }
-    return {line, equals, !inQuotes};
+    read.whole = !inQuotes;
+    return read;
 }
 
 QByteArrayView WithoutTrailingSpace(QByteArrayView text) {
@@ -365,27 +349,73 @@ bool IsGeneral(QByteArrayView name) {
     return name.size() == 7 && qstrnicmp(name.data(), "general", 7) == 0;
 }
 
+// Whether a call can address the full key `name`: IniName leaves it as it is.
+bool IsAddressable(QStringView name) {
+    if (name.startsWith(u'/') || name.endsWith(u'/')) return false;
+    for (qsizetype i = 1; i < name.size(); ++i)
+        if (name[i] == u'/' && name[i - 1] == u'/') return false;
+    return true;
+}
+
+// The full key of `key` in `section`: the section's name, then the key's as UnescapedName reads
+// it, written here directly for an ASCII name whose escapes all have their digits.
+QString FullName(const QString& section, QByteArrayView key) {
+    QString name(section.size() + key.size(), Qt::Uninitialized);
+    QChar* out = std::copy(section.cbegin(), section.cend(), name.data());
+    for (qsizetype i = 0; i < key.size();) {
+        const auto c = static_cast<unsigned char>(key[i]);
+        if (c >= 0x80) return section + UnescapedName(key);
+        if (c == '\\') {
+            *out++ = QLatin1Char('/');
+            ++i;
+        } else if (c != '%' || i == key.size() - 1) {
+            *out++ = QLatin1Char(static_cast<char>(c));
+            ++i;
+        } else {
+            const bool wide = key[i + 1] == 'U';
+            const qsizetype first = i + (wide ? 2 : 1), digits = wide ? 4 : 2;
+            if (first + digits > key.size()) {
+                *out++ = QLatin1Char('%');
+                ++i;
+                continue;
+            }
+            char16_t code = 0;
+            for (const char digit : key.sliced(first, digits)) {
+                if (HexValue(digit) < 0) return section + UnescapedName(key);
+                code = static_cast<char16_t>(code * 16 + HexValue(digit));
+            }
+            *out++ = QChar(code);
+            i = first + digits;
+        }
+    }
+    name.truncate(out - name.constData());
+    return name;
+}
+
 class Reader {
 public:
     IniReading Read(QByteArrayView text) {
-        // After a byte order mark, the library keeps the blanks that begin the first key.
-        bool keyBlanks = text.startsWith("\xEF\xBB\xBF");
-        if (keyBlanks) text = text.sliced(3);
+        qsizetype mark = text.startsWith("\xEF\xBB\xBF") ? 3 : 0; // a byte order mark
         reading_.whole = text.isValidUtf8();
-        qsizetype start = 0;
-        while (start < text.size()) {
-            qsizetype end = start;
-            while (end < text.size() && text[end] != '\n' && text[end] != '\r')
-                ++end;
-            Line(text.sliced(start, end - start), std::exchange(keyBlanks, false));
+        // A line ends at "\n" or "\r", each found at memchr's speed.
+        const auto next = [&text](char end, qsizetype from) {
+            const qsizetype at = text.indexOf(end, from);
+            return at < 0 ? text.size() : at;
+        };
+        qsizetype cr = next('\r', 0);
+        for (qsizetype start = 0; start < text.size();) {
+            if (cr < start) cr = next('\r', start);
+            const qsizetype end = std::min(next('\n', start), cr);
+            Line(text.sliced(start, end - start), std::exchange(mark, 0));
             start = end + 1;
         }
         return std::move(reading_);
     }
 
 private:
-    void Line(QByteArrayView text, bool keyBlanks) {
-        qsizetype blanks = 0;
+    // A line, after the byte order mark of `mark` bytes that begins the first one.
+    void Line(QByteArrayView text, qsizetype mark) {
+        qsizetype blanks = mark;
         while (blanks < text.size() && IsBlank(text[blanks]))
             ++blanks;
         const QByteArrayView line = text.sliced(blanks);
@@ -394,17 +424,22 @@ private:
             reading_.whole = false;
             return;
         }
+        // A NUL byte, as a crash leaves them, damages its line: a key's line is lost, while a
+        // section's header still opens its section, so that the keys below it are not taken for
+        // those of the section above.
+        const bool nul = line.contains('\0');
         const LineRead read = ReadLine(line);
-        if (!read.whole) reading_.whole = false;
+        if (!read.whole || nul) reading_.whole = false;
         if (read.content.startsWith('[')) {
             Header(read.content);
-        } else if (read.equals < 0) {
+        } else if (read.equals < 0 || nul) {
             reading_.whole = false;
         } else {
-            const QByteArrayView key = keyBlanks
-                                           ? WithoutTrailingSpace(text.first(blanks + read.equals))
-                                           : read.content.first(read.equals).trimmed();
-            Entry(key, read.content.sliced(read.equals + 1));
+            // The library reads the first key with the mark in front, which decoding then drops:
+            // the blanks after the mark stay.
+            const QByteArrayView key = mark ? WithoutTrailingSpace(text.first(blanks + read.equals))
+                                            : read.content.first(read.equals).trimmed();
+            Entry(key, read.content.sliced(read.equals + 1), read.plainValue);
         }
     }
 
@@ -422,7 +457,7 @@ private:
         } else {
             section_ = name.startsWith('%') && IsGeneral(name.sliced(1))
                            ? QString::fromLatin1(name.sliced(1))
-                           : UnescapedName(name);
+                           : FullName({}, name);
             section_ += QLatin1Char('/');
         }
         Open();
@@ -434,99 +469,100 @@ private:
         sections_.insert(section_);
     }
 
-    void Entry(QByteArrayView key, QByteArrayView value) {
+    void Entry(QByteArrayView key, QByteArrayView value, bool plain) {
         if (section_.isEmpty() && !sections_.contains(section_)) Open();
-        if (!IsOneValue(value)) reading_.whole = false;
-        const QString name = section_ + UnescapedName(key);
-        // A key no call can address (empty, or with stray slashes) reads as nothing.
-        if (key.isEmpty() || IniName(name) != name) {
+        if (!plain && !IsOneValue(value)) reading_.whole = false;
+        QString name = FullName(section_, key);
+        // A key no call can address (empty, or with stray slashes) reads as nothing, and so does
+        // a typed value: the game writes text alone.
+        std::optional<QString> text;
+        if (name.size() > section_.size() && IsAddressable(name)) text = ValueText(value, plain);
+        if (!text) {
             reading_.whole = false;
             return;
         }
-        if (keys_.contains(name)) reading_.whole = false; // the later one holds
-        keys_.insert(name);
-        if (std::optional<QString> text = ValueText(value))
-            reading_.values.insert_or_assign(name, std::move(*text));
-        else
-            reading_.values.erase(name);
+        IniValues& values = reading_.values;
+        // The game writes its keys in order: each goes at the end.
+        if (values.empty() || values.rbegin()->first < name) {
+            values.emplace_hint(values.end(), std::move(name), std::move(*text));
+            return;
+        }
+        const auto [stored, added] = values.try_emplace(std::move(name), std::move(*text));
+        if (added) return;
+        reading_.whole = false; // a key twice: the later one holds
+        stored->second = std::move(*text);
     }
 
     IniReading reading_;
     QString section_; // with its closing '/'; empty for the keys of no section
     QSet<QString> sections_;
-    QSet<QString> keys_;
 };
 
-void AppendValue(QByteArray& out, const QString& text) {
-    QByteArray value;
-    QString plain; // characters written as they are, in UTF-8
-    const auto flush = [&] {
-        value += plain.toUtf8();
-        plain.clear();
-    };
-    const auto escape = [&](const QByteArray& escaped) {
-        flush();
-        value += escaped;
-    };
+// The escape of a character that is not written as it is, and whether a hex digit after it would
+// run on into it.
+std::pair<QByteArray, bool> Escape(char16_t c) {
+    switch (c) {
+    case '\0':
+        return {"\\0", true};
+    case '\a':
+        return {"\\a", false};
+    case '\b':
+        return {"\\b", false};
+    case '\f':
+        return {"\\f", false};
+    case '\n':
+        return {"\\n", false};
+    case '\r':
+        return {"\\r", false};
+    case '\t':
+        return {"\\t", false};
+    case '\v':
+        return {"\\v", false};
+    case '"':
+        return {"\\\"", false};
+    case '\\':
+        return {"\\\\", false};
+    default:
+        return {"\\x" + QByteArray::number(c, 16), true};
+    }
+}
+
+bool IsWrittenAsItIs(char16_t c) {
+    return c > 0x1F && c != '"' && c != '\\';
+}
+
+void AppendValue(QByteArray& out, QStringView text) {
+    const qsizetype start = out.size();
     bool needsQuotes = false;
     bool escapeHexDigit = false; // a hex digit would run on into the escape before it
-    if (text.startsWith(QLatin1Char('@'))) plain += QLatin1Char('@');
-    for (const QChar qc : text) {
-        const char16_t c = qc.unicode();
-        if (c == ';' || c == ',' || c == '=') needsQuotes = true;
+    if (text.startsWith(QLatin1Char('@'))) out += '@';
+    for (qsizetype i = 0; i < text.size();) {
+        const char16_t c = text[i].unicode();
         if (escapeHexDigit && c < 0x80 && HexValue(static_cast<char>(c)) >= 0) {
-            escape("\\x" + QByteArray::number(c, 16));
+            out += "\\x" + QByteArray::number(c, 16);
+            ++i;
             continue;
         }
         escapeHexDigit = false;
-        switch (c) {
-        case '\0':
-            escape("\\0");
-            escapeHexDigit = true;
-            break;
-        case '\a':
-            escape("\\a");
-            break;
-        case '\b':
-            escape("\\b");
-            break;
-        case '\f':
-            escape("\\f");
-            break;
-        case '\n':
-            escape("\\n");
-            break;
-        case '\r':
-            escape("\\r");
-            break;
-        case '\t':
-            escape("\\t");
-            break;
-        case '\v':
-            escape("\\v");
-            break;
-        case '"':
-            escape("\\\"");
-            break;
-        case '\\':
-            escape("\\\\");
-            break;
-        default:
-            if (c <= 0x1F) {
-                escape("\\x" + QByteArray::number(c, 16));
-                escapeHexDigit = true;
-            } else {
-                plain += qc;
-            }
+        if (!IsWrittenAsItIs(c)) {
+            const auto [escaped, beforeHexDigit] = Escape(c);
+            out += escaped;
+            escapeHexDigit = beforeHexDigit;
+            ++i;
+            continue;
         }
+        // A run of characters written as they are, in UTF-8.
+        qsizetype end = i;
+        for (; end < text.size() && IsWrittenAsItIs(text[end].unicode()); ++end) {
+            const char16_t d = text[end].unicode();
+            if (d == ';' || d == ',' || d == '=') needsQuotes = true;
+        }
+        out += text.sliced(i, end - i).toUtf8();
+        i = end;
     }
-    flush();
-    if (needsQuotes || value.startsWith(' ') || value.endsWith(' ')) {
+    if (needsQuotes || (out.size() > start && (out.at(start) == ' ' || out.back() == ' '))) {
+        out.insert(start, '"');
         out += '"';
-        out += value;
-        out += '"';
-    } else {
-        out += value;
     }
 }
 

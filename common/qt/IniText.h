@@ -5,27 +5,31 @@
 #include <QString>
 #include <map>
 
-// The text of the settings file, in the INI format of the settings library: files it wrote, and
-// files this program writes, read the same under either.
+// The text of the settings file, in the INI format of the settings library: the texts it wrote,
+// and files this program writes, read the same under either. Its values of other types
+// ("@Variant(...)", "@Rect(1 2 3 4)", "@Invalid()"...) are never decoded: the program writes text
+// alone, a text that begins with '@' as "@@...".
 //
 // A setting is addressed by its full key, "section/key", as the library addresses it: a
 // backslash in a name of the file is a '/', so "[Parties%5CX]" holds the section "Parties\X"
 // while "[Parties\X]" would be the section "Parties" and keys below "X/". Each value is the text
-// the store reads: an unquoted list "a, b" is the text "a, b"; what reads as no value (such as
-// "@Invalid()") is absent.
+// the store reads: an unquoted list "a, b" is the text "a, b".
 using IniValues = std::map<QString, QString>;
 
 struct IniReading {
     IniValues values;
     // Whether the reading accounted for every byte of the file: each line blank, a section header,
-    // or "key=value" whose value is plain or one complete quoted string; valid UTF-8; no section
-    // nor key twice. A file where this fails loses what was not read at its next rewrite.
+    // or "key=value" whose value is plain or one complete quoted string, and text; valid UTF-8 and
+    // no NUL byte; no section nor key twice. A file where this fails loses what was not read at
+    // its next rewrite.
     bool whole = true;
 };
 
 // Reads the text. Each line is read alone, so a damaged line costs only itself: a stray quote
 // or a line ending in a backslash does not run on into the lines below, as it would in the
-// library's own reading. A file that is whole reads exactly as the library reads it.
+// library's own reading, and a key's line with a NUL byte or a typed value is lost. A file that is
+// whole reads exactly as the library reads it. The time taken grows with the size of the text,
+// whatever it holds.
 IniReading ReadIniText(QByteArrayView text);
 
 // The text of `values`: sections in the order of their names, each key once.

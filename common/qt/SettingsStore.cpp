@@ -8,32 +8,29 @@
 
 namespace {
 
-bool IsNumber(const QString& key) {
+bool IsNumber(QStringView key) {
     return !key.isEmpty() && std::all_of(key.begin(), key.end(), [](QChar c) {
         return c >= QLatin1Char('0') && c <= QLatin1Char('9');
     });
 }
 
-QString WithoutLeadingZeros(QString key) {
+QStringView WithoutLeadingZeros(QStringView key) {
     while (key.size() > 1 && key.front() == QLatin1Char('0'))
-        key.remove(0, 1);
+        key = key.sliced(1);
     return key;
 }
 
-// Numeric keys first, by value; the others after them in the store's own order.
-bool NumericKeyBefore(const QString& a, const QString& b) {
-    const bool na = IsNumber(a), nb = IsNumber(b);
-    if (na != nb) return na;
-    if (!na) return false;
-    const QString ta = WithoutLeadingZeros(a), tb = WithoutLeadingZeros(b);
+// Numeric keys in the order of their values.
+bool NumberBefore(QStringView a, QStringView b) {
+    const QStringView ta = WithoutLeadingZeros(a), tb = WithoutLeadingZeros(b);
     if (ta.size() != tb.size()) return ta.size() < tb.size();
     return ta < tb;
 }
 
-// What no settings file holds: a NUL byte (a crash or a power loss leaves whole blocks of them,
-// and UTF-16 text holds one in every ASCII character) or a UTF-16 byte order mark.
-bool IsDamaged(const QByteArray& bytes) {
-    return bytes.contains('\0') || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
+// UTF-16 text, told by its byte order mark: no line of it reads. (Elsewhere a NUL byte, as a crash
+// or a power loss leaves whole blocks of them, costs only its line.)
+bool IsNotText(const QByteArray& bytes) {
+    return bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
 }
 
 // The full keys of a section begin so; every key of the store when the section is empty.
@@ -113,7 +110,7 @@ void SettingsStore::Open() {
     }
     target_ = *target;
     if (file.state == SettingsFileBytes::State::Read) stamp_ = file.stamp;
-    const bool notText = IsDamaged(file.bytes);
+    const bool notText = IsNotText(file.bytes);
     bool whole = true;
     if (!notText) {
         IniReading reading = ReadIniText(file.bytes);
@@ -193,7 +190,7 @@ void SettingsStore::ReadAgainIfChanged() {
     const SettingsFileBytes file = ReadSettingsFile(target_);
     // Gone, or no more readable: what the store holds is written back.
     if (file.state != SettingsFileBytes::State::Read) return;
-    const bool notText = IsDamaged(file.bytes);
+    const bool notText = IsNotText(file.bytes);
     IniReading reading = notText ? IniReading{{}, false} : ReadIniText(file.bytes);
     // What holds no text leaves the store as it was read before.
     if (!notText) values_ = std::move(reading.values);
@@ -256,27 +253,35 @@ void SettingsStore::DeleteSection(const std::string& section) {
 
 std::string SettingsStore::GetSetting(const std::string& section, const std::string& key,
                                       const std::string& defaultValue) const {
+    return FindSetting(section, key).value_or(defaultValue);
+}
+
+std::optional<std::string> SettingsStore::FindSetting(const std::string& section,
+                                                      const std::string& key) const {
     const auto stored = values_.find(FullKey(section, key));
-    return stored != values_.end() ? stored->second.toStdString() : defaultValue;
+    if (stored == values_.end()) return std::nullopt;
+    return stored->second.toStdString();
 }
 
 std::vector<std::pair<std::string, std::string>>
 SettingsStore::GetAllSettings(const std::string& section) const {
     const QString prefix = Prefix(section);
-    std::vector<std::pair<QString, const QString*>> keys;
+    std::vector<std::pair<QStringView, const QString*>> keys;
     for (auto entry = values_.lower_bound(prefix);
          entry != values_.end() && entry->first.startsWith(prefix); ++entry) {
-        const QString key = entry->first.sliced(prefix.size());
+        const QStringView key = QStringView(entry->first).sliced(prefix.size());
         // What lies below a key of the section is not the section's own.
         if (!key.contains(QLatin1Char('/'))) keys.emplace_back(key, &entry->second);
     }
-    std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) {
-        return NumericKeyBefore(a.first, b.first);
-    });
+    // Numeric keys first, by value; the others after them in the store's own order.
+    const auto numbers = std::stable_partition(keys.begin(), keys.end(),
+                                               [](const auto& key) { return IsNumber(key.first); });
+    std::stable_sort(keys.begin(), numbers,
+                     [](const auto& a, const auto& b) { return NumberBefore(a.first, b.first); });
     std::vector<std::pair<std::string, std::string>> pairs;
     pairs.reserve(keys.size());
     for (const auto& [key, value] : keys)
-        pairs.emplace_back(key.toStdString(), value->toStdString());
+        pairs.emplace_back(key.toUtf8().toStdString(), value->toStdString());
     return pairs;
 }
 

@@ -29,9 +29,9 @@ struct SettingsChange {
 // edit that leaves lines out is kept aside first, as on opening, and told the same way. A
 // settings file that is a symbolic link stays one: its target is rewritten.
 //
-// Opening the file: one that holds what no text file holds (a NUL byte, UTF-16 text) is kept aside
-// beside it and the store starts empty; one whose reading leaves lines out (a stray quote, a line
-// without "=", a section twice...) is kept aside too, and the store keeps all it could read, a
+// Opening the file: UTF-16 text is kept aside beside it and the store starts empty; a file whose
+// reading leaves lines out (a stray quote, a line without "=", a section twice, a NUL byte, a value
+// of another type than text...) is kept aside too, and the store keeps all it could read, a
 // damaged line costing only itself. Either is then written anew at once. A file that cannot be
 // read (not a regular file, or not the player's) is never written over, nor is anything written
 // in a folder that refuses it: writes throw SettingsNotKept. Each of these is told once, through
@@ -56,6 +56,9 @@ public:
     // The stored text, or `defaultValue` when the key is absent.
     std::string GetSetting(const std::string& section, const std::string& key,
                            const std::string& defaultValue = "") const;
+    // The stored text; none when the key is absent.
+    std::optional<std::string> FindSetting(const std::string& section,
+                                           const std::string& key) const;
     // The section's keys and values in store order, numeric keys in numeric order; no pairs
     // for an absent section.
     std::vector<std::pair<std::string, std::string>>

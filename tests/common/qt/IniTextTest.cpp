@@ -231,7 +231,9 @@ TEST(IniText, FilesTheGameAndTheLibraryWriteAreWhole) {
                             "02Nom%20joueur=\"Dupont, Jean\"\n"
                             "12Historique=\"a;b\\r\\n\\\"c\\\" \"\n"
                             "13Vide=\n"
-                            "14Arobase=@@Variant(x)\n";
+                            "14Arobase=@@Variant(x)\n"
+                            "15Arobase=@Zo\xC3\xA9\n"
+                            "16Arobases=a, @@b\n";
     const IniReading reading = ReadIniText(text);
     EXPECT_TRUE(reading.whole);
     const IniValues expected = {{"Options/01NomDuJoueur", "Zoé"},
@@ -241,8 +243,12 @@ TEST(IniText, FilesTheGameAndTheLibraryWriteAreWhole) {
                                 {"Parties\\Alpha/02Nom joueur", "Dupont, Jean"},
                                 {"Parties\\Alpha/12Historique", "a;b\r\n\"c\" "},
                                 {"Parties\\Alpha/13Vide", ""},
-                                {"Parties\\Alpha/14Arobase", "@Variant(x)"}};
+                                {"Parties\\Alpha/14Arobase", "@Variant(x)"},
+                                {"Parties\\Alpha/15Arobase", "@Zoé"},
+                                {"Parties\\Alpha/16Arobases", "a, @b"}};
     EXPECT_EQ(reading.values, expected);
+    QTemporaryDir dir;
+    EXPECT_EQ(LibraryReading(dir, text), expected);
     EXPECT_TRUE(ReadIniText(QByteArray(text).replace("\n", "\r\n")).whole) << "CR LF line ends";
 }
 
@@ -292,6 +298,23 @@ TEST(IniText, ADamagedLineCostsOnlyItselfAndTheFileIsNotWhole) {
          {}},
         {"an empty key", "B=B", "B=B\n=x", {}},
         {"two quotes in a value", "B=B", "B=\"B\" \"x\"", {{"Parties/B", "Bx"}}},
+        {"a typed value", "B=B", "B=@Rect(1 2 3 4)", {{"Parties/B", std::nullopt}}},
+        {"a typed item in a list", "B=B", "B=B, @Size(1 2)", {{"Parties/B", std::nullopt}}},
+        {"a list of typed values", "B=B", "B=B, @B", {{"Parties/B", std::nullopt}}},
+        {"a NUL byte", "Max", QByteArray("M\0x", 3), {{"Parties\\B/02Nom joueur", std::nullopt}}},
+        {"NUL bytes from the middle of the last line on",
+         "300    L\xC3\xA9"
+         "a\n",
+         "3" + QByteArray(4096, '\0'),
+         {{"Scores\\Classique/1", std::nullopt}}},
+        // The keys below a header with a NUL byte are not taken for those of the section above.
+        {"a NUL byte in a header",
+         "[Parties%5CB]",
+         QByteArray("[Parties%5CB\0]", 14),
+         {{"Parties\\B/01Type partie", std::nullopt},
+          {"Parties\\B/02Nom joueur", std::nullopt},
+          {QStringLiteral("Parties\\B") + QChar(0) + QStringLiteral("/01Type partie"), "1"},
+          {QStringLiteral("Parties\\B") + QChar(0) + QStringLiteral("/02Nom joueur"), "Max"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -2,6 +2,7 @@
 // written, two copies of the game, files left by a kill. All on real files in a temporary folder.
 #include "common/qt/SettingsFile.h"
 
+#include "common/qt/IniText.h"
 #include "common/qt/SettingsStore.h"
 #include "startup/OptionsCodec.h"
 #include "support/qt/FileBytes.h"
@@ -174,7 +175,7 @@ TEST_F(FullDiskTest, AnEditByHandThatCannotBeKeptAsideIsNeverWrittenOver) {
     EXPECT_FALSE(store.TakeOpeningNotice());
 }
 
-TEST_F(SettingsFileTest, ADamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
+TEST_F(SettingsFileTest, AFileOfNoTextIsKeptAsideAndTheGameStartsAfresh) {
     QByteArray random(5000, '\0');
     QRandomGenerator generator(7);
     for (char& c : random)
@@ -189,8 +190,6 @@ TEST_F(SettingsFileTest, ADamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
         {"random bytes", random},
         {"UTF-16 with its mark", "\xFF\xFE" + utf16},
         {"UTF-16 without", utf16},
-        {"a valid file that ends in NUL bytes",
-         "[Options]\n01NomDuJoueur=Zoé\n" + QByteArray(4096, '\0')},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -199,7 +198,9 @@ TEST_F(SettingsFileTest, ADamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
         WriteBytes(file, c.bytes);
         SettingsStore store(file);
         EXPECT_TRUE(store.GetAllSettings("Options").empty());
-        EXPECT_TRUE(Bytes(file).isEmpty()) << "the damaged text is out of the way";
+        // A line with a NUL byte in it is lost: random bytes may leave a few that read.
+        EXPECT_EQ(Bytes(file), IniText(ReadIniText(c.bytes).values))
+            << "the damaged text is out of the way";
         const QStringList aside = Others();
         ASSERT_EQ(aside.size(), 1);
         EXPECT_TRUE(aside[0].startsWith("QXvane-endommage-") && aside[0].endsWith(".ini"))
@@ -357,6 +358,163 @@ TEST_F(SettingsFileTest, ADamagedLineIsKeptAsideToldOnceAndCostsOnlyItself) {
         ExpectGamesAndScores(after);
         EXPECT_EQ(Others(), aside);
     }
+}
+
+// The damaged text kept aside as it was and the player told so, and the `expected` values written
+// anew at once, so that the next start says nothing.
+void ExpectKeptAsideAndWrittenAnew(SettingsStore& store, const QString& file,
+                                   const QByteArray& damaged, const IniValues& expected) {
+    const QStringList aside = QDir(QFileInfo(file).absolutePath())
+                                  .entryList({QStringLiteral("QXvane-endommage-*")}, QDir::Files);
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(Bytes(QFileInfo(file).dir().filePath(aside[0])), damaged) << "kept as it was";
+    const std::optional<std::string> notice = store.TakeOpeningNotice();
+    ASSERT_TRUE(notice);
+    EXPECT_NE(notice->find("endommagé par endroits"), std::string::npos) << *notice;
+    EXPECT_NE(notice->find(aside[0].toStdString()), std::string::npos);
+    const IniReading written = ReadIniText(Bytes(file));
+    EXPECT_TRUE(written.whole);
+    EXPECT_EQ(written.values, expected);
+    EXPECT_FALSE(SettingsStore(file).TakeOpeningNotice()) << "the next start finds it whole";
+}
+
+TEST_F(SettingsFileTest, ANulByteCostsOnlyItsLine) {
+    const auto nulInRecord = [](const QByteArray& text) {
+        // A NUL byte amid the value of "03Valeur" in the third game's record.
+        const qsizetype at = text.indexOf("03Valeur=", text.indexOf("[Parties%5CPartie3]"));
+        QByteArray damaged = text;
+        damaged[at + 20] = '\0';
+        return damaged;
+    };
+    const struct {
+        const char* what;
+        std::function<QByteArray(const QByteArray&)> damage;
+        std::vector<QString> lost;
+    } cases[] = {
+        {"a NUL byte in a saved game's line", nulInRecord, {"Parties\\Partie3/03Valeur"}},
+        {"NUL bytes after the last line",
+         [](const QByteArray& text) { return text + QByteArray(4096, '\0'); },
+         {}},
+        // As a crash leaves the end of a file: its last block, from the middle of a line on.
+        {"NUL bytes from the middle of the last line on",
+         [](const QByteArray& text) { return text.chopped(5) + QByteArray(4096, '\0'); },
+         {"Scores\\Classique/2"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString& name : QDir(dir.path()).entryList(QDir::Files))
+            QFile::remove(dir.filePath(name));
+        const QByteArray intact = PlayersFile(file);
+        const QByteArray damaged = c.damage(intact);
+        ASSERT_TRUE(damaged.contains('\0'));
+        WriteBytes(file, damaged);
+
+        SettingsStore store(file);
+        EXPECT_EQ(store.GetSetting("Options", "01NomDuJoueur"), "Zoé Martin");
+        EXPECT_EQ(store.GetAllSettings("Parties").size(), 9u);
+        IniValues expected = ReadIniText(intact).values;
+        for (const QString& key : c.lost)
+            EXPECT_EQ(expected.erase(key), 1u) << key.toStdString();
+        ExpectKeptAsideAndWrittenAnew(store, file, damaged, expected);
+    }
+}
+
+TEST_F(SettingsFileTest, AnEditWithANulByteWhileTheGameRunsLosesOnlyItsLine) {
+    const QByteArray text = PlayersFile(file);
+    SettingsStore store(file);
+    // An edit cut short by a crash: a NUL byte in a line, and NUL bytes after the last one.
+    const QByteArray edited =
+        QByteArray(text).replace("[Options]\n", "[Options]\n02AffichMessage=Non\n03Difficult%E9=" +
+                                                    QByteArray(1, '\0') + "2\n") +
+        QByteArray(4096, '\0');
+    WriteBytes(file, edited);
+    store.SaveSetting("Scores\\Classique", "3", "100    Zoé");
+    const SettingsStore next(file);
+    EXPECT_EQ(next.GetSetting("Options", "02AffichMessage"), "Non") << "the edit is kept";
+    EXPECT_EQ(next.GetSetting("Options", "03Difficulté", "absent"), "absent");
+    EXPECT_EQ(next.GetSetting("Options", "01NomDuJoueur"), "Zoé Martin");
+    EXPECT_EQ(next.GetAllSettings("Scores\\Classique").size(), 3u);
+    EXPECT_EQ(next.GetAllSettings("Parties").size(), 9u);
+    ASSERT_EQ(Others().size(), 1);
+    EXPECT_EQ(Bytes(dir.filePath(Others()[0])), edited) << "kept aside as it was";
+
+    // UTF-16 text is no edit that reads: what the store holds is written over it, once kept.
+    const QString utf16Text = QStringLiteral("[Options]\n02AffichMessage=Oui\n");
+    const QByteArray utf16 =
+        "\xFF\xFE" +
+        QByteArray(reinterpret_cast<const char*>(utf16Text.utf16()), utf16Text.size() * 2);
+    WriteBytes(file, utf16);
+    store.SaveSetting("Scores\\Classique", "4", "50    Max");
+    const SettingsStore last(file);
+    EXPECT_EQ(last.GetSetting("Options", "02AffichMessage"), "Non");
+    EXPECT_EQ(last.GetAllSettings("Scores\\Classique").size(), 4u);
+    EXPECT_EQ(Others().size(), 2);
+}
+
+// A value as the settings library writes a value of another type than text, "@Type(...)": the
+// game writes text alone, a text that begins with '@' as "@@...", so such a line is a damaged one,
+// never decoded.
+TEST_F(SettingsFileTest, ATypedValueIsADamagedLineThatCostsOnlyItself) {
+    const struct {
+        QByteArray value;
+        std::optional<std::string> text; // none: the line is lost
+    } forms[] = {
+        {"@ByteArray(Zo\xC3\xA9)", std::nullopt},
+        {"@String(Zo\xC3\xA9)", std::nullopt},
+        {"@Variant(\\0\\0\\0\\x2\\0\\0\\0\\a)", std::nullopt}, // the number 7
+        {"@DateTime(\\0\\0\\0\\x10\\0%\\x80\\xc1\\0\\0\\0\\0\\x2)", std::nullopt},
+        {"@Rect(1 2 3 4)", std::nullopt},
+        {"@Size(1 2)", std::nullopt},
+        {"@Point(5 6)", std::nullopt},
+        {"@Invalid()", std::nullopt},
+        {"\"@Rect(1 2 3 4)\"", std::nullopt},
+        {"Zo\xC3\xA9, @Rect(1 2 3 4)", std::nullopt},
+        // An item of a list that begins with one '@' makes it a list of typed values.
+        {"Zo\xC3\xA9, @x", std::nullopt},
+        // Texts, as the library reads them.
+        {"@@Rect(1 2 3 4)", "@Rect(1 2 3 4)"},
+        {"@Zo\xC3\xA9", "@Zoé"},
+        {"@", "@"},
+        {"@Rect(1 2", "@Rect(1 2"},
+        {"Zo\xC3\xA9, @@x", "Zoé, @x"},
+    };
+    const QByteArray intact = PlayersFile(file);
+    QByteArray damaged = intact + "[Autres]\n";
+    IniValues expected = ReadIniText(intact).values;
+    for (std::size_t i = 0; i < std::size(forms); ++i) {
+        damaged += "k" + QByteArray::number(static_cast<int>(i)) + "=" + forms[i].value + "\n";
+        if (forms[i].text)
+            expected[QStringLiteral("Autres/k%1").arg(i)] = QString::fromStdString(*forms[i].text);
+    }
+    WriteBytes(file, damaged);
+
+    SettingsStore store(file);
+    for (std::size_t i = 0; i < std::size(forms); ++i)
+        EXPECT_EQ(store.GetSetting("Autres", "k" + std::to_string(i), "perdue"),
+                  forms[i].text.value_or("perdue"))
+            << forms[i].value.toStdString();
+    ExpectGamesAndScores(store);
+    EXPECT_EQ(store.GetSetting("Options", "01NomDuJoueur"), "Zoé Martin");
+    ExpectKeptAsideAndWrittenAnew(store, file, damaged, expected);
+}
+
+// A list nested 50,000 deep in the library's binary form, which the game never decodes: the
+// reading goes on past it.
+TEST_F(SettingsFileTest, ATypedValueNestedDeepCostsOnlyItsLine) {
+    QByteArray value = "@Variant(";
+    for (int depth = 0; depth < 50'000; ++depth)
+        value += "\\0\\0\\0\\t\\0\\0\\0\\x1"; // a list of one value
+    value += "\\0\\0\\0\\t\\0\\0\\0\\0)";     // an empty list
+    const QByteArray intact = PlayersFile(file);
+    const QByteArray damaged =
+        QByteArray(intact).replace("[Parties]\n", "[Parties]\nPartie0=" + value + "\n");
+    WriteBytes(file, damaged);
+
+    SettingsStore store(file);
+    EXPECT_EQ(store.GetSetting("Parties", "Partie0", "perdue"), "perdue");
+    ExpectGamesAndScores(store);
+    EXPECT_EQ(store.GetSetting("Options", "01NomDuJoueur"), "Zoé Martin");
+    ExpectKeptAsideAndWrittenAnew(store, file, damaged, ReadIniText(intact).values);
 }
 
 TEST_F(SettingsFileTest, WhatIsNoRegularFileIsNeverReadNorWrittenOver) {
