@@ -3,22 +3,12 @@
 #include "common/EndProgram.h"
 #include "common/MessageBox.h"
 #include "common/qt/SettingsFile.h"
-#include "startup/LockHolder.h"
+#include "startup/SingleCopyLock.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
-#include <cerrno>
-#include <memory>
-#include <unistd.h>
 
 namespace {
-
-std::unique_ptr<QLockFile>& Held() {
-    static std::unique_ptr<QLockFile> lock;
-    return lock;
-}
 
 bool OpenAnyway(const QString& lockFile, const QString& machine) {
     const std::string text =
@@ -41,40 +31,23 @@ bool TakeSettingsFolder(const QString& settingsFile) {
     QDir().mkpath(info.absolutePath());
     const QString lockFile =
         info.absoluteDir().filePath(info.completeBaseName() + QStringLiteral(".verrou"));
-    // Another copy may take the name between a look and a lock: a few rounds.
-    for (int round = 0; round < 3; ++round) {
-        const LockHolder holder = FindLockHolder(lockFile);
-        switch (holder.kind) {
-        case LockHolder::Kind::LiveCopy:
-            return AlreadyOpen();
-        case LockHolder::Kind::Folder:
-            return true;
-        case LockHolder::Kind::OtherMachine:
-            if (!OpenAnyway(lockFile, holder.machine)) return false;
-            [[fallthrough]];
-        case LockHolder::Kind::Stale:
-            // Only the name goes: a link's target is left alone.
-            if (::unlink(QFile::encodeName(lockFile).constData()) != 0 && errno != ENOENT)
-                return true; // a lock that cannot be replaced cannot be made either
-            break;
-        case LockHolder::Kind::None:
-            break;
-        }
-        auto lock = std::make_unique<QLockFile>(lockFile);
-        // Only a live process keeps the lock, however long it runs.
-        lock->setStaleLockTime(0);
-        if (lock->tryLock(0)) {
-            Held() = std::move(lock);
-            SetEndProgramRelease(ReleaseSettingsFolder);
-            RemoveLeftoverSettingsFiles(settingsFile);
-            return true;
-        }
-        if (lock->error() != QLockFile::LockFailedError) return true;
+    switch (
+        TakeLock(lockFile, [&](const QString& machine) { return OpenAnyway(lockFile, machine); })) {
+    case LockTaken::Yes:
+        SetEndProgramRelease(ReleaseSettingsFolder);
+        RemoveLeftoverSettingsFiles(settingsFile);
+        return true;
+    case LockTaken::ByAnother:
+        return AlreadyOpen();
+    case LockTaken::Declined:
+        return false;
+    case LockTaken::Impossible:
+        break;
     }
-    return AlreadyOpen();
+    return true;
 }
 
 void ReleaseSettingsFolder() {
     SetEndProgramRelease({});
-    Held().reset();
+    ReleaseLock();
 }
