@@ -241,7 +241,7 @@ QWidget* FrmPlato::BuildControls() {
     ui->LblVersion->setVisible(L.versionShown);
 
     for (int i = 0; i < Game::kRackSize; ++i) {
-        QLabel* tile = new QLabel(window);
+        auto* tile = new TileLabel(faces_, window);
         tile->resize(L.square, L.square);
         tile->hide();
         new TileMouse(
@@ -490,25 +490,6 @@ void FrmPlato::ShowScoreSheet() {
     Results().FrmFini.ShowModal();
 }
 
-QPixmap FrmPlato::TilePicture(const TileView& tile) const {
-    const int index = tile.FaceLetter >= 'A' && tile.FaceLetter <= 'Z' ? tile.FaceLetter - 'A'
-                                                                       : TileFaces::kBlank;
-    QImage face = faces_.ImgLet(index);
-    if (tile.Colour != TileColour::Noir || tile.JokerFace) {
-        const char letter = tile.Colour == TileColour::Bleu || tile.Colour == TileColour::Noir
-                                ? static_cast<char>(tile.FaceLetter - 'A' + 'a')
-                                : tile.FaceLetter;
-        if (const std::optional<QImage> coloured =
-                faces_.Face(std::string_view(&letter, 1), tile.Colour))
-            face = *coloured;
-    }
-    // On a smaller board the tiles are as small as its squares.
-    const int side = layout_->square;
-    if (face.width() != side)
-        face = face.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return QPixmap::fromImage(face);
-}
-
 bool FrmPlato::RaiseTiles() {
     std::array<QWidget*, Game::kRackSize> order;
     std::ranges::copy(ui_->PicGamer, order.begin());
@@ -579,10 +560,10 @@ QRegion FrmPlato::Render() {
     for (int i = 0; i < Game::kRackSize; ++i) {
         const TileView& tile = d.PicGamer[i];
         if (before && before->PicGamer[i] == tile) continue;
-        QLabel* picture = ui_->PicGamer[i];
+        TileLabel* picture = ui_->PicGamer[i];
         add(picture);
         picture->move(tile.Left, tile.Top);
-        if (!before || !SameFace(before->PicGamer[i], tile)) picture->setPixmap(TilePicture(tile));
+        if (!before || !SameFace(before->PicGamer[i], tile)) picture->SetFace(tile);
         picture->setVisible(tile.Visible);
         picture->setAttribute(Qt::WA_TransparentForMouseEvents, !tile.Enabled);
         add(picture);
