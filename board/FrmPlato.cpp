@@ -19,6 +19,7 @@
 #include "common/qt/PlainText.h"
 #include "common/qt/ScreenSize.h"
 #include "common/qt/SettingsStore.h"
+#include "common/qt/SharpPicture.h"
 #include "common/qt/Twips.h"
 #include "common/qt/WindowEnabled.h"
 #include "game/Hint.h"
@@ -224,7 +225,7 @@ QWidget* FrmPlato::BuildControls() {
     ui->CmdDel->setToolTip(QStringLiteral("Supprimer une partie enregistrée"));
     ui->CmdMeilleur = PictureButton(window, x + 215, pictures, TrophyIcon());
     ui->CmdMeilleur->setToolTip(QStringLiteral("Les meilleurs scores"));
-    ui->CmdSon = PictureButton(window, x + 252, pictures, QIcon(ImgHP1()));
+    ui->CmdSon = PictureButton(window, x + 252, pictures, SpeakerIcon(true));
     ui->CmdSon->setToolTip(QStringLiteral("Sons"));
     ui->CmdQuitte = PictureButton(window, x + 289, pictures,
                                   window->style()->standardIcon(QStyle::SP_DialogCloseButton));
@@ -232,9 +233,12 @@ QWidget* FrmPlato::BuildControls() {
     // The game's own help and pages.
     ui->CmdAbout = PictureButton(window, L.infoLeft, L.infoTop,
                                  window->style()->standardIcon(QStyle::SP_MessageBoxInformation));
-    ui->CmdAide = PictureButton(window, L.infoLeft + 31, L.infoTop, QIcon(HelpPicture(26)));
+    ui->CmdAide = PictureButton(window, L.infoLeft + 31, L.infoTop,
+                                SharpIcon([](qreal ratio) { return HelpPicture(26, ratio); }));
     ui->CmdAide->setToolTip(QStringLiteral("Aide"));
-    ui->CmdChercheWeb = PictureButton(window, L.infoLeft + 62, L.infoTop, QIcon(GlobePicture(26)));
+    ui->CmdChercheWeb =
+        PictureButton(window, L.infoLeft + 62, L.infoTop,
+                      SharpIcon([](qreal ratio) { return GlobePicture(26, ratio); }));
     ui->CmdChercheWeb->setToolTip(QStringLiteral("Site internet du jeu"));
     // The about box shows the version too, where the window has no room for it.
     ui->LblVersion = Label(window, L.boardLeft, L.bottom + 12, 300, 18, 8);
@@ -307,7 +311,7 @@ void FrmPlato::FormLoad() {
     LargeurCaseChevalet =
         static_cast<std::int16_t>(std::lrint((ui_->PicReglette->width() - 3) / 7.0));
     ExprPlato.SubDico(s.Dictionnaire);
-    ui_->CmdSon->setIcon(s.SonsOK ? ImgHP1() : ImgHP2());
+    ui_->CmdSon->setIcon(SpeakerIcon(s.SonsOK));
     ApplyLettersLeft();
     ui_->CmdListes->setEnabled(s.ListMotsOuvert == 0);
     LoadToolsFrame();
@@ -359,7 +363,7 @@ void FrmPlato::TimChoix_Timer() {
 void FrmPlato::CmdSon_Click() {
     ProgramState& s = State();
     s.SonsOK = !s.SonsOK;
-    ui_->CmdSon->setIcon(s.SonsOK ? ImgHP1() : ImgHP2());
+    ui_->CmdSon->setIcon(SpeakerIcon(s.SonsOK));
     if (s.SonsOK) PlaySon(kSoundMessage);
 }
 
