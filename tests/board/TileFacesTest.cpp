@@ -301,7 +301,9 @@ TEST_F(TileFacesTest, TheFacesAreDrawnInThePixelsAskedWithWholeRimsAndTheValueIn
                     ASSERT_EQ(joker.pixel(x, y), blank.pixel(x, y)) << w << "x" << h << " " << i;
                     valuePixels += c != blank.pixel(x, y);
                 }
-            if (i < 26) EXPECT_GT(valuePixels, 10) << w << "x" << h << " " << i;
+            if (i < 26) {
+                EXPECT_GT(valuePixels, 10) << w << "x" << h << " " << i;
+            }
         }
     }
 }
