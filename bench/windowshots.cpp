@@ -2,6 +2,9 @@
 // each as a PNG, so that every window can be looked at without clicking through the game.
 //
 //   windowshots OUTDIR
+//
+// The board window on scaled screens is drawn by a copy of the tool run at the screen's pixel
+// ratio ("windowshots OUTDIR --screen WIDTH HEIGHT PERCENT"), as the program is drawn there.
 #include "BoardProgram.h"
 #include "PlatoRobot.h"
 #include "ScaledScreen.h"
@@ -35,10 +38,14 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -130,20 +137,61 @@ void ShootSmallScreen() {
     SetScreenPixels(kBoardProgramScreen);
 }
 
-// The same game on a 1920 × 1080 screen at the desktop's 150 % and 200 %, a panel 32 of the
-// desktop's pixels high at its top: the program drawn smaller where the board window needs it,
-// the picture in the screen's own pixels.
-void ShootScaledScreens() {
-    for (const auto& [scale, name] :
-         {std::pair{1.5, "board-1920-150.png"}, std::pair{2.0, "board-1920-200.png"}}) {
-        const qreal fitted = ProgramFitFor(ScaledScreen({1920, 1080}, scale, 32));
-        const ScreenMeasure program = ScaledScreen({1920, 1080}, scale, 32, fitted);
-        SetScreen(program);
-        Save(OpenMidgame().Widget(), name, program.scale);
-        std::printf("  %s: drawn at %.3f of the desktop's scale\n", name, fitted);
-        CloseBoard();
+// A screen of `own` pixels at the desktop's `percent`, a panel 32 of the desktop's pixels high at
+// its top.
+struct ScaledShot {
+    QSize own;
+    int percent;
+};
+
+// 1920 × 1080 at 125 %, 150 % and 200 % (the last two too small for the board window at that
+// scale: the program drawn smaller), 3840 × 2160 at 200 % and 5120 × 2880 at 300 %.
+constexpr ScaledShot kScaledShots[] = {
+    {{1920, 1080}, 125}, {{1920, 1080}, 150}, {{1920, 1080}, 200},
+    {{3840, 2160}, 200}, {{5120, 2880}, 300},
+};
+
+std::string ShotName(const ScaledShot& shot) {
+    return "board-" + std::to_string(shot.own.width()) + "-" + std::to_string(shot.percent) +
+           ".png";
+}
+
+// The program on that screen: drawn smaller than the desktop's scale where the board window
+// needs it.
+ScreenMeasure ProgramScreen(const ScaledShot& shot) {
+    const qreal scale = shot.percent / 100.0;
+    const qreal fitted = ProgramFitFor(ScaledScreen(shot.own, scale, 32));
+    return ScaledScreen(shot.own, scale, 32, fitted);
+}
+
+// The midgame on each scaled screen, each drawn by a copy of the tool started at the program's
+// pixel ratio, so that the picture shows the screen's own pixels as the program draws them.
+void ShootScaledScreens(const QString& self) {
+    for (const ScaledShot& shot : kScaledShots) {
+        const ScreenMeasure program = ProgramScreen(shot);
+        QProcess copy;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_SCALE_FACTOR"),
+                           QString::number(program.scale, 'g', 17));
+        copy.setProcessEnvironment(environment);
+        copy.setProcessChannelMode(QProcess::ForwardedChannels);
+        copy.start(self, {out.path(), QStringLiteral("--screen"), QString::number(shot.own.width()),
+                          QString::number(shot.own.height()), QString::number(shot.percent)});
+        const bool done = copy.waitForFinished(120'000) &&
+                          copy.exitStatus() == QProcess::NormalExit && copy.exitCode() == 0;
+        if (!done) std::printf("FAILED %s\n", ShotName(shot).c_str());
+        std::printf("  %s: drawn at %.3f of the desktop's scale, %.3f pixels a logical one\n",
+                    ShotName(shot).c_str(), program.fitted, program.scale);
+        ok = ok && done;
     }
-    SetScreenPixels(kBoardProgramScreen);
+}
+
+// In the copy started for `shot`, at its pixel ratio: the midgame on that screen.
+void ShootScaledScreen(const ScaledShot& shot) {
+    const ScreenMeasure program = ProgramScreen(shot);
+    SetScreen(program);
+    Save(OpenMidgame().Widget(), ShotName(shot).c_str(), program.scale);
+    CloseBoard();
 }
 
 // A timed game in its move's last seconds, the blinking clock shown.
@@ -359,7 +407,8 @@ void ShootTiles() {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 2) {
+    const bool scaled = argc == 6 && std::string_view(argv[2]) == "--screen";
+    if (argc != 2 && !scaled) {
         std::fputs("Usage : windowshots DOSSIER\n", stderr);
         return 2;
     }
@@ -388,6 +437,10 @@ int main(int argc, char* argv[]) {
     s.SetTimed(true);
     s.Equilibrage = true;
 
+    if (scaled) {
+        ShootScaledScreen({{std::atoi(argv[3]), std::atoi(argv[4])}, std::atoi(argv[5])});
+        return ok ? 0 : 1;
+    }
     ShootLoading();
     FrmPartie& dialog = Windows().FrmPartie;
     dialog.Load();
@@ -401,7 +454,7 @@ int main(int argc, char* argv[]) {
     ShootProposal();
     ShootMidgame();
     ShootSmallScreen();
-    ShootScaledScreens();
+    ShootScaledScreens(QCoreApplication::applicationFilePath());
     ShootLowTime();
     ShootHint();
     ShootSidePanel();

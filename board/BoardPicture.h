@@ -1,6 +1,11 @@
 #pragma once
 
+#include "board/BoardPixels.h"
+#include "game/BoardDisplay.h"
+
 #include <QImage>
+#include <array>
+#include <optional>
 
 class ClsPlateau;
 class TileFaces;
@@ -9,14 +14,19 @@ struct ClsWord;
 // The board as the player sees it: one picture that keeps what is painted on it until it is
 // painted over. It starts as the empty board; tiles are painted into it from the board model
 // and from a move about to be laid. Its owner shows it and repaints the widget after a change.
+// What each square shows is kept, and the picture is drawn from it in the pixels of whichever
+// screen shows it, again only where a square changed.
 class BoardPicture {
 public:
     explicit BoardPicture(const TileFaces& faces);
 
-    // The board picture as painted so far.
-    const QImage& Plateau1() const { return plateau1_; }
-    // The empty board, with its premium squares.
-    const QImage& Plateau2() const { return plateau2_; }
+    // The board picture as painted so far, at the design size.
+    const QImage& Plateau1() const { return Picture(BoardPixels::Design()); }
+    // The empty board, with its premium squares, at the design size.
+    const QImage& Plateau2() const { return Drawn(BoardPixels::Design()).empty; }
+    // The board picture as painted so far, in the pixels of `grid`, at its pixel ratio. The
+    // pictures of the last two grids asked are kept.
+    const QImage& Picture(const BoardPixels& grid) const;
 
     // Paints the empty board over the picture.
     void Clear();
@@ -29,7 +39,31 @@ public:
     void SubDessineMot(const ClsWord& move, const ClsPlateau& board);
 
 private:
+    // What a square shows: the empty board, or the face of letter `index` (the blank tile for
+    // 26), as it stands or coloured.
+    struct Shown {
+        enum Kind : char { Empty, Face, Coloured } kind = Empty;
+        char index = 0;
+        TileColour colour = TileColour::Noir;
+        bool operator==(const Shown&) const = default;
+    };
+    using Squares = std::array<Shown, BoardPixels::kSquares * BoardPixels::kSquares>;
+    // The board drawn in one grid's pixels, and the squares it shows; the empty board kept at
+    // a ratio of 1, to be copied pixel for pixel.
+    struct Drawing {
+        BoardPixels grid;
+        QImage empty;
+        QImage painted;
+        Squares squares;
+    };
+
+    Shown& At(int col, int row);
+    // The drawing of `grid`, brought up to date.
+    const Drawing& Drawn(const BoardPixels& grid) const;
+    void PaintChanges(Drawing& drawing) const;
+
     const TileFaces& faces_;
-    QImage plateau2_;
-    QImage plateau1_;
+    Squares squares_{};
+    mutable std::array<std::optional<Drawing>, 2> drawings_;
+    mutable std::size_t lastDrawn_ = 0;
 };

@@ -1,11 +1,11 @@
 #include "board/BoardView.h"
 
-#include "board/BoardGeometry.h"
 #include "board/BoardPicture.h"
+#include "board/BoardPixels.h"
 #include "board/HintPictures.h"
+#include "common/qt/DevicePixels.h"
 #include "game/Hint.h"
 
-#include <QPaintEvent>
 #include <QPainter>
 
 namespace {
@@ -17,7 +17,7 @@ const QColor kLineColour(200, 30, 40);
 } // namespace
 
 BoardView::BoardView(const BoardPicture& picture, int side, QWidget* parent)
-    : QWidget(parent), picture_(picture) {
+    : QWidget(parent), picture_(picture), pitch_((side - 1) / BoardPixels::kSquares) {
     setFixedSize(side, side);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -28,27 +28,28 @@ void BoardView::SetHintMark(const HintMarkView& mark) {
     update();
 }
 
-void BoardView::paintEvent(QPaintEvent* event) {
+void BoardView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    if (width() == BoardGeometry::kSide) {
-        painter.drawImage(event->rect(), picture_.Plateau1(), event->rect());
-    } else {
-        // A smaller board: the picture and the mark drawn at the picture's size, scaled.
-        const qreal scale = width() / qreal(BoardGeometry::kSide);
-        painter.scale(scale, scale);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(0, 0, picture_.Plateau1());
-    }
-    PaintHintMark(painter);
+    const DevicePixels device(painter);
+    device.Draw(painter, {}, picture_.Picture(BoardPixels(device, pitch_)));
+    PaintHintMark(painter, device);
 }
 
-void BoardView::PaintHintMark(QPainter& painter) const {
+void BoardView::PaintHintMark(QPainter& painter, const DevicePixels& device) {
     if (!mark_.LinVx && !mark_.LinVy && !mark_.ImgXY) return;
-    const CrossHair at = CrossHairAt(BoardGeometry::kSide, mark_.Row, mark_.Column);
+    const CrossHair at = CrossHairAt(width(), mark_.Row, mark_.Column);
     painter.setPen(QPen(kLineColour, 2, Qt::DashLine, Qt::FlatCap));
     if (mark_.LinVx) painter.drawLine(at.x, kLineStart, at.x, at.top);
     if (mark_.LinVy) painter.drawLine(kLineStart, at.y, at.left, at.y);
-    if (mark_.ImgXY)
-        painter.drawImage(QRect(at.markerLeft, at.markerTop, at.square, at.square),
-                          mark_.Vertical ? ImgClassicVer() : ImgClassicHor());
+    if (!mark_.ImgXY) return;
+    const QPoint corner(device.X(at.markerLeft), device.Y(at.markerTop));
+    const QSize pixels(device.X(at.markerLeft + at.square) - corner.x(),
+                       device.Y(at.markerTop + at.square) - corner.y());
+    if (marker_.size() != pixels || marker_.devicePixelRatio() != device.Ratio() ||
+        markerVertical_ != mark_.Vertical) {
+        marker_ = mark_.Vertical ? ImgClassicVer(pixels, device.Ratio())
+                                 : ImgClassicHor(pixels, device.Ratio());
+        markerVertical_ = mark_.Vertical;
+    }
+    device.Draw(painter, corner, marker_);
 }

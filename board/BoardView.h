@@ -2,12 +2,14 @@
 
 #include "game/BoardDisplay.h"
 
+#include <QImage>
 #include <QWidget>
 
 class BoardPicture;
+class DevicePixels;
 
-// Shows a board picture `side` pixels square (its own size, or scaled to a smaller board), with
-// the hint's mark over it. Its owner calls update() or repaint() after painting into the
+// Shows a board picture `side` pixels square, with the hint's mark over it, drawn at each paint
+// in the screen's own pixels. Its owner calls update() or repaint() after painting into the
 // picture.
 class BoardView : public QWidget {
 public:
@@ -20,8 +22,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void PaintHintMark(QPainter& painter) const;
+    void PaintHintMark(QPainter& painter, const DevicePixels& device);
 
     const BoardPicture& picture_;
+    const int pitch_;
     HintMarkView mark_;
+    // The marker as last drawn, kept while the hint and the screen's pixels stay the same.
+    QImage marker_;
+    bool markerVertical_ = false;
 };

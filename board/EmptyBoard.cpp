@@ -69,22 +69,29 @@ void DrawStar(QPainter& painter, const QRect& square) {
 
 } // namespace
 
-QImage EmptyBoardPicture() {
-    QImage board(kSide, kSide, QImage::Format_RGB32);
+QImage EmptyBoardPicture(const BoardPixels& grid) {
+    QImage board(grid.Size(), QImage::Format_RGB32);
     board.fill(kGridLine);
     QPainter painter(&board);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setFont(CaptionFont());
     const int centre = kSquares / 2;
+    // Each square's inside drawn as on the design board, scaled to its pixels.
+    const QRect design(0, 0, kPitch - 1, kPitch - 1);
     for (int row = 0; row < kSquares; ++row)
         for (int col = 0; col < kSquares; ++col) {
-            const QRect square(SquareOrigin(col, row), QSize(kPitch - 1, kPitch - 1));
+            const QRect inside = grid.Inside(col, row);
             const PremiumLook& look = LookOf(ClsPlateau::Premium(col, row));
-            painter.fillRect(square, QColor(look.fill));
+            painter.fillRect(inside, QColor(look.fill));
+            painter.save();
+            painter.translate(inside.topLeft());
+            painter.scale(grid.Scale(), grid.Scale());
             if (col == centre && row == centre)
-                DrawStar(painter, square);
+                DrawStar(painter, design);
             else if (look.first)
-                DrawCaption(painter, square, look);
+                DrawCaption(painter, design, look);
+            painter.restore();
         }
+    board.setDevicePixelRatio(grid.Ratio());
     return board;
 }

@@ -3,6 +3,7 @@
 #include "common/qt/FormDialog.h"
 #include "common/qt/ModalLoop.h"
 #include "common/qt/OffAreaButton.h"
+#include "common/qt/SharpPicture.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -40,8 +41,16 @@ private:
     std::function<void()> clicked_;
 };
 
-QImage Scaled(const QImage& face) {
-    return face.scaled(kTile, kTile, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+// A face `kTile` pixels a side for a screen of pixel ratio `ratio`: its pixels rounded down, so
+// that the whole tile shows however its place falls on the screen's pixels.
+QSize TilePixels(qreal ratio) {
+    const int pixels = static_cast<int>(kTile * ratio);
+    return {pixels, pixels};
+}
+
+QPixmap ForScreen(QImage face, qreal ratio) {
+    face.setDevicePixelRatio(ratio);
+    return QPixmap::fromImage(face);
 }
 
 void SetTextColour(QLabel* label, QColor colour) {
@@ -179,7 +188,7 @@ void FrmChangLet::ShowPlace(int i) {
     QLabel* jok = ui_->LblJ[i];
     const std::optional<int> face = FaceAt(i);
     if (!face) {
-        tile->clear();
+        ShowSharp(tile, [](qreal) { return QPixmap(); });
         tile->unsetCursor();
         jok->hide();
         return;
@@ -190,14 +199,21 @@ void FrmChangLet::ShowPlace(int i) {
     jok->setVisible(joker);
     // The blank tile has nothing to recolour: its label shows the mark.
     if (joker) SetTextColour(jok, Choisi[i] ? QColor(kMarked) : QColor(Qt::black));
+    const int index = *face;
     if (joker || !Choisi[i]) {
-        tile->setPixmap(QPixmap::fromImage(Scaled(faces_->ImgLet(*face))));
+        ShowSharp(tile, [this, index](qreal ratio) {
+            if (!faces_) return QPixmap();
+            return ForScreen(faces_->At(TilePixels(ratio))->ImgLet(index), ratio);
+        });
         return;
     }
     // Marked: the letter without its value, in orange.
-    QImage marked = Scaled(faces_->ImgJok(*face));
-    PaintDarkPixels(marked, kMarked);
-    tile->setPixmap(QPixmap::fromImage(marked));
+    ShowSharp(tile, [this, index](qreal ratio) {
+        if (!faces_) return QPixmap();
+        QImage marked = faces_->At(TilePixels(ratio))->ImgJok(index);
+        PaintDarkPixels(marked, kMarked);
+        return ForScreen(std::move(marked), ratio);
+    });
 }
 
 void FrmChangLet::PicCh_Click(int i) {

@@ -4,6 +4,7 @@
 #include "common/ProgramState.h"
 #include "common/qt/FormDialog.h"
 #include "common/qt/ModalLoop.h"
+#include "common/qt/SharpPicture.h"
 #include "common/qt/WindowDrag.h"
 
 #include <QLabel>
@@ -32,49 +33,54 @@ constexpr int kWatchMs = 800;
 constexpr int kQuitMs = 250;
 
 // A warm panel with a soft vertical light, a thin dark rim and an engraved inner frame.
-QPixmap PromptBackground() {
-    QPixmap picture(kWidth, kHeight);
-    QPainter p(&picture);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient light(0, 0, 0, kHeight);
-    light.setColorAt(0, QColor(255, 250, 236));
-    light.setColorAt(1, QColor(236, 224, 192));
-    p.fillRect(picture.rect(), light);
-    p.setPen(QPen(QColor(110, 84, 46), 2));
-    p.drawRect(QRectF(1, 1, kWidth - 2, kHeight - 2));
-    const QRectF inner(6.5, 6.5, kWidth - 13, kHeight - 13);
-    p.setPen(QPen(QColor(196, 176, 134), 1));
-    p.drawRoundedRect(inner, 6, 6);
-    p.setPen(QPen(QColor(255, 255, 255, 200), 1));
-    p.drawRoundedRect(inner.translated(1, 1), 6, 6);
-    // The joker tile's shadow.
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(90, 66, 30, 70));
-    p.drawRoundedRect(QRectF(kIconLeft + 2, kIconTop + 3, TileArtwork::kSize, TileArtwork::kSize),
-                      3, 3);
-    return picture;
+QPixmap PromptBackground(qreal ratio) {
+    return DrawnPicture({kWidth, kHeight}, ratio, [](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing);
+        QLinearGradient light(0, 0, 0, kHeight);
+        light.setColorAt(0, QColor(255, 250, 236));
+        light.setColorAt(1, QColor(236, 224, 192));
+        p.fillRect(QRect(0, 0, kWidth, kHeight), light);
+        p.setPen(QPen(QColor(110, 84, 46), 2));
+        p.drawRect(QRectF(1, 1, kWidth - 2, kHeight - 2));
+        const QRectF inner(6.5, 6.5, kWidth - 13, kHeight - 13);
+        p.setPen(QPen(QColor(196, 176, 134), 1));
+        p.drawRoundedRect(inner, 6, 6);
+        p.setPen(QPen(QColor(255, 255, 255, 200), 1));
+        p.drawRoundedRect(inner.translated(1, 1), 6, 6);
+        // The joker tile's shadow.
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(90, 66, 30, 70));
+        p.drawRoundedRect(
+            QRectF(kIconLeft + 2, kIconTop + 3, TileArtwork::kSize, TileArtwork::kSize), 3, 3);
+    });
 }
 
 // A cream tile showing a deep red question mark, with a small gold sparkle: the joker.
-QPixmap JokerIcon() {
-    QImage tile = TileArtwork::BlankTile();
-    QPainter p(&tile);
-    p.setRenderHint(QPainter::Antialiasing);
-    QFont font(QStringLiteral("DejaVu Serif"));
-    font.setPixelSize(30);
-    font.setBold(true);
-    p.setFont(font);
-    p.setPen(QColor(150, 28, 40));
-    p.drawText(QRect(0, 2, tile.width(), tile.height()), Qt::AlignCenter, QStringLiteral("?"));
-    const QPointF c(tile.width() - 10.5, 10.5);
-    QPainterPath sparkle;
-    sparkle.moveTo(c + QPointF(0, -6));
-    sparkle.quadTo(c, c + QPointF(6, 0));
-    sparkle.quadTo(c, c + QPointF(0, 6));
-    sparkle.quadTo(c, c + QPointF(-6, 0));
-    sparkle.quadTo(c, c + QPointF(0, -6));
-    p.fillPath(sparkle, QColor(214, 160, 30));
-    return QPixmap::fromImage(tile);
+QPixmap JokerIcon(qreal ratio) {
+    const int side = TileArtwork::kSize;
+    QImage tile = TileArtwork::BlankTile((QSizeF(side, side) * ratio).toSize());
+    {
+        QPainter p(&tile);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(tile.width() / qreal(side), tile.height() / qreal(side));
+        QFont font(QStringLiteral("DejaVu Serif"));
+        font.setPixelSize(30);
+        font.setBold(true);
+        p.setFont(font);
+        p.setPen(QColor(150, 28, 40));
+        p.drawText(QRect(0, 2, side, side), Qt::AlignCenter, QStringLiteral("?"));
+        const QPointF c(side - 10.5, 10.5);
+        QPainterPath sparkle;
+        sparkle.moveTo(c + QPointF(0, -6));
+        sparkle.quadTo(c, c + QPointF(6, 0));
+        sparkle.quadTo(c, c + QPointF(0, 6));
+        sparkle.quadTo(c, c + QPointF(-6, 0));
+        sparkle.quadTo(c, c + QPointF(0, -6));
+        p.fillPath(sparkle, QColor(214, 160, 30));
+    }
+    QPixmap picture = QPixmap::fromImage(tile);
+    picture.setDevicePixelRatio(ratio);
+    return picture;
 }
 
 } // namespace
@@ -99,10 +105,10 @@ QWidget* FrmJoc::BuildControls() {
     auto ui = std::make_unique<Controls>();
     ui->ImgFond = new QLabel(window);
     ui->ImgFond->setGeometry(0, 0, kWidth, kHeight);
-    ui->ImgFond->setPixmap(PromptBackground());
+    ShowSharp(ui->ImgFond, PromptBackground);
     ui->ImgJoc = new QLabel(window);
     ui->ImgJoc->setGeometry(kIconLeft, kIconTop, TileArtwork::kSize, TileArtwork::kSize);
-    ui->ImgJoc->setPixmap(JokerIcon());
+    ShowSharp(ui->ImgJoc, JokerIcon);
     ui->Lbl = new QLabel(QStringLiteral("Quelle lettre voulez-vous\nattribuer au joker ?"), window);
     ui->Lbl->setTextFormat(Qt::PlainText);
     ui->Lbl->setAlignment(Qt::AlignCenter);

@@ -19,6 +19,7 @@
 #include "common/qt/PlainText.h"
 #include "common/qt/ScreenSize.h"
 #include "common/qt/SettingsStore.h"
+#include "common/qt/SharpPicture.h"
 #include "common/qt/Twips.h"
 #include "common/qt/WindowEnabled.h"
 #include "game/Hint.h"
@@ -232,7 +233,7 @@ QWidget* FrmPlato::BuildControls() {
     ui->CmdDel->setToolTip(QStringLiteral("Supprimer une partie enregistrée"));
     ui->CmdMeilleur = PictureButton(window, x + 215, pictures, TrophyIcon());
     ui->CmdMeilleur->setToolTip(QStringLiteral("Les meilleurs scores"));
-    ui->CmdSon = PictureButton(window, x + 252, pictures, QIcon(ImgHP1()));
+    ui->CmdSon = PictureButton(window, x + 252, pictures, SpeakerIcon(true));
     ui->CmdSon->setToolTip(QStringLiteral("Sons"));
     ui->CmdQuitte = PictureButton(window, x + 289, pictures,
                                   window->style()->standardIcon(QStyle::SP_DialogCloseButton));
@@ -240,16 +241,19 @@ QWidget* FrmPlato::BuildControls() {
     // The game's own help and pages.
     ui->CmdAbout = PictureButton(window, L.infoLeft, L.infoTop,
                                  window->style()->standardIcon(QStyle::SP_MessageBoxInformation));
-    ui->CmdAide = PictureButton(window, L.infoLeft + 31, L.infoTop, QIcon(HelpPicture(26)));
+    ui->CmdAide = PictureButton(window, L.infoLeft + 31, L.infoTop,
+                                SharpIcon([](qreal ratio) { return HelpPicture(26, ratio); }));
     ui->CmdAide->setToolTip(QStringLiteral("Aide"));
-    ui->CmdChercheWeb = PictureButton(window, L.infoLeft + 62, L.infoTop, QIcon(GlobePicture(26)));
+    ui->CmdChercheWeb =
+        PictureButton(window, L.infoLeft + 62, L.infoTop,
+                      SharpIcon([](qreal ratio) { return GlobePicture(26, ratio); }));
     ui->CmdChercheWeb->setToolTip(QStringLiteral("Site internet du jeu"));
     // The about box shows the version too, where the window has no room for it.
     ui->LblVersion = Label(window, L.boardLeft, L.bottom + 12, 300, 18, 8);
     ui->LblVersion->setVisible(L.versionShown);
 
     for (int i = 0; i < Game::kRackSize; ++i) {
-        QLabel* tile = new QLabel(window);
+        auto* tile = new TileLabel(faces_, window);
         tile->resize(L.square, L.square);
         tile->hide();
         new TileMouse(
@@ -315,7 +319,7 @@ void FrmPlato::FormLoad() {
     LargeurCaseChevalet =
         static_cast<std::int16_t>(std::lrint((ui_->PicReglette->width() - 3) / 7.0));
     ExprPlato.SubDico(s.Dictionnaire);
-    ui_->CmdSon->setIcon(s.SonsOK ? ImgHP1() : ImgHP2());
+    ui_->CmdSon->setIcon(SpeakerIcon(s.SonsOK));
     ApplyLettersLeft();
     ui_->CmdListes->setEnabled(s.ListMotsOuvert == 0);
     LoadToolsFrame();
@@ -383,7 +387,7 @@ void FrmPlato::TimReglages_Timer() {
 void FrmPlato::CmdSon_Click() {
     ProgramState& s = State();
     s.SonsOK = !s.SonsOK;
-    ui_->CmdSon->setIcon(s.SonsOK ? ImgHP1() : ImgHP2());
+    ui_->CmdSon->setIcon(SpeakerIcon(s.SonsOK));
     if (s.SonsOK) PlaySon(kSoundMessage);
 }
 
@@ -523,25 +527,6 @@ void FrmPlato::ShowScoreSheet() {
     Results().FrmFini.ShowModal();
 }
 
-QPixmap FrmPlato::TilePicture(const TileView& tile) const {
-    const int index = tile.FaceLetter >= 'A' && tile.FaceLetter <= 'Z' ? tile.FaceLetter - 'A'
-                                                                       : TileFaces::kBlank;
-    QImage face = faces_.ImgLet(index);
-    if (tile.Colour != TileColour::Noir || tile.JokerFace) {
-        const char letter = tile.Colour == TileColour::Bleu || tile.Colour == TileColour::Noir
-                                ? static_cast<char>(tile.FaceLetter - 'A' + 'a')
-                                : tile.FaceLetter;
-        if (const std::optional<QImage> coloured =
-                faces_.Face(std::string_view(&letter, 1), tile.Colour))
-            face = *coloured;
-    }
-    // On a smaller board the tiles are as small as its squares.
-    const int side = layout_->square;
-    if (face.width() != side)
-        face = face.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return QPixmap::fromImage(face);
-}
-
 bool FrmPlato::RaiseTiles() {
     std::array<QWidget*, Game::kRackSize> order;
     std::ranges::copy(ui_->PicGamer, order.begin());
@@ -612,10 +597,10 @@ QRegion FrmPlato::Render() {
     for (int i = 0; i < Game::kRackSize; ++i) {
         const TileView& tile = d.PicGamer[i];
         if (before && before->PicGamer[i] == tile) continue;
-        QLabel* picture = ui_->PicGamer[i];
+        TileLabel* picture = ui_->PicGamer[i];
         add(picture);
         picture->move(tile.Left, tile.Top);
-        if (!before || !SameFace(before->PicGamer[i], tile)) picture->setPixmap(TilePicture(tile));
+        if (!before || !SameFace(before->PicGamer[i], tile)) picture->SetFace(tile);
         picture->setVisible(tile.Visible);
         picture->setAttribute(Qt::WA_TransparentForMouseEvents, !tile.Enabled);
         add(picture);

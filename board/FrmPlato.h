@@ -3,6 +3,7 @@
 #include "board/BoardPicture.h"
 #include "board/PlatoLayout.h"
 #include "board/TileFaces.h"
+#include "board/TileLabel.h"
 #include "common/qt/FormWindow.h"
 #include "common/qt/UnopenedNotice.h"
 #include "game/Game.h"
@@ -31,7 +32,7 @@ class Timer;
 struct FrmPlatoControls {
     BoardView* Plateau1;
     QLabel* PicReglette;
-    std::array<QLabel*, 7> PicGamer;
+    std::array<TileLabel*, 7> PicGamer;
     QLabel* LblNomJ;
     QLabel* LblPtsJoueur;
     QLabel* LblNomO;
@@ -184,7 +185,6 @@ private:
         step();
         Render();
     }
-    QPixmap TilePicture(const TileView& tile) const;
     // Puts the rack's tiles over every other control, the one being dragged over the others;
     // false when they already stand so.
     bool RaiseTiles();

@@ -8,13 +8,14 @@
 namespace {
 
 // The badge with an arrow pointing right, turned by `degrees`.
-QImage Marker(int degrees) {
-    const int side = BoardGeometry::kPitch;
-    QImage picture(side, side, QImage::Format_ARGB32_Premultiplied);
+QImage Marker(int degrees, QSize pixels, qreal ratio) {
+    QImage picture(pixels, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
-    p.translate(side / 2.0, side / 2.0);
+    p.translate(pixels.width() / 2.0, pixels.height() / 2.0);
+    p.scale(pixels.width() / qreal(BoardGeometry::kPitch),
+            pixels.height() / qreal(BoardGeometry::kPitch));
     p.setPen(QPen(QColor(110, 60, 15), 2));
     p.setBrush(QColor(245, 170, 40, 200));
     p.drawEllipse(QPointF(0, 0), 19, 19);
@@ -31,17 +32,17 @@ QImage Marker(int degrees) {
     p.setPen(QPen(QColor(90, 40, 5), 1.5));
     p.setBrush(QColor(255, 250, 235));
     p.drawPath(arrow);
+    p.end();
+    picture.setDevicePixelRatio(ratio);
     return picture;
 }
 
 } // namespace
 
-const QImage& ImgClassicVer() {
-    static const QImage picture = Marker(90);
-    return picture;
+QImage ImgClassicVer(QSize pixels, qreal ratio) {
+    return Marker(90, pixels, ratio);
 }
 
-const QImage& ImgClassicHor() {
-    static const QImage picture = Marker(0);
-    return picture;
+QImage ImgClassicHor(QSize pixels, qreal ratio) {
+    return Marker(0, pixels, ratio);
 }

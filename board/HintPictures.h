@@ -4,6 +4,7 @@
 
 // The hint's marker, drawn on the first square of the move it shows: an arrow pointing down for
 // a vertical move, right for a horizontal one, on a round amber badge that lets the square show
-// through. 46 pixels square, the size of a board square, on a transparent ground.
-const QImage& ImgClassicVer();
-const QImage& ImgClassicHor();
+// through, on a transparent ground. Designed 46 pixels square, the size of a board square; drawn
+// `pixels` in size for a screen of pixel ratio `ratio`, which the picture carries.
+QImage ImgClassicVer(QSize pixels = {46, 46}, qreal ratio = 1);
+QImage ImgClassicHor(QSize pixels = {46, 46}, qreal ratio = 1);

@@ -1,5 +1,7 @@
 #include "board/LinkBadges.h"
 
+#include "common/qt/SharpPicture.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -26,27 +28,24 @@ void DrawGlobe(QPainter& p, const QRectF& area, const QColor& ink) {
     p.drawPath(parallels);
 }
 
-// A transparent picture of `size` pixels a side, `draw` painting it with the area inside its
-// margin.
-template <class Draw> QPixmap Picture(int size, Draw draw) {
-    QPixmap picture(size, size);
-    picture.fill(Qt::transparent);
-    QPainter p(&picture);
-    p.setRenderHint(QPainter::Antialiasing);
-    const double m = size / 8.0;
-    draw(p, QRectF(m, m, size - 2 * m, size - 2 * m));
-    p.end();
-    return picture;
+// A transparent picture of `size` pixels a side for `ratio`, `draw` painting it with the area
+// inside its margin.
+template <class Draw> QPixmap Picture(int size, qreal ratio, Draw draw) {
+    return DrawnPicture({size, size}, ratio, [&](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing);
+        const double m = size / 8.0;
+        draw(p, QRectF(m, m, size - 2 * m, size - 2 * m));
+    });
 }
 
 } // namespace
 
-QPixmap GlobePicture(int size) {
-    return Picture(size, [](QPainter& p, const QRectF& area) { DrawGlobe(p, area, kInk); });
+QPixmap GlobePicture(int size, qreal ratio) {
+    return Picture(size, ratio, [](QPainter& p, const QRectF& area) { DrawGlobe(p, area, kInk); });
 }
 
-QPixmap HelpPicture(int size) {
-    return Picture(size, [size](QPainter& p, const QRectF& ring) {
+QPixmap HelpPicture(int size, qreal ratio) {
+    return Picture(size, ratio, [size](QPainter& p, const QRectF& ring) {
         p.setPen(QPen(kInk, std::max(1.0, size / 14.0)));
         p.setBrush(QColor(235, 242, 250));
         p.drawEllipse(ring);
@@ -58,26 +57,24 @@ QPixmap HelpPicture(int size) {
     });
 }
 
-QPixmap LinkBadge(int index, int size) {
-    QPixmap picture(size, size);
-    picture.fill(Qt::transparent);
-    QPainter p(&picture);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF badge(0.5, 0.5, size - 1, size - 1);
-    p.setPen(QPen(kInk.darker(130), 1));
-    p.setBrush(QColor(70, 110, 160));
-    p.drawRoundedRect(badge, size / 5.0, size / 5.0);
-    const double m = size / 5.0;
-    if (index == 4) {
-        DrawGlobe(p, badge.adjusted(m, m, -m, -m), Qt::white);
-        return picture;
-    }
-    static const char* const kLetters[] = {"F", "Y", "G"};
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setBold(true);
-    font.setPixelSize(size * 3 / 5);
-    p.setFont(font);
-    p.setPen(Qt::white);
-    p.drawText(badge, Qt::AlignCenter, QString::fromLatin1(kLetters[(index - 1) % 3]));
-    return picture;
+QPixmap LinkBadge(int index, int size, qreal ratio) {
+    return DrawnPicture({size, size}, ratio, [&](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF badge(0.5, 0.5, size - 1, size - 1);
+        p.setPen(QPen(kInk.darker(130), 1));
+        p.setBrush(QColor(70, 110, 160));
+        p.drawRoundedRect(badge, size / 5.0, size / 5.0);
+        const double m = size / 5.0;
+        if (index == 4) {
+            DrawGlobe(p, badge.adjusted(m, m, -m, -m), Qt::white);
+            return;
+        }
+        static const char* const kLetters[] = {"F", "Y", "G"};
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setBold(true);
+        font.setPixelSize(size * 3 / 5);
+        p.setFont(font);
+        p.setPen(Qt::white);
+        p.drawText(badge, Qt::AlignCenter, QString::fromLatin1(kLetters[(index - 1) % 3]));
+    });
 }

@@ -8,6 +8,7 @@
 #include "common/qt/HiddenSettings.h"
 #include "common/qt/PlainText.h"
 #include "common/qt/SettingsStore.h"
+#include "common/qt/SharpPicture.h"
 #include "results/FrmBest.h"
 #include "results/ResultsWindows.h"
 #include "startup/FrmAbout.h"
@@ -121,7 +122,7 @@ void FrmPlato::BuildSidePanel(QWidget* window, FrmPlatoControls& ui) {
     int left = step;
     for (int i = 0; i < 4; ++i) {
         auto* badge = new QToolButton(links);
-        badge->setIcon(QIcon(LinkBadge(i + 1, kBadge - 4)));
+        badge->setIcon(SharpIcon([i](qreal ratio) { return LinkBadge(i + 1, kBadge - 4, ratio); }));
         badge->setIconSize(QSize(kBadge - 4, kBadge - 4));
         badge->setAutoRaise(true);
         badge->setFocusPolicy(Qt::NoFocus);

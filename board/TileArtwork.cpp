@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QTransform>
+#include <algorithm>
 
 namespace TileArtwork {
 namespace {
@@ -50,33 +51,38 @@ QPainterPath PlacedLetter(char letter) {
     }
 }
 
+// Fills `path`, drawn on the design tile, on a face of any size.
 void FillDark(QImage& face, const QPainterPath& path) {
     QPainter painter(&face);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(face.width() / qreal(kSize), face.height() / qreal(kSize));
     painter.fillPath(path, Qt::black);
+}
+
+// The rims' width in pixels: one pixel of the design tile, at least one pixel.
+int Rim(QSize pixels) {
+    return std::max(1, qRound(std::min(pixels.width(), pixels.height()) / qreal(kSize)));
 }
 
 } // namespace
 
-QImage BlankTile() {
-    QImage tile(kSize, kSize, QImage::Format_RGB32);
+QImage BlankTile(QSize pixels) {
+    QImage tile(pixels, QImage::Format_RGB32);
     tile.fill(kBody);
+    const int w = pixels.width(), h = pixels.height(), rim = Rim(pixels);
     QPainter painter(&tile);
-    const int last = kSize - 1;
-    painter.setPen(kLight);
-    painter.drawLine(0, 0, last - 1, 0);
-    painter.drawLine(0, 0, 0, last - 1);
-    painter.setPen(kHalfShade);
-    painter.drawLine(1, last - 1, last - 1, last - 1);
-    painter.drawLine(last - 1, 1, last - 1, last - 1);
-    painter.setPen(kEdge);
-    painter.drawLine(0, last, last, last);
-    painter.drawLine(last, 0, last, last);
+    // The lit top and left, the half-shade inside the edge, then the edge at the bottom and right.
+    painter.fillRect(0, 0, w - rim, rim, QColor(kLight));
+    painter.fillRect(0, 0, rim, h - rim, QColor(kLight));
+    painter.fillRect(rim, h - 2 * rim, w - 2 * rim, rim, QColor(kHalfShade));
+    painter.fillRect(w - 2 * rim, rim, rim, h - 2 * rim, QColor(kHalfShade));
+    painter.fillRect(0, h - rim, w, rim, QColor(kEdge));
+    painter.fillRect(w - rim, 0, rim, h, QColor(kEdge));
     return tile;
 }
 
-QImage LetterFace(char letter, std::optional<int> value) {
-    QImage face = BlankTile();
+QImage LetterFace(char letter, std::optional<int> value, QSize pixels) {
+    QImage face = BlankTile(pixels);
     FillDark(face, PlacedLetter(letter));
     if (value) {
         QPainterPath digits = Glyphs(QString::number(*value), kValuePixels);
@@ -84,6 +90,12 @@ QImage LetterFace(char letter, std::optional<int> value) {
         FillDark(face, digits);
     }
     return face;
+}
+
+QRect ValueCorner(QSize pixels) {
+    // From the pixel in which the design corner starts: the value's soft edge stays inside.
+    const QPoint start(kValueLeft * pixels.width() / kSize, kValueTop * pixels.height() / kSize);
+    return QRect(start, QPoint(pixels.width() - 1, pixels.height() - 1));
 }
 
 } // namespace TileArtwork

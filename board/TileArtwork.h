@@ -18,9 +18,15 @@ inline constexpr QRgb kHalfShade = qRgb(222, 219, 199);
 inline constexpr int kValueLeft = 30;
 inline constexpr int kValueTop = 32;
 
+// The tile is designed kSize pixels a side; it is drawn at any size in pixels, its art scaled
+// and its rims kept whole pixels, so that a screen of any pixel ratio shows it sharp.
+inline constexpr QSize kDesignSize(kSize, kSize);
+
 // The tile with neither letter nor value.
-QImage BlankTile();
+QImage BlankTile(QSize pixels = kDesignSize);
 // The face of letter "A".."Z", with its value in the corner when it has one (a joker has none).
-QImage LetterFace(char letter, std::optional<int> value);
+QImage LetterFace(char letter, std::optional<int> value, QSize pixels = kDesignSize);
+// The value corner of a tile of `pixels`: the part that no letter enters.
+QRect ValueCorner(QSize pixels);
 
 } // namespace TileArtwork

@@ -5,6 +5,7 @@
 #include "lexicon/Letters.h"
 
 #include <QPainter>
+#include <algorithm>
 
 namespace {
 
@@ -30,6 +31,13 @@ std::optional<int> FaceIndex(std::string_view letter, char first) {
     return letter[0] - first;
 }
 
+std::array<int, 26> LoadedValues() {
+    std::array<int, 26> values{};
+    for (int i = 0; i < 26; ++i)
+        values[i] = LetterPoints(State().ValeurLettre, static_cast<char>('a' + i));
+    return values;
+}
+
 } // namespace
 
 void PaintDarkPixels(QImage& image, QRgb colour) {
@@ -41,37 +49,68 @@ void PaintDarkPixels(QImage& image, QRgb colour) {
     }
 }
 
-TileFaces::TileFaces() : PicTemp(TileArtwork::BlankTile()) {
+TileFaceSet::TileFaceSet(QSize pixels, const std::array<int, 26>& values) : pixels_(pixels) {
     for (int i = 0; i < 26; ++i) {
         const char letter = static_cast<char>('A' + i);
-        ordinary_[i] = TileArtwork::LetterFace(letter, LetterPoints(State().ValeurLettre, 'a' + i));
-        jokers_[i] = TileArtwork::LetterFace(letter, std::nullopt);
+        ordinary_[i] = TileArtwork::LetterFace(letter, values[i], pixels);
+        jokers_[i] = TileArtwork::LetterFace(letter, std::nullopt, pixels);
     }
-    ordinary_[kBlank] = TileArtwork::BlankTile();
+    ordinary_[kBlank] = TileArtwork::BlankTile(pixels);
 }
 
-const QImage& TileFaces::ImgLet(int index) const {
+const QImage& TileFaceSet::ImgLet(int index) const {
     return index >= 0 && index < kBlank ? ordinary_[index] : ordinary_[kBlank];
 }
 
-const QImage& TileFaces::ImgJok(int index) const {
+const QImage& TileFaceSet::ImgJok(int index) const {
     return index >= 0 && index < kBlank ? jokers_[index] : ordinary_[kBlank];
 }
 
-std::optional<QImage> TileFaces::Face(std::string_view letter, TileColour colour) const {
+std::optional<QImage> TileFaceSet::Face(std::string_view letter, TileColour colour) const {
     const bool joker = colour == TileColour::Rouge;
     const bool upper = joker || colour == TileColour::Orange;
     const std::optional<int> index = FaceIndex(letter, upper ? 'A' : 'a');
     if (!index) return std::nullopt;
     QImage tile = joker ? ImgJok(*index) : ImgLet(*index);
     if (joker) {
-        using TileArtwork::kValueLeft, TileArtwork::kValueTop;
+        const QRect corner = TileArtwork::ValueCorner(pixels_);
         QPainter painter(&tile);
-        painter.drawImage(QPoint(kValueLeft, kValueTop), ImgLet(kBlank),
-                          QRect(kValueLeft, kValueTop, kSize - kValueLeft, kSize - kValueTop));
+        painter.drawImage(corner.topLeft(), ImgLet(kBlank), corner);
     }
     PaintDarkPixels(tile, DarkColour(colour));
     return tile;
+}
+
+QImage TileFaceSet::Shown(const TileView& tile) const {
+    const bool lettered = tile.FaceLetter >= 'A' && tile.FaceLetter <= 'Z';
+    if (lettered && (tile.Colour != TileColour::Noir || tile.JokerFace)) {
+        const char letter = tile.Colour == TileColour::Bleu || tile.Colour == TileColour::Noir
+                                ? static_cast<char>(tile.FaceLetter - 'A' + 'a')
+                                : tile.FaceLetter;
+        if (std::optional<QImage> coloured = Face(std::string_view(&letter, 1), tile.Colour))
+            return *std::move(coloured);
+    }
+    return ImgLet(lettered ? tile.FaceLetter - 'A' : kBlank);
+}
+
+TileFaces::TileFaces()
+    : PicTemp(TileArtwork::BlankTile()), values_(LoadedValues()),
+      design_(std::make_shared<const TileFaceSet>(TileArtwork::kDesignSize, values_)) {}
+
+std::shared_ptr<const TileFaceSet> TileFaces::At(QSize pixels) const {
+    if (pixels == design_->Pixels()) return design_;
+    const auto kept = std::ranges::find_if(
+        sizes_, [pixels](const auto& faces) { return faces->Pixels() == pixels; });
+    std::shared_ptr<const TileFaceSet> faces;
+    if (kept != sizes_.end()) {
+        faces = *kept;
+        sizes_.erase(kept);
+    } else {
+        faces = std::make_shared<const TileFaceSet>(pixels, values_);
+        if (sizes_.size() == kSizesKept) sizes_.erase(sizes_.begin());
+    }
+    sizes_.push_back(faces);
+    return faces;
 }
 
 bool TileFaces::Render(std::string_view letter, TileColour colour) {

@@ -7,9 +7,11 @@
 #include "common/qt/OffAreaButton.h"
 #include "common/qt/PlainText.h"
 #include "common/qt/ResourcePicture.h"
+#include "common/qt/SharpPicture.h"
 #include "common/qt/Twips.h"
 #include "results/ScoreTablePicture.h"
 #include "startup/Placement.h"
+#include "startup/StartupPictures.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -153,15 +155,13 @@ QWidget* FrmFini::BuildControls() {
 void FrmFini::FormLoad() {
     QWidget* window = Widget();
     PlaceCentred(window);
-    const QPixmap background = ResourcePicture("BITMAP", 102);
-    if (!background.isNull())
-        ui_->ImgFond->setPixmap(background.scaled(ui_->ImgFond->size(), Qt::IgnoreAspectRatio,
-                                                  Qt::SmoothTransformation));
+    ShowPicture(ui_->ImgFond, ResourcePicture("BITMAP", 102), Qt::IgnoreAspectRatio);
     std::vector<QRect> columns;
     for (const Column& c : kColumns)
         columns.emplace_back(c.left - kPanel.left(), 0, c.width, kPanel.height());
-    ui_->ImgPFini->setPixmap(
-        ScoreTablePicture(kPanel.size(), columns, kComputerTop - kPanel.top()));
+    ShowSharp(ui_->ImgPFini, [columns](qreal ratio) {
+        return ScoreTablePicture(kPanel.size(), columns, kComputerTop - kPanel.top(), ratio);
+    });
     Fill(LoadedScoreSheet(State().SautLigne));
 }
 

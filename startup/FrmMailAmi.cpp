@@ -6,6 +6,7 @@
 #include "common/qt/FormDialog.h"
 #include "common/qt/OffAreaButton.h"
 #include "common/qt/PlainText.h"
+#include "common/qt/SharpPicture.h"
 #include "common/qt/Twips.h"
 #include "common/qt/UrlOpener.h"
 #include "startup/MailtoAddress.h"
@@ -44,7 +45,7 @@ QWidget* FrmMailAmi::BuildControls() {
         "NOTE: nous ne recueillons aucune information, seul votre ami recevra ce message."));
     ui->Lbl6->setWordWrap(true);
     ui->ImgIcone = new QLabel;
-    ui->ImgIcone->setPixmap(FriendPicture());
+    ShowSharp(ui->ImgIcone, FriendPicture);
 
     auto* top = new QHBoxLayout;
     top->addWidget(ui->ImgIcone, 0, Qt::AlignTop);

@@ -6,6 +6,7 @@
 #include "common/Scheduler.h"
 #include "common/qt/FormDialog.h"
 #include "common/qt/OffAreaButton.h"
+#include "common/qt/SharpPicture.h"
 #include "common/qt/Twips.h"
 #include "startup/FrmPlatoLoader.h"
 #include "startup/Placement.h"
@@ -67,12 +68,12 @@ void AddToFrame(QGroupBox* frame, QWidget* control) {
     layout->addWidget(control, row, 0);
 }
 
-QToolButton* PictureButton(const QPixmap& picture, const QString& toolTip) {
+QToolButton* PictureButton(const QIcon& icon, QSize size, const QString& toolTip) {
     auto* button = new QToolButton;
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
-    button->setIcon(picture);
-    button->setIconSize(picture.size());
+    button->setIcon(icon);
+    button->setIconSize(size);
     button->setToolTip(toolTip);
     return button;
 }
@@ -103,9 +104,10 @@ QWidget* FrmPartie::BuildControls() {
     ui->TxtNom->setMaxLength(11);
     ui->ImgLogo = new QLabel;
     ui->ImgLogo->setFixedSize(120, 36);
-    ui->ImgAmi = PictureButton(FriendPicture(), QStringLiteral("Faire connaitre le jeu à un ami"));
+    ui->ImgAmi = PictureButton(SharpIcon(FriendPicture), QSize(34, 24),
+                               QStringLiteral("Faire connaitre le jeu à un ami"));
     for (int i : {0, 1, 2, 3, 5})
-        ui->ImgInfo[i] = PictureButton(InfoPicture(), QStringLiteral("Plus d'infos"));
+        ui->ImgInfo[i] = PictureButton(InfoIcon(), QSize(20, 20), QStringLiteral("Plus d'infos"));
     ui->ImgInfo[4] = nullptr;
 
     QGroupBox* type = Frame(QStringLiteral(" Type de partie"), ui->ImgInfo[0]);
@@ -167,9 +169,9 @@ QWidget* FrmPartie::BuildControls() {
     ui->CmdQ = new QPushButton(QStringLiteral("    Jouer au carrelix"));
     ui->CmdQ->setToolTip(QStringLiteral("Lancer la partie"));
     ui->Pic1 = new QLabel(ui->CmdQ);
-    ui->Pic1->setPixmap(PlayPicture(false));
+    ShowSharp(ui->Pic1, [](qreal ratio) { return PlayPicture(false, ratio); });
     ui->Pic2 = new QLabel(ui->CmdQ);
-    ui->Pic2->setPixmap(PlayPicture(true));
+    ShowSharp(ui->Pic2, [](qreal ratio) { return PlayPicture(true, ratio); });
     // Room for the pictures at the button's left end.
     ui->CmdQ->setMinimumWidth(ui->CmdQ->sizeHint().width() + 24);
     for (QLabel* pic : {ui->Pic1, ui->Pic2}) {

@@ -1,11 +1,18 @@
 #include "board/BoardPicture.h"
 
 #include "board/BoardGeometry.h"
+#include "board/BoardView.h"
+#include "board/EmptyBoard.h"
+#include "board/HintPictures.h"
 #include "board/TileFaces.h"
+#include "board/TileLabel.h"
+#include "common/qt/DevicePixels.h"
 #include "engine/ClsPlateau.h"
 #include "engine/ClsWord.h"
+#include "game/Hint.h"
 #include "support/FixtureDictionary.h"
 
+#include <QPainter>
 #include <map>
 #include <set>
 #include <string>
@@ -199,6 +206,162 @@ TEST_F(BoardPictureTest, SquaresAreColouredByTheirPremium) {
         for (int x = 0; x < 45; ++x)
             star |= centre.pixel(x, y) != wordDouble;
     EXPECT_TRUE(star);
+}
+
+// A screen's pixel ratio, and where the board's top-left corner falls in its pixels.
+struct Screen {
+    qreal ratio;
+    QPointF origin;
+};
+
+// 100 %, 200 %, 300 %, and fractional ratios whose board corner falls inside a pixel (a
+// ratio as Qt keeps it: in 65536ths).
+const Screen kScreens[] = {{1, {}},           {2, {}},
+                           {3, {}},           {1.25, {7.5, 7.5}},
+                           {1.5, {9, 9}},     {1.40625, {8.4375, 8.4375}},
+                           {1.75, {10.5, 7}}, {88474 / 65536.0, {8.1, 8.1}}};
+
+TEST_F(BoardPictureTest, TheBoardIsDrawnInTheScreensOwnPixels) {
+    board->SubCase(3, 5, "e");
+    board->SubCase(9, 2, "E");
+    picture->DrawGrille(*board);
+    for (const int times : {2, 3}) {
+        const BoardPixels grid(DevicePixels(times), 46);
+        const QImage& drawn = picture->Picture(grid);
+        EXPECT_EQ(drawn.size(), QSize(691, 691) * times);
+        EXPECT_EQ(drawn.devicePixelRatio(), times);
+        const QSize tile(46 * times, 46 * times);
+        EXPECT_EQ(drawn.copy(QRect(SquareOrigin(3, 5) * times, tile)), faces->At(tile)->ImgLet(4));
+        EXPECT_EQ(drawn.copy(QRect(SquareOrigin(9, 2) * times, tile)),
+                  faces->At(tile)->Face("E", TileColour::Rouge).value());
+    }
+}
+
+// At a fractional ratio the tile areas meet edge to edge, each on the very pixels where a tile
+// widget over its square starts, so that a full board shows no line between its tiles.
+TEST_F(BoardPictureTest, AtAnyRatioTheSquaresMeetWithoutASeam) {
+    for (int row = 0; row < 15; ++row)
+        for (int col = 0; col < 15; ++col)
+            board->SubCase(col, row, "m");
+    picture->DrawGrille(*board);
+    for (const Screen& screen : kScreens) {
+        SCOPED_TRACE(std::to_string(screen.ratio));
+        const DevicePixels device(screen.ratio, screen.origin);
+        const BoardPixels grid(device, 46);
+        const QImage drawn = picture->Picture(grid).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(drawn.size(), device.Size({691, 691}));
+        for (int k = 0; k < 15; ++k) {
+            const QRect tile = grid.Tile(k, k);
+            EXPECT_EQ(tile.topLeft(), QPoint(device.X(46 * k + 1), device.Y(46 * k + 1)));
+            EXPECT_EQ(tile.bottomRight() + QPoint(1, 1),
+                      QPoint(device.X(46 * k + 47), device.Y(46 * k + 47)));
+            EXPECT_EQ(drawn.copy(tile), faces->At(tile.size())->ImgLet(12)) << k;
+        }
+        const QRgb line = picture->Plateau2().pixel(0, 0);
+        const QRect tiles(grid.Tile(0, 0).topLeft(), drawn.rect().bottomRight());
+        int seams = 0;
+        for (int y = tiles.top(); y <= tiles.bottom(); ++y)
+            for (int x = tiles.left(); x <= tiles.right(); ++x)
+                seams += drawn.pixel(x, y) == line;
+        EXPECT_EQ(seams, 0);
+    }
+}
+
+TEST_F(BoardPictureTest, EachGridShownIsKeptUpToDate) {
+    const BoardPixels large(DevicePixels(2), 46);
+    const BoardPixels compact(DevicePixels(1), 44);
+    picture->Picture(large);
+    board->SubCase(7, 7, "k");
+    picture->DrawGrille(*board);
+    picture->Picture(compact);
+    picture->SubDessineMot({"ki", "H8", 0}, *board);
+    const QImage& shown = picture->Picture(large);
+    EXPECT_EQ(shown.copy(large.Tile(7, 7)), faces->At({92, 92})->ImgLet(10));
+    EXPECT_EQ(shown.copy(large.Tile(8, 7)),
+              faces->At({92, 92})->Face("I", TileColour::Orange).value());
+    picture->Clear();
+    EXPECT_EQ(picture->Picture(compact), EmptyBoardPicture(compact));
+    EXPECT_EQ(picture->Plateau1(), picture->Plateau2());
+}
+
+// The board's widget shows its picture pixel for pixel at any ratio, whatever the pixel its
+// corner falls in, and a tile widget laid over a square covers exactly that square's tile.
+TEST_F(BoardPictureTest, TheBoardWidgetShowsThePicturePixelForPixel) {
+    board->SubCase(3, 5, "e");
+    picture->DrawGrille(*board);
+    for (const Screen& screen : kScreens) {
+        SCOPED_TRACE(std::to_string(screen.ratio));
+        QWidget window;
+        window.resize(720, 720);
+        BoardView view(*picture, 691, &window);
+        const QPoint at(6, 6);
+        view.move(at);
+        TileLabel tile(*faces, &window);
+        TileView face;
+        face.FaceLetter = 'E';
+        tile.SetFace(face);
+        tile.setGeometry(QRect(at + SquareOrigin(3, 5), QSize(46, 46)));
+        tile.hide();
+
+        const auto shown = [&] {
+            QImage image(window.size() * screen.ratio, QImage::Format_RGB32);
+            image.setDevicePixelRatio(screen.ratio);
+            window.render(&image);
+            return image;
+        };
+        const DevicePixels device(screen.ratio, QPointF(at) * screen.ratio);
+        const QPoint corner = (QPointF(at) * screen.ratio).toPoint();
+        const QImage& drawn = picture->Picture(BoardPixels(device, 46));
+        QImage board = shown();
+        EXPECT_EQ(board.copy(QRect(corner, drawn.size())),
+                  drawn.convertToFormat(QImage::Format_RGB32));
+        tile.show();
+        EXPECT_EQ(shown(), board) << "the tile covers its square's tile exactly";
+    }
+}
+
+TEST_F(BoardPictureTest, ASmallerBoardIsDrawnAtItsOwnSizeNotShrunk) {
+    board->SubCase(3, 5, "e");
+    picture->DrawGrille(*board);
+    BoardView view(*picture, 661);
+    const QImage shown = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage& drawn = picture->Picture(BoardPixels(DevicePixels(1), 44));
+    EXPECT_EQ(shown, drawn);
+    EXPECT_EQ(shown.copy(44 * 3 + 1, 44 * 5 + 1, 44, 44), faces->At({44, 44})->ImgLet(4));
+}
+
+// The hint's marker is drawn at the size of a square in the screen's own pixels.
+TEST_F(BoardPictureTest, TheHintsMarkerIsDrawnInTheScreensOwnPixels) {
+    HintMarkView mark;
+    mark.Row = 4;
+    mark.Column = 9;
+    mark.ImgXY = true;
+    for (const bool vertical : {true, false})
+        for (const int times : {1, 2, 3}) {
+            mark.Vertical = vertical;
+            const QSize pixels(46 * times, 46 * times);
+            const QImage marker =
+                vertical ? ImgClassicVer(pixels, times) : ImgClassicHor(pixels, times);
+            EXPECT_EQ(marker.size(), pixels);
+            EXPECT_EQ(marker.devicePixelRatio(), times);
+            EXPECT_EQ(qAlpha(marker.pixel(0, 0)), 0);
+            EXPECT_GT(qAlpha(marker.pixel(23 * times, 23 * times)), 0);
+
+            BoardView view(*picture, 691);
+            view.SetHintMark(mark);
+            QImage shown(view.size() * times, QImage::Format_RGB32);
+            shown.setDevicePixelRatio(times);
+            view.render(&shown);
+            const CrossHair at = CrossHairAt(691, mark.Row, mark.Column);
+            QImage expected = picture->Picture(BoardPixels(DevicePixels(times), 46))
+                                  .convertToFormat(QImage::Format_RGB32);
+            expected.setDevicePixelRatio(1);
+            QImage over = marker;
+            over.setDevicePixelRatio(1);
+            QPainter(&expected).drawImage(QPoint(at.markerLeft, at.markerTop) * times, over);
+            shown.setDevicePixelRatio(1);
+            EXPECT_EQ(shown, expected) << vertical << " " << times;
+        }
 }
 
 } // namespace

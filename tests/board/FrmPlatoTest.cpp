@@ -41,6 +41,7 @@ TEST_F(PlatoTest, TheSetUpWritesTheOptionsThenStartsTheGameBeforeShowingTheWindo
 }
 
 TEST_F(PlatoTest, EachGameTypeOpensWithTheBoardAndADrawnRack) {
+    const TileFaces faces;
     for (std::int32_t type : {0, 1, 2}) {
         State().TypePartie = GameTypeOf(type);
         State().PremierTour = 2;
@@ -49,12 +50,12 @@ TEST_F(PlatoTest, EachGameTypeOpensWithTheBoardAndADrawnRack) {
         const FrmPlato::Controls* ui = frm.Ui();
         int shown = 0;
         for (int i = 0; i < 7; ++i) {
-            const QLabel* tile = ui->PicGamer[i];
+            QLabel* tile = ui->PicGamer[i];
             if (tile->isHidden()) continue;
             ++shown;
             EXPECT_GE(tile->x(), ui->PicReglette->x()) << type;
             EXPECT_EQ(tile->y(), ui->PicReglette->y() + 2) << type;
-            EXPECT_FALSE(tile->pixmap().isNull()) << type;
+            EXPECT_TRUE(ShowsFace(tile, faces, game.Display().PicGamer[i])) << type;
         }
         EXPECT_EQ(shown, 7) << type;
         EXPECT_EQ(Sorted(game.AllTiles()), Sorted(BagFromDistribution(State().Distribution)))

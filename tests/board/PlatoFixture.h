@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/BoardWindows.h"
+#include "board/TileFaces.h"
 #include "common/DefaultOptions.h"
 #include "common/Random.h"
 #include "common/VirtualTime.h"
@@ -11,6 +12,21 @@
 #include "support/Tiles.h"
 
 #include <QCoreApplication>
+#include <QLabel>
+#include <QPainter>
+
+// Whether `tile` shows the face of `view` drawn at its own size, the value corner left out: the
+// window draws the values of the dictionary loaded when it was first made.
+inline bool ShowsFace(QLabel* tile, const TileFaces& faces, const TileView& view) {
+    const QImage blank = TileArtwork::BlankTile(tile->size());
+    const QRect corner = TileArtwork::ValueCorner(tile->size());
+    const auto withoutValue = [&](QImage face) {
+        QPainter(&face).drawImage(corner.topLeft(), blank, corner);
+        return face;
+    };
+    return withoutValue(tile->grab().toImage().convertToFormat(QImage::Format_RGB32)) ==
+           withoutValue(faces.At(tile->size())->Shown(view));
+}
 
 // The board window on virtual time over a small dictionary, with the first-run options (player
 // Camille) but the messages and the balanced draw off; the window and the dialogs it opens are

@@ -69,8 +69,13 @@ TEST_P(PlatoLayoutTest, TheWholeWindowLiesOnTheScreen) {
     EXPECT_EQ(game.Geometry().tile, layout.square);
     EXPECT_EQ(frm.LargeurCaseChevalet, layout.square);
     const QRect rack = frm.Ui()->PicReglette->geometry();
-    for (const QLabel* tile : frm.Ui()->PicGamer) {
-        EXPECT_EQ(tile->pixmap().size(), QSize(layout.square, layout.square));
+    const QSize square(layout.square, layout.square);
+    const TileFaces faces;
+    for (int i = 0; i < Game::kRackSize; ++i) {
+        // Each tile shows its face drawn at the size of a square.
+        QLabel* tile = frm.Ui()->PicGamer[i];
+        EXPECT_EQ(tile->size(), square);
+        EXPECT_TRUE(ShowsFace(tile, faces, game.Display().PicGamer[i])) << i;
         EXPECT_TRUE(rack.contains(tile->geometry()));
     }
 }

@@ -265,4 +265,82 @@ TEST_F(TileFacesTest, AnIndexOutsideTheStoreGivesTheBlankTile) {
     EXPECT_EQ(faces->ImgJok(26), faces->ImgLet(TileFaces::kBlank));
 }
 
+// The sizes a tile takes on screens of other pixel ratios: 200 %, 300 %, the compact board at
+// 100 %, and squares of a fractional ratio, one pixel more across than down.
+const QSize kScreenSizes[] = {{92, 92}, {138, 138}, {44, 44}, {69, 69}, {58, 57}, {57, 58}};
+
+TEST_F(TileFacesTest, TheFacesAreDrawnInThePixelsAskedWithWholeRimsAndTheValueInItsCorner) {
+    const QSet<QRgb> tileColours = {TileArtwork::kBody, TileArtwork::kEdge, TileArtwork::kLight,
+                                    TileArtwork::kHalfShade};
+    for (const QSize pixels : kScreenSizes) {
+        const auto set = faces->At(pixels);
+        const int w = pixels.width(), h = pixels.height();
+        const QRect corner = TileArtwork::ValueCorner(pixels);
+        const QImage& blank = set->ImgLet(TileFaces::kBlank);
+        for (int i = 0; i <= 26; ++i) {
+            const QImage& ordinary = set->ImgLet(i);
+            const QImage& joker = set->ImgJok(i);
+            for (const QImage* face : {&ordinary, &joker}) {
+                ASSERT_EQ(face->size(), pixels);
+                EXPECT_EQ(face->pixel(0, 0), TileArtwork::kLight) << w << "x" << h << " " << i;
+                for (int k = 0; k < std::min(w, h); ++k) {
+                    ASSERT_EQ(face->pixel(w - 1, k), TileArtwork::kEdge) << w << "x" << h;
+                    ASSERT_EQ(face->pixel(k, h - 1), TileArtwork::kEdge) << w << "x" << h;
+                }
+            }
+            int valuePixels = 0;
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    const QRgb c = ordinary.pixel(x, y);
+                    ASSERT_TRUE(tileColours.contains(c) || IsGlyphBlend(c))
+                        << w << "x" << h << " " << i << ": " << x << "," << y;
+                    if (!corner.contains(x, y)) {
+                        ASSERT_EQ(c, joker.pixel(x, y)) << w << "x" << h << " " << i;
+                        continue;
+                    }
+                    ASSERT_EQ(joker.pixel(x, y), blank.pixel(x, y)) << w << "x" << h << " " << i;
+                    valuePixels += c != blank.pixel(x, y);
+                }
+            if (i < 26) {
+                EXPECT_GT(valuePixels, 10) << w << "x" << h << " " << i;
+            }
+        }
+    }
+}
+
+// Larger faces are drawn at their size, not enlarged: the soft edge of a glyph stays about a
+// pixel wide, so it holds far fewer part-dark pixels than the design face enlarged.
+TEST_F(TileFacesTest, LargerFacesAreDrawnSharpNotEnlarged) {
+    const auto partDark = [](const QImage& face) {
+        int count = 0;
+        for (int y = 0; y < face.height(); ++y)
+            for (int x = 0; x < face.width(); ++x)
+                count += Sum(face.pixel(x, y)) > 60 && Sum(face.pixel(x, y)) < 600;
+        return count;
+    };
+    for (const int times : {2, 3})
+        for (const int i : {0, 4, 16, 22}) { // A E Q W
+            const QSize pixels(46 * times, 46 * times);
+            const int design = partDark(faces->ImgLet(i));
+            const QImage enlarged =
+                faces->ImgLet(i).scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            ASSERT_GT(partDark(enlarged), 2.25 * times * design) << times << " " << i;
+            EXPECT_LT(partDark(faces->At(pixels)->ImgLet(i)), 2.25 * times * design)
+                << times << " " << i;
+        }
+}
+
+TEST_F(TileFacesTest, EachSizeIsDrawnOnceAndOnlyTheLastEightAreKept) {
+    EXPECT_EQ(faces->At({46, 46})->ImgLet(4), faces->ImgLet(4));
+    std::shared_ptr<const TileFaceSet> large = faces->At({92, 92});
+    EXPECT_EQ(faces->At({92, 92}), large) << "drawn once";
+    const std::weak_ptr<const TileFaceSet> kept = large;
+    large.reset();
+    for (int side = 60; side < 67; ++side)
+        faces->At({side, side});
+    EXPECT_FALSE(kept.expired());
+    faces->At({67, 67});
+    EXPECT_TRUE(kept.expired());
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include "common/qt/MousePointer.h"
 #include "common/qt/ScreenSize.h"
 #include "results/ResultsWindows.h"
+#include "results/ScoreTablePicture.h"
 #include "support/Seams.h"
 
 #include <QBuffer>
@@ -174,6 +175,21 @@ TEST_F(FrmFiniTest, ALaterSheetStartsFromItsDesignValues) {
     for (int i : {4, 5, 6, 7})
         EXPECT_NE(TextColour(E(i)), kGrey) << "LblE(" << i << ")";
     EXPECT_EQ(closings, 1);
+}
+
+// The panel behind the values is drawn in the pixels of a screen of 200 % and 300 %.
+TEST(ScoreTablePicture, IsDrawnInTheScreensPixels) {
+    const std::vector<QRect> columns = {{0, 0, 100, 110}, {100, 0, 100, 110}, {200, 0, 100, 110}};
+    const QImage design = ScoreTablePicture({300, 110}, columns, 55).toImage();
+    for (const int times : {2, 3}) {
+        const QPixmap drawn = ScoreTablePicture({300, 110}, columns, 55, times);
+        EXPECT_EQ(drawn.size(), QSize(300, 110) * times);
+        EXPECT_EQ(drawn.devicePixelRatio(), times);
+        // The same panel: the final column's tint, the card's colour left of it.
+        const QImage image = drawn.toImage();
+        EXPECT_EQ(image.pixel(250 * times, 30 * times), design.pixel(250, 30));
+        EXPECT_EQ(image.pixel(50 * times, 30 * times), design.pixel(50, 30));
+    }
 }
 
 TEST_F(FrmFiniTest, StandsCentredWithItsBackgroundAndTheTableBehindTheValues) {
