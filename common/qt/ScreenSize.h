@@ -37,5 +37,5 @@ QSize OwnPixels(const ScreenMeasure& screen);
 void SetScreen(const ScreenMeasure& screen);
 // The same for a screen of `size` at scale 1, all of it available.
 void SetScreenPixels(QSize size);
-// Records, before the application starts, the factor the program is drawn smaller by.
+// Records, as the program starts, the factor it is drawn smaller by.
 void SetFittedScale(qreal fitted);
