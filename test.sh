@@ -1,5 +1,6 @@
 #!/bin/sh
-# Installs what is missing, builds and runs every test. With --sanitize, the same in a debug
+# Installs what is missing, builds everything (the game, the tests and the benchmarks) and runs
+# every test. With --sanitize, the same in a debug
 # build of its own, build-asan/, where the address, leak and undefined-behaviour sanitizers stop
 # at the first fault and every compiler warning is an error.
 set -eu
@@ -19,6 +20,8 @@ case ${1-} in
     exit 2
     ;;
 esac
+# Every target: the game, the tests and the benchmarks.
+BUILD_TARGET=
 . tools/setup.sh
 cd "$BUILD_DIR"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)"

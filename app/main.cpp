@@ -34,10 +34,10 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     // Where the desktop's scale leaves too little room for the board window, the whole program
-    // is drawn smaller, as one.
-    FittedStart fitted(argc, argv, ProgramFitFor);
+    // is drawn smaller, as one: it then starts again here, before anything else is done.
+    const FittedStart fitted(argc, argv);
     QApplication app(argc, argv);
-    fitted.Started();
+    fitted.Fit(ProgramFitFor);
     // Boxes that pass no title of their own show the game's name.
     QApplication::setApplicationName(QStringLiteral("Tavelune"));
     InstallFrenchQt();

@@ -24,6 +24,7 @@
 #include "savedgames/SaveNames.h"
 #include "savedgames/SavedGameWindows.h"
 #include "startup/FrmAbout.h"
+#include "startup/FrmEcranResol.h"
 #include "startup/StartupWindows.h"
 #include "wordtools/LookUpPanel.h"
 #include "wordtools/WordToolWindows.h"
@@ -46,6 +47,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 namespace {
 
@@ -364,6 +366,28 @@ void ShootLoading() {
     loading.Unload();
 }
 
+// The small-screen warning on screens the check refuses: 1280 × 720 and 800 × 600 at 100 %, and
+// 1280 × 720 at the desktop's 150 % and 200 %, the picture in the screen's own pixels.
+void ShootScreenWarning() {
+    ProgramState& s = State();
+    const std::int32_t tropPetit = s.EcranTropPetit, reduit = s.EcranReduit;
+    FrmEcranResol& check = Windows().FrmEcranResol;
+    for (const auto& [own, scale, name] :
+         {std::tuple{QSize(1280, 720), 1.0, "screenwarning-1280x720.png"},
+          std::tuple{QSize(800, 600), 1.0, "screenwarning-800x600.png"},
+          std::tuple{QSize(1280, 720), 1.5, "screenwarning-1280x720-150.png"},
+          std::tuple{QSize(1280, 720), 2.0, "screenwarning-1280x720-200.png"}}) {
+        SetScreen(ScaledScreen(own, scale, 32));
+        check.Load();
+        check.TimReso_Timer();
+        Save(check.Widget(), name, scale);
+        check.Unload();
+    }
+    SetScreenPixels(kBoardProgramScreen);
+    s.EcranTropPetit = tropPetit;
+    s.EcranReduit = reduit;
+}
+
 // The three saved-game boxes, with a few games saved.
 void ShootSavedGameBoxes() {
     for (const char* name : {"Partie du dimanche", "Tournoi 2", "Essai", "Revanche"}) {
@@ -464,5 +488,6 @@ int main(int argc, char* argv[]) {
     ShootWordTools();
     ShootSavedGameBoxes();
     ShootTiles();
+    ShootScreenWarning();
     return ok ? 0 : 1;
 }

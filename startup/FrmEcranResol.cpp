@@ -29,11 +29,24 @@ const char* const FrmEcranResol::kTxt1[7] = {
 
 namespace {
 
+constexpr QSize kDesignSize(720, 480);
+
 QLabel* WrappedLabel(const QString& text) {
     auto* label = new QLabel(text);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     return label;
+}
+
+// "1280 × 720", held together on one line.
+QString Measure(QSize size) {
+    return QStringLiteral("%1\u00a0×\u00a0%2").arg(size.width()).arg(size.height());
+}
+
+QString MeasureText(QSize own) {
+    return QStringLiteral(
+               "Votre écran affiche %1 pixels ; le plateau de jeu en demande au moins %2.")
+        .arg(Measure(own), Measure(FrmEcranResol::kSmallestScreen));
 }
 
 } // namespace
@@ -73,10 +86,8 @@ QWidget* FrmEcranResol::BuildControls() {
     left->addWidget(ui->LblAttention);
     left->addWidget(
         WrappedLabel(QStringLiteral("Le programme a détecté un problème d'affichage.")));
-    left->addWidget(WrappedLabel(QStringLiteral(
-        "Le réglage de la taille du texte de votre écran est incompatible avec ce logiciel. Si "
-        "vous ne modifiez pas ce réglage l'affichage du jeu risque d'être incorrect. Cliquez sur "
-        "''Propriétés d'affichage'' ou:")));
+    ui->LblMesure = WrappedLabel(QString());
+    left->addWidget(ui->LblMesure);
     left->addWidget(ui->Txt1, 1);
     auto* right = new QVBoxLayout;
     right->addWidget(ui->LblTitre);
@@ -88,7 +99,7 @@ QWidget* FrmEcranResol::BuildControls() {
     auto* columns = new QHBoxLayout(window);
     columns->addLayout(left, 3);
     columns->addLayout(right, 1);
-    window->setFixedSize(720, 480);
+    window->setFixedSize(kDesignSize);
 
     QObject::connect(ui->Foc, &QPushButton::clicked, window, [this] { Foc_Click(); });
     QObject::connect(ui->CmdContinuer, &QPushButton::clicked, window,
@@ -106,14 +117,20 @@ void FrmEcranResol::FormLoad() {
 }
 
 void FrmEcranResol::TimReso_Timer() {
-    if (HasOwnPixels(MeasureScreen(), kSmallestScreen)) {
+    const ScreenMeasure screen = MeasureScreen();
+    if (HasOwnPixels(screen, kSmallestScreen)) {
         Windows().FrmPartie.Load();
         Unload();
         return;
     }
     ProgramState& s = State();
     s.EcranTropPetit = 1;
+    ui_->LblMesure->setText(MeasureText(OwnPixels(screen)));
     QWidget* window = Widget();
+    // On a screen with less room, frame included, the advice's box gives up the difference, so
+    // that the buttons stay on the screen.
+    window->setFixedSize(kDesignSize.boundedTo(screen.available.size() - WindowFrame(screen))
+                             .expandedTo(window->minimumSizeHint()));
     // Kept on the screen, caption bar included: this window is for small screens.
     PlaceAcrossCentre(window,
                       UpperThirdTopTwips(ScreenHeightTwips(), WindowHeightTwips(window), 500));

@@ -14,6 +14,7 @@ class Timer;
 struct FrmEcranResolControls {
     QPushButton* Foc;
     QLabel* LblAttention;
+    QLabel* LblMesure; // what the screen has and what the game needs, in the screen's pixels
     QPlainTextEdit* Txt1;
     QLabel* LblTitre;
     QLabel* LblVer;
@@ -25,7 +26,7 @@ struct FrmEcranResolControls {
 
 // The screen-size check: it passes on to the new-game dialog when the screen has at least
 // 1024 × 768 pixels of its own, whatever the desktop's scale, and otherwise shows a warning with
-// a continue and a quit button.
+// a continue and a quit button. The warning names the screen's size and the size needed.
 class FrmEcranResol : public FormWith<FrmEcranResolControls> {
 public:
     static constexpr QSize kSmallestScreen{1024, 768};

@@ -1,38 +1,55 @@
 #include "common/qt/FittedStart.h"
 
-#include <QGuiApplication>
-#include <vector>
+#include <QtGlobal>
+#include <cstdio>
+#include <unistd.h>
 
 namespace {
 
 constexpr char kScaleFactor[] = "QT_SCALE_FACTOR";
 
-// The primary screen as the program would see it at the desktop's scale.
-ScreenMeasure MeasureBeforeStart(int argc, char** argv) {
-    // The passing application may take its own arguments out of the list: it gets a copy.
-    std::vector<char*> arguments(argv, argv + argc);
-    arguments.push_back(nullptr);
-    int count = argc;
-    const QGuiApplication passing(count, arguments.data());
-    return MeasureScreen();
+// The scale setting as it was before the start again, for the programs the game opens.
+void PutScaleSettingBack() {
+    if (qEnvironmentVariableIsSet(FittedStart::kScaleBefore))
+        qputenv(kScaleFactor, qgetenv(FittedStart::kScaleBefore));
+    else
+        qunsetenv(kScaleFactor);
+    qunsetenv(FittedStart::kScaleBefore);
+    qunsetenv(FittedStart::kStartedAgain);
 }
 
 } // namespace
 
-FittedStart::FittedStart(int argc, char** argv,
-                         const std::function<qreal(const ScreenMeasure&)>& fit)
-    : wasSet_(qEnvironmentVariableIsSet(kScaleFactor)), before_(qgetenv(kScaleFactor)) {
-    const qreal fitted = fit(MeasureBeforeStart(argc, argv));
-    if (fitted >= 1) return;
-    qputenv(kScaleFactor, ScaleFactorSetting(before_, fitted));
-    SetFittedScale(fitted);
-}
+FittedStart::FittedStart(int argc, char** argv) : arguments_(argv, argv + argc) {}
 
-void FittedStart::Started() {
-    if (wasSet_)
-        qputenv(kScaleFactor, before_);
+void FittedStart::Fit(const std::function<qreal(const ScreenMeasure&)>& fit) const {
+    if (qEnvironmentVariableIsSet(kStartedAgain)) {
+        // Read from the environment: a factor that does not read leaves the desktop's scale.
+        bool ok = false;
+        const qreal fitted = qgetenv(kStartedAgain).toDouble(&ok);
+        if (ok && fitted > 0 && fitted < 1) SetFittedScale(fitted);
+        PutScaleSettingBack();
+        return;
+    }
+    const qreal fitted = fit(MeasureScreen());
+    if (!(fitted > 0 && fitted < 1)) return;
+
+    const QByteArray before = qgetenv(kScaleFactor);
+    if (qEnvironmentVariableIsSet(kScaleFactor))
+        qputenv(kScaleBefore, before);
     else
-        qunsetenv(kScaleFactor);
+        qunsetenv(kScaleBefore);
+    qputenv(kStartedAgain, QByteArray::number(fitted, 'g', 17));
+    qputenv(kScaleFactor, ScaleFactorSetting(before, fitted));
+    std::vector<char*> arguments;
+    for (const std::string& argument : arguments_)
+        arguments.push_back(const_cast<char*>(argument.c_str()));
+    arguments.push_back(nullptr);
+    std::fflush(nullptr);
+    // The program's own file, even if it was replaced since it started.
+    execv("/proc/self/exe", arguments.data());
+    // Not started again: the program goes on at the desktop's scale.
+    PutScaleSettingBack();
 }
 
 QByteArray FittedStart::ScaleFactorSetting(const QByteArray& before, qreal fitted) {

@@ -46,6 +46,11 @@ bool HasOwnPixels(const ScreenMeasure& screen, QSize own) {
            screen.size.height() >= std::lround(own.height() / screen.scale);
 }
 
+QSize OwnPixels(const ScreenMeasure& screen) {
+    return QSize(static_cast<int>(std::lround(screen.size.width() * screen.scale)),
+                 static_cast<int>(std::lround(screen.size.height() * screen.scale)));
+}
+
 void SetScreen(const ScreenMeasure& screen) {
     Forced() = screen;
 }

@@ -28,11 +28,14 @@ QSize WindowFrame(const ScreenMeasure& screen);
 // Whether the screen has at least `own` pixels of its own, whatever its scale: its size is
 // compared with `own` as Qt shows such a screen to the program (rounded to whole pixels).
 bool HasOwnPixels(const ScreenMeasure& screen, QSize own);
+// The screen's size in its own pixels: its size times its scale, rounded to whole pixels (Qt's
+// rounding may leave it a pixel off where the scale has a fraction).
+QSize OwnPixels(const ScreenMeasure& screen);
 
 // Replaces the measure (tests: the offscreen platform's screen is 800 × 800); an empty size
 // measures again.
 void SetScreen(const ScreenMeasure& screen);
 // The same for a screen of `size` at scale 1, all of it available.
 void SetScreenPixels(QSize size);
-// Records, before the application starts, the factor the program is drawn smaller by.
+// Records, as the program starts, the factor it is drawn smaller by.
 void SetFittedScale(qreal fitted);

@@ -21,8 +21,10 @@ struct Desktop {
 
 class FittedStartTest : public PlatoTest {
 protected:
-    // Starts the probe on `desktop` and returns what it printed.
-    QStringList Probe(const Desktop& desktop) {
+    // Starts the probe on `desktop`, with the variables of `set` in its environment, and returns
+    // what it printed.
+    QStringList Probe(const Desktop& desktop,
+                      const std::vector<std::pair<QString, QString>>& set = {}) {
         const QString config = dir.filePath(QStringLiteral("screen.json"));
         QFile file(config);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
@@ -38,6 +40,8 @@ protected:
         environment.remove(QStringLiteral("QT_SCALE_FACTOR"));
         if (desktop.scaleFactor)
             environment.insert(QStringLiteral("QT_SCALE_FACTOR"), desktop.scaleFactor);
+        for (const auto& [name, value] : set)
+            environment.insert(name, value);
         QProcess probe;
         probe.setProcessEnvironment(environment);
         probe.start(QStringLiteral(SCREEN_SCALE_PROBE), {});
@@ -49,9 +53,10 @@ protected:
     }
 };
 
-// Started on a screen whose scale leaves too little room for the board window, the program is
-// drawn smaller as one, and sees the screen as the board tests describe it; elsewhere it keeps
-// the desktop's scale. The programs it opens get the scale setting as it was.
+// Started on a screen whose scale leaves too little room for the board window, the program
+// starts again, drawn smaller as one, and sees the screen as the board tests describe it;
+// elsewhere it keeps the desktop's scale and starts once. Each start makes one application, the
+// program's own. The programs it opens get the scale setting as it was.
 TEST_F(FittedStartTest, TheProgramIsDrawnSmallerFromItsStartWhereTheBoardWindowWouldNotFit) {
     const Desktop desktops[] = {
         {{1920, 1080}, 96, "2", 0.7511}, {{1920, 1080}, 192, nullptr, 0.7511},
@@ -65,7 +70,7 @@ TEST_F(FittedStartTest, TheProgramIsDrawnSmallerFromItsStartWhereTheBoardWindowW
         SCOPED_TRACE(std::to_string(desktop.own.width()) + "x" +
                      std::to_string(desktop.own.height()) + " at " + std::to_string(scale));
         const QStringList seen = Probe(desktop);
-        ASSERT_EQ(seen.size(), 9);
+        ASSERT_EQ(seen.size(), 11);
         const qreal fitted = seen[7].toDouble();
         EXPECT_NEAR(fitted, desktop.fitted, 0.0001);
         const ScreenMeasure expected = ScaledScreen(desktop.own, scale, 0, fitted);
@@ -77,6 +82,8 @@ TEST_F(FittedStartTest, TheProgramIsDrawnSmallerFromItsStartWhereTheBoardWindowW
         EXPECT_EQ(program.available, expected.available);
         EXPECT_NEAR(program.scale, expected.scale, 0.0001);
         EXPECT_EQ(seen[8], desktop.scaleFactor ? desktop.scaleFactor : "-");
+        EXPECT_EQ(seen[9], desktop.fitted < 1 ? "2" : "1");
+        EXPECT_EQ(seen[10], "1");
 
         // The board window on that screen lies inside it, frame included.
         if (desktop.own.height() < 768) continue;
@@ -88,6 +95,34 @@ TEST_F(FittedStartTest, TheProgramIsDrawnSmallerFromItsStartWhereTheBoardWindowW
         frm.NouvellePartieDemandee = true;
         frm.Unload();
         Windows().FrmPartie.Unload();
+    }
+}
+
+// A program started again takes the factor it was given and never starts again, even where the
+// screen would still ask for it; a factor that does not read leaves the desktop's scale.
+TEST_F(FittedStartTest, AProgramStartedAgainNeverStartsAgain) {
+    const QString startedAgain = QString::fromLatin1(FittedStart::kStartedAgain);
+    const struct {
+        const char* factor;
+        const char* before; // nullptr: the scale setting was not set
+        qreal fitted;
+        const char* after;
+    } cases[] = {
+        {"0.7511", nullptr, 0.7511, "-"},
+        {"0.7511", "2", 0.7511, "2"},
+        {"grand", nullptr, 1, "-"},
+        {"1.5", nullptr, 1, "-"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.factor) + " " + (c.before ? c.before : "-"));
+        std::vector<std::pair<QString, QString>> set{{startedAgain, c.factor}};
+        if (c.before) set.emplace_back(QString::fromLatin1(FittedStart::kScaleBefore), c.before);
+        const QStringList seen = Probe({{1920, 1080}, 96, "2", 0}, set);
+        ASSERT_EQ(seen.size(), 11);
+        EXPECT_NEAR(seen[7].toDouble(), c.fitted, 0.0001);
+        EXPECT_EQ(seen[8], c.after);
+        EXPECT_EQ(seen[9], "1");
+        EXPECT_EQ(seen[10], "1");
     }
 }
 

@@ -1,21 +1,40 @@
-// Starts as the program does, the board window's fit chosen before the application, and prints
-// the primary screen as the program then sees it, with the scale setting left to the programs it
-// opens: "WIDTH HEIGHT FREE_X FREE_Y FREE_WIDTH FREE_HEIGHT SCALE FITTED QT_SCALE_FACTOR".
+// Starts as the program does, the board window's fit chosen once the application is made, and
+// prints the primary screen as the program then sees it, with the scale setting left to the
+// programs it opens, the number of times the probe started (2 where it started again) and the
+// number of applications made in its last start: "WIDTH HEIGHT FREE_X FREE_Y FREE_WIDTH
+// FREE_HEIGHT SCALE FITTED QT_SCALE_FACTOR STARTS APPLICATIONS".
 #include "board/PlatoLayout.h"
 #include "common/qt/FittedStart.h"
 
 #include <QGuiApplication>
 #include <cstdio>
 
+namespace {
+
+int applications = 0;
+
+void CountApplication() {
+    ++applications;
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
-    FittedStart fitted(argc, argv, ProgramFitFor);
+    // Called as each application is made.
+    qAddPreRoutine(CountApplication);
+    // Counted in the environment, which a start again keeps.
+    constexpr char kStarts[] = "SCREEN_SCALE_PROBE_STARTS";
+    const int starts = qEnvironmentVariableIntValue(kStarts) + 1;
+    qputenv(kStarts, QByteArray::number(starts));
+    const FittedStart fitted(argc, argv);
     const QGuiApplication app(argc, argv);
-    fitted.Started();
+    fitted.Fit(ProgramFitFor);
     const ScreenMeasure screen = MeasureScreen();
     const QRect free = screen.available;
-    std::printf("%d %d %d %d %d %d %.6f %.6f %s\n", screen.size.width(), screen.size.height(),
+    std::printf("%d %d %d %d %d %d %.6f %.6f %s %d %d\n", screen.size.width(), screen.size.height(),
                 free.x(), free.y(), free.width(), free.height(), screen.scale, screen.fitted,
                 qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qgetenv("QT_SCALE_FACTOR").data()
-                                                             : "-");
+                                                             : "-",
+                starts, applications);
     return 0;
 }

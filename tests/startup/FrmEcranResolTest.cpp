@@ -1,3 +1,4 @@
+#include "ScaledScreen.h"
 #include "StartupFixture.h"
 #include "common/Scheduler.h"
 
@@ -64,14 +65,85 @@ TEST_F(FrmEcranResolTest, TheWarningShowsTheTitleVersionAndAdvice) {
     for (const char* words :
          {"paramètres du bureau", "\"Résolution\"", "au moins 1024x768 pixels", "\"Échelle\""})
         EXPECT_TRUE(advice.contains(QString::fromUtf8(words))) << words;
+    // What the screen lacks is said above the advice; no button of another system is named.
+    const QStringList labels = [&] {
+        QStringList texts;
+        for (const QLabel* label : window->findChildren<QLabel*>())
+            texts << label->text();
+        return texts;
+    }();
+    EXPECT_TRUE(labels.contains(QStringLiteral("Attention !")));
+    EXPECT_TRUE(labels.contains(QStringLiteral("Le programme a détecté un problème d'affichage.")));
+    EXPECT_FALSE(labels.join(' ').contains(QStringLiteral("Propriétés d'affichage")));
     EXPECT_EQ(ui->CmdContinuer->text(), "Continuer et ignorer le problème d'affichage");
     EXPECT_EQ(ui->CmdQuitter->text(), "Quitter");
 }
 
+// The warning says what the screen has and what the game needs, in the screen's own pixels
+// whatever the desktop's scale, each size on one line.
+TEST_F(FrmEcranResolTest, TheWarningNamesTheScreensSizeAndTheSizeNeeded) {
+    const struct {
+        ScreenMeasure screen;
+        const char* own;
+    } cases[] = {
+        {{{1280, 720}, {0, 0, 1280, 720}}, "1280 × 720"},
+        {{{1023, 768}, {0, 0, 1023, 768}}, "1023 × 768"},
+        {{{800, 600}, {0, 32, 800, 568}}, "800 × 600"},
+        {{{640, 360}, {0, 0, 640, 360}, 2}, "1280 × 720"},
+        {{{853, 480}, {0, 0, 853, 480}, 1.5}, "1280 × 720"},
+        {{{1366, 768}, {0, 0, 1366, 768}, 0.5}, "683 × 384"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.own);
+        SetScreen(c.screen);
+        check.Load();
+        check.TimReso_Timer();
+        ASSERT_TRUE(check.Widget()->isVisible());
+        QString shown = check.Ui()->LblMesure->text();
+        EXPECT_EQ(shown.count(QChar::Nbsp), 4);
+        shown.replace(QChar::Nbsp, ' ');
+        EXPECT_EQ(shown, QStringLiteral("Votre écran affiche %1 pixels ; le plateau de jeu en "
+                                        "demande au moins 1024 × 768.")
+                             .arg(QString::fromUtf8(c.own)));
+        check.Unload();
+    }
+}
+
 TEST_F(FrmEcranResolTest, TheWarningStaysOnTheScreenWhenTheScreenIsLow) {
     Check({800, 500});
-    // (7500 - 7200) / 3 - 500 twips would put the caption bar above the screen.
-    EXPECT_EQ(check.Widget()->pos(), QPoint(40, 8));
+    // (7500 - 6960) / 3 - 500 twips would put the caption bar above the screen; the window, its
+    // advice lower by the room its frame needs, fits only at the top.
+    EXPECT_EQ(check.Widget()->pos(), QPoint(40, 0));
+    EXPECT_EQ(check.Widget()->size(), QSize(720, 464));
+}
+
+// The warning keeps its size where it fits; on a screen with less room, at any desktop scale,
+// it lies inside the screen's free area, frame included, its buttons on the screen.
+TEST_F(FrmEcranResolTest, TheWarningFitsTheScreensFreeArea) {
+    const struct {
+        QSize own;
+        qreal scale;
+        QSize window;
+    } cases[] = {
+        {{1280, 720}, 1, {720, 480}},    {{800, 600}, 1, {720, 480}},
+        {{1024, 600}, 1.25, {720, 412}}, {{1280, 720}, 1.5, {720, 412}},
+        {{1280, 720}, 2, {628, 292}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.own.width()) + "x" + std::to_string(c.own.height()) + " at " +
+                     std::to_string(c.scale));
+        const ScreenMeasure screen = ScaledScreen(c.own, c.scale, 32);
+        SetScreen(screen);
+        check.Load();
+        check.TimReso_Timer();
+        const QWidget* window = check.Widget();
+        EXPECT_EQ(window->size(), c.window);
+        EXPECT_TRUE(
+            screen.available.contains(QRect(window->pos(), window->size() + WindowFrame(screen))));
+        const QPushButton* quit = check.Ui()->CmdQuitter;
+        EXPECT_TRUE(window->rect().contains(QRect(quit->mapTo(window, QPoint()), quit->size())));
+        check.Unload();
+    }
 }
 
 TEST_F(FrmEcranResolTest, ContinueOpensTheNewGameDialogWithTheScreenTooSmall) {
