@@ -1,5 +1,5 @@
-// The settings file at its largest: opening and saving on a file of 20,000 saved games (71 MB),
-// the game's reading of it beside the settings library's own, the writes a player's actions make
+// The settings file at its largest: opening and saving on a file of 20,000 saved games (74 MB),
+// the game's start on it beside the settings library's, the writes a player's actions make
 // on a 50 MB file of saved games, and the trim of a hand-made table of 100,000 best scores. Each
 // write is one checked rewrite.
 #include "common/ProgramState.h"
@@ -15,8 +15,13 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
-#include <limits>
+#include <functional>
+#include <malloc.h>
 #include <optional>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -84,43 +89,102 @@ void OpenTheLargestFile(benchmark::State& state) {
 }
 BENCHMARK(OpenTheLargestFile)->Arg(20'000)->Unit(benchmark::kSecond)->Iterations(2)->UseRealTime();
 
-// The game's reading of that file (the store opened) beside the settings library's reading of it,
-// every key's value read, as the store needs them, in turns; "ratio" is the game's time over the
-// library's, each the best of its turns, the least disturbed by whatever else the machine runs.
-// Neither counts the freeing of what it read.
+// Runs `work` in a child process, a fork of this one with no memory left free in it, so that the
+// work finds no heap warmed by an earlier one: what it allocates, it gets from the system, as at
+// the start of the game. What it made is never freed. Its time and the peak of its memory in
+// megabytes; none when it did not end well.
+struct ChildRun {
+    double seconds = 0, megabytes = 0;
+};
+std::optional<ChildRun> RunInAChild(const std::function<void()>& work) {
+    ::malloc_trim(0);
+    int ends[2];
+    if (::pipe(ends) != 0) return std::nullopt;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(ends[0]);
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        const qint64 nanoseconds = timer.nsecsElapsed();
+        const bool told = ::write(ends[1], &nanoseconds, sizeof nanoseconds) == sizeof nanoseconds;
+        ::_exit(told ? 0 : 1);
+    }
+    ::close(ends[1]);
+    qint64 nanoseconds = -1;
+    const bool told =
+        child > 0 && ::read(ends[0], &nanoseconds, sizeof nanoseconds) == sizeof nanoseconds;
+    ::close(ends[0]);
+    int status = 0;
+    struct rusage usage {};
+    if (child > 0) ::wait4(child, &status, 0, &usage);
+    if (!told || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+    return ChildRun{static_cast<double>(nanoseconds) / 1e9,
+                    static_cast<double>(usage.ru_maxrss) / 1024.0};
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// The start of the game on that file, with its options, beside the start of the program before
+// this store, where the settings library read the file and the options' values: each in a process
+// of its own (RunInAChild), in turns; "ratio" is the game's median time over the library's. For
+// comparison, the library reading every value of the file, as this store does.
 void ReadingBesideTheLibrary(benchmark::State& state) {
     QTemporaryDir dir;
     const QString file = dir.filePath("QXvane.ini");
-    WriteSavedGames(file, static_cast<int>(state.range(0)));
-    qint64 game = std::numeric_limits<qint64>::max(), library = game;
-    int copies = 0;
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        std::optional<SettingsStore> store(std::in_place, file);
-        benchmark::DoNotOptimize(store->GetSetting("Options", "01NomDuJoueur"));
-        game = std::min(game, timer.nsecsElapsed());
-        store.reset();
-
-        // The library keeps what it read of a file name: a copy of its own each time.
-        const QString copy = dir.filePath(QStringLiteral("copie%1.ini").arg(++copies));
-        QFile::copy(file, copy);
-        timer.restart();
-        std::optional<QSettings> settings(std::in_place, copy, QSettings::IniFormat);
-        for (const QString& key : settings->allKeys())
-            benchmark::DoNotOptimize(settings->value(key));
-        library = std::min(library, timer.nsecsElapsed());
-        settings.reset();
-        QFile::remove(copy);
+    const QString copy = dir.filePath("copie.ini"); // the library keeps what it read of a name
+    const auto write = [&] {
+        WriteSavedGames(file, static_cast<int>(state.range(0)));
+        SettingsStore store(file);
+        WriteOptions(store, "Zoé");
+    };
+    const bool written = RunInAChild(write).has_value();
+    if (!written || !QFile::copy(file, copy)) {
+        state.SkipWithError("the file could not be written");
+        return;
     }
-    state.counters["game_s"] = static_cast<double>(game) / 1e9;
-    state.counters["library_s"] = static_cast<double>(library) / 1e9;
-    state.counters["ratio"] = static_cast<double>(game) / static_cast<double>(library);
+    const auto game = [&] {
+        SettingsStore store(file);
+        benchmark::DoNotOptimize(ReadOptions(store));
+    };
+    const auto library = [&] {
+        QSettings settings(copy, QSettings::IniFormat);
+        settings.beginGroup(QString::fromLatin1(kOptionsSection));
+        for (const QString& key : settings.childKeys())
+            benchmark::DoNotOptimize(settings.value(key));
+    };
+    const auto libraryEveryValue = [&] {
+        QSettings settings(copy, QSettings::IniFormat);
+        for (const QString& key : settings.allKeys())
+            benchmark::DoNotOptimize(settings.value(key));
+    };
+    const std::function<void()> readings[] = {game, library, libraryEveryValue};
+    std::vector<double> seconds[std::size(readings)], megabytes[std::size(readings)];
+    for (auto _ : state) {
+        for (std::size_t turn = 0; turn < std::size(readings); ++turn) {
+            const std::optional<ChildRun> run = RunInAChild(readings[turn]);
+            if (!run) {
+                state.SkipWithError("a reading did not end well");
+                return;
+            }
+            seconds[turn].push_back(run->seconds);
+            megabytes[turn].push_back(run->megabytes);
+        }
+    }
+    state.counters["game_s"] = Median(seconds[0]);
+    state.counters["library_s"] = Median(seconds[1]);
+    state.counters["ratio"] = Median(seconds[0]) / Median(seconds[1]);
+    state.counters["library_every_value_s"] = Median(seconds[2]);
+    state.counters["game_MB"] = Median(megabytes[0]);
+    state.counters["library_MB"] = Median(megabytes[1]);
 }
 BENCHMARK(ReadingBesideTheLibrary)
     ->Arg(20'000)
     ->Unit(benchmark::kSecond)
-    ->Iterations(5)
+    ->Iterations(7)
     ->UseRealTime();
 
 int Writes() {

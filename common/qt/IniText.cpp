@@ -1,31 +1,14 @@
 #include "common/qt/IniText.h"
 
+#include "common/qt/IniBytes.h"
+
 #include <QSet>
-#include <QStringDecoder>
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <iterator>
+#include <memory>
 #include <optional>
 #include <utility>
-#include <vector>
-
-namespace {
-
-constexpr char kHexDigits[] = "0123456789ABCDEF";
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-} // namespace
 
 QString IniName(const QString& name) {
     QString clean;
@@ -80,6 +63,8 @@ QString UnescapedName(QByteArrayView bytes) {
     return name;
 }
 
+constexpr char kHexDigits[] = "0123456789ABCDEF";
+
 void AppendName(QByteArray& out, QStringView name) {
     for (const QChar qc : name) {
         const char16_t c = qc.unicode();
@@ -100,179 +85,10 @@ void AppendName(QByteArray& out, QStringView name) {
     }
 }
 
-char EscapedCharacter(char code) {
-    switch (code) {
-    case 'a':
-        return '\a';
-    case 'b':
-        return '\b';
-    case 'f':
-        return '\f';
-    case 'n':
-        return '\n';
-    case 'r':
-        return '\r';
-    case 't':
-        return '\t';
-    case 'v':
-        return '\v';
-    case '"':
-    case '?':
-    case '\'':
-    case '\\':
-        return code;
-    default:
-        return 0;
-    }
-}
-
-// Whether the library reads a text as a value of another type: "@Type(...)" for a type it writes
-// so, "@Invalid()" (no value) among them.
-bool IsTyped(QStringView s) {
-    static constexpr QLatin1String kTypes[] = {
-        QLatin1String("@ByteArray("), QLatin1String("@String("), QLatin1String("@Variant("),
-        QLatin1String("@DateTime("),  QLatin1String("@Rect("),   QLatin1String("@Size("),
-        QLatin1String("@Point("),     QLatin1String("@Invalid(")};
-    if (!s.startsWith(u'@') || !s.endsWith(u')')) return false;
-    return std::any_of(std::begin(kTypes), std::end(kTypes),
-                       [s](QLatin1String type) { return s.startsWith(type); });
-}
-
-// `s` without the characters at the places `at`, in order.
-QString WithoutCharactersAt(const QString& s, const std::vector<qsizetype>& at) {
-    if (at.empty()) return s;
-    QString kept;
-    kept.reserve(s.size() - static_cast<qsizetype>(at.size()));
-    qsizetype from = 0;
-    for (const qsizetype place : at) {
-        kept += QStringView(s).sliced(from, place - from);
-        from = place + 1;
-    }
-    kept += QStringView(s).sliced(from);
-    return kept;
-}
-
-// The text of a value that holds no quote, backslash or comma: the value without the blanks
-// around it.
-QString PlainText(QByteArrayView v) {
-    while (!v.isEmpty() && IsBlank(v.front()))
-        v = v.sliced(1);
-    QString s = QStringDecoder(QStringDecoder::Utf8)(v);
-    qsizetype n = s.size();
-    while (n > 0 && (s.at(n - 1) == QLatin1Char(' ') || s.at(n - 1) == QLatin1Char('\t')))
-        --n;
-    s.truncate(n);
-    return s;
-}
-
-// A value's text, as the library unescapes it: quotes group, backslashes escape, blanks around an
-// unquoted part go, and unquoted commas make a list, whose items are joined by ", ". A text, or an
-// item, that begins with "@@" begins with "@". None when the library reads a value of another
-// type: a typed text (IsTyped), or a list with an item that begins with a single '@'. `plain`:
-// the value holds no quote, backslash or comma.
-std::optional<QString> ValueText(QByteArrayView v, bool plain) {
-    if (plain) {
-        QString text = PlainText(v);
-        if (!text.startsWith(u'@')) return text;
-    }
-    QString s;
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    qsizetype i = 0;
-    bool inQuotes = false;
-    bool quoted = false; // the current part had a quote: its blanks stay
-    bool isList = false;
-    qsizetype chopFrom = 0;         // blanks before this place are escaped or quoted: they stay
-    qsizetype item = 0;             // where the current item of a list begins
-    std::vector<qsizetype> doubled; // items that begin with "@@": their first '@' goes
-    const auto skipBlanks = [&] {
-        while (i < v.size() && IsBlank(v[i]))
-            ++i;
-        chopFrom = s.size();
-    };
-    const auto chopBlanks = [&] {
-        if (quoted) return;
-        qsizetype n = s.size();
-        while (n > chopFrom && (s[n - 1] == QLatin1Char(' ') || s[n - 1] == QLatin1Char('\t')))
-            --n;
-        s.truncate(n);
-    };
-    // A number escape, from its first digit on; false when it runs to the end of the value.
-    const auto number = [&](char16_t code, int base) {
-        const auto digit = [base](char c) {
-            return base == 16 ? HexValue(c) : (c >= '0' && c <= '7' ? c - '0' : -1);
-        };
-        while (i < v.size() && digit(v[i]) >= 0)
-            code = static_cast<char16_t>(code * base + digit(v[i++]));
-        s += QChar(code);
-        chopFrom = s.size();
-        return i < v.size();
-    };
-    const auto itemIsText = [&] {
-        const QStringView text = QStringView(s).sliced(item);
-        if (!text.startsWith(u'@')) return true;
-        if (text.size() < 2 || text[1] != u'@') return false;
-        doubled.push_back(item);
-        return true;
-    };
-    // The text once the value is read; an escape that runs to its end leaves its blanks.
-    const auto end = [&](bool chop) -> std::optional<QString> {
-        if (chop) chopBlanks();
-        if (isList) {
-            if (!itemIsText()) return std::nullopt;
-            return WithoutCharactersAt(s, doubled);
-        }
-        if (IsTyped(s)) return std::nullopt;
-        if (s.startsWith(QLatin1String("@@"))) s.remove(0, 1);
-        return s;
-    };
-
-    skipBlanks();
-    while (i < v.size()) {
-        const char c = v[i];
-        if (c == '\\') {
-            if (++i == v.size()) return end(false);
-            const char code = v[i++];
-            if (const char escaped = EscapedCharacter(code)) {
-                s += QLatin1Char(escaped);
-            } else if (code == 'x') {
-                if (i == v.size()) return end(false);
-                if (HexValue(v[i]) >= 0 && !number(0, 16)) return end(false);
-            } else if (code >= '0' && code <= '7') {
-                if (!number(static_cast<char16_t>(code - '0'), 8)) return end(false);
-            } else if ((code == '\n' || code == '\r') && i < v.size() &&
-                       (v[i] == '\n' || v[i] == '\r') && v[i] != code) {
-                ++i; // an escaped line end of two characters
-            }
-            chopFrom = s.size(); // any other escaped character is left out
-        } else if (c == '"') {
-            ++i;
-            quoted = true;
-            inQuotes = !inQuotes;
-            if (!inQuotes) skipBlanks();
-        } else if (c == ',' && !inQuotes) {
-            chopBlanks();
-            isList = true;
-            if (!itemIsText()) return std::nullopt;
-            s += QLatin1String(", ");
-            item = s.size();
-            quoted = false;
-            ++i;
-            skipBlanks();
-        } else {
-            qsizetype j = i + 1;
-            while (j < v.size() && v[j] != '\\' && v[j] != '"' && v[j] != ',')
-                ++j;
-            s += utf8(v.sliced(i, j - i));
-            i = j;
-        }
-    }
-    return end(true);
-}
-
 // Whether a value is plain (no quote but escaped ones) or one complete quoted string.
 bool IsOneValue(QByteArrayView v) {
     qsizetype i = 0;
-    while (i < v.size() && IsBlank(v[i]))
+    while (i < v.size() && IsIniBlank(v[i]))
         ++i;
     const bool opensQuoted = i < v.size() && v[i] == '"';
     int quotes = 0;
@@ -288,7 +104,7 @@ bool IsOneValue(QByteArrayView v) {
     if (quotes == 0) return true;
     if (!opensQuoted || quotes != 2) return false;
     for (qsizetype k = last + 1; k < v.size(); ++k)
-        if (!IsBlank(v[k])) return false;
+        if (!IsIniBlank(v[k])) return false;
     return true;
 }
 
@@ -381,8 +197,8 @@ QString FullName(const QString& section, QByteArrayView key) {
             }
             char16_t code = 0;
             for (const char digit : key.sliced(first, digits)) {
-                if (HexValue(digit) < 0) return section + UnescapedName(key);
-                code = static_cast<char16_t>(code * 16 + HexValue(digit));
+                if (IniHexValue(digit) < 0) return section + UnescapedName(key);
+                code = static_cast<char16_t>(code * 16 + IniHexValue(digit));
             }
             *out++ = QChar(code);
             i = first + digits;
@@ -394,7 +210,10 @@ QString FullName(const QString& section, QByteArrayView key) {
 
 class Reader {
 public:
-    IniReading Read(QByteArrayView text) {
+    explicit Reader(const QByteArray& text) : text_(std::make_shared<const QByteArray>(text)) {}
+
+    IniReading Read() {
+        const QByteArrayView text = *text_;
         qsizetype mark = text.startsWith("\xEF\xBB\xBF") ? 3 : 0; // a byte order mark
         reading_.whole = text.isValidUtf8();
         // A line ends at "\n" or "\r", each found at memchr's speed.
@@ -416,7 +235,7 @@ private:
     // A line, after the byte order mark of `mark` bytes that begins the first one.
     void Line(QByteArrayView text, qsizetype mark) {
         qsizetype blanks = mark;
-        while (blanks < text.size() && IsBlank(text[blanks]))
+        while (blanks < text.size() && IsIniBlank(text[blanks]))
             ++blanks;
         const QByteArrayView line = text.sliced(blanks);
         if (line.isEmpty()) return;
@@ -475,96 +294,30 @@ private:
         QString name = FullName(section_, key);
         // A key no call can address (empty, or with stray slashes) reads as nothing, and so does
         // a typed value: the game writes text alone.
-        std::optional<QString> text;
-        if (name.size() > section_.size() && IsAddressable(name)) text = ValueText(value, plain);
-        if (!text) {
+        std::optional<IniValue> read;
+        if (name.size() > section_.size() && IsAddressable(name))
+            read = IniValue::Read(text_, value, plain);
+        if (!read) {
             reading_.whole = false;
             return;
         }
         IniValues& values = reading_.values;
         // The game writes its keys in order: each goes at the end.
         if (values.empty() || values.rbegin()->first < name) {
-            values.emplace_hint(values.end(), std::move(name), std::move(*text));
+            values.emplace_hint(values.end(), std::move(name), std::move(*read));
             return;
         }
-        const auto [stored, added] = values.try_emplace(std::move(name), std::move(*text));
+        const auto [stored, added] = values.try_emplace(std::move(name), std::move(*read));
         if (added) return;
         reading_.whole = false; // a key twice: the later one holds
-        stored->second = std::move(*text);
+        stored->second = std::move(*read);
     }
 
+    const std::shared_ptr<const QByteArray> text_; // shared by the values read as written
     IniReading reading_;
     QString section_; // with its closing '/'; empty for the keys of no section
     QSet<QString> sections_;
 };
-
-// The escape of a character that is not written as it is, and whether a hex digit after it would
-// run on into it.
-std::pair<QByteArray, bool> Escape(char16_t c) {
-    switch (c) {
-    case '\0':
-        return {"\\0", true};
-    case '\a':
-        return {"\\a", false};
-    case '\b':
-        return {"\\b", false};
-    case '\f':
-        return {"\\f", false};
-    case '\n':
-        return {"\\n", false};
-    case '\r':
-        return {"\\r", false};
-    case '\t':
-        return {"\\t", false};
-    case '\v':
-        return {"\\v", false};
-    case '"':
-        return {"\\\"", false};
-    case '\\':
-        return {"\\\\", false};
-    default:
-        return {"\\x" + QByteArray::number(c, 16), true};
-    }
-}
-
-bool IsWrittenAsItIs(char16_t c) {
-    return c > 0x1F && c != '"' && c != '\\';
-}
-
-void AppendValue(QByteArray& out, QStringView text) {
-    const qsizetype start = out.size();
-    bool needsQuotes = false;
-    bool escapeHexDigit = false; // a hex digit would run on into the escape before it
-    if (text.startsWith(QLatin1Char('@'))) out += '@';
-    for (qsizetype i = 0; i < text.size();) {
-        const char16_t c = text[i].unicode();
-        if (escapeHexDigit && c < 0x80 && HexValue(static_cast<char>(c)) >= 0) {
-            out += "\\x" + QByteArray::number(c, 16);
-            ++i;
-            continue;
-        }
-        escapeHexDigit = false;
-        if (!IsWrittenAsItIs(c)) {
-            const auto [escaped, beforeHexDigit] = Escape(c);
-            out += escaped;
-            escapeHexDigit = beforeHexDigit;
-            ++i;
-            continue;
-        }
-        // A run of characters written as they are, in UTF-8.
-        qsizetype end = i;
-        for (; end < text.size() && IsWrittenAsItIs(text[end].unicode()); ++end) {
-            const char16_t d = text[end].unicode();
-            if (d == ';' || d == ',' || d == '=') needsQuotes = true;
-        }
-        out += text.sliced(i, end - i).toUtf8();
-        i = end;
-    }
-    if (needsQuotes || (out.size() > start && (out.at(start) == ' ' || out.back() == ' '))) {
-        out.insert(start, '"');
-        out += '"';
-    }
-}
 
 void AppendHeader(QByteArray& out, QStringView section) {
     if (!out.isEmpty()) out += '\n';
@@ -581,41 +334,41 @@ void AppendHeader(QByteArray& out, QStringView section) {
     out += "]\n";
 }
 
-void AppendEntry(QByteArray& out, QStringView key, const QString& text) {
+void AppendEntry(QByteArray& out, QStringView key, const IniValue& value) {
     AppendName(out, key);
     out += '=';
-    AppendValue(out, text);
+    out += value.Written();
     out += '\n';
 }
 
 } // namespace
 
-IniReading ReadIniText(QByteArrayView text) {
-    return Reader().Read(text);
+IniReading ReadIniText(const QByteArray& text) {
+    return Reader(text).Read();
 }
 
 QByteArray IniText(const IniValues& values) {
     qsizetype size = 0;
-    for (const auto& [key, text] : values)
-        size += key.size() + text.size() + 4;
+    for (const auto& [key, value] : values)
+        size += key.size() + value.Written().size() + 4;
     QByteArray out;
     out.reserve(size + size / 8);
     bool anyOfNoSection = false;
-    for (const auto& [key, text] : values) {
+    for (const auto& [key, value] : values) {
         if (key.contains(QLatin1Char('/'))) continue;
         if (!anyOfNoSection) AppendHeader(out, {});
         anyOfNoSection = true;
-        AppendEntry(out, key, text);
+        AppendEntry(out, key, value);
     }
     // The keys of one section follow each other in the map: they share its name and '/'.
     QStringView current;
-    for (const auto& [key, text] : values) {
+    for (const auto& [key, value] : values) {
         const qsizetype slash = key.indexOf(QLatin1Char('/'));
         if (slash < 0) continue;
         const QStringView section = QStringView(key).first(slash);
         if (current.isNull() || section != current) AppendHeader(out, section);
         current = section;
-        AppendEntry(out, QStringView(key).sliced(slash + 1), text);
+        AppendEntry(out, QStringView(key).sliced(slash + 1), value);
     }
     return out;
 }

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "common/qt/IniValue.h"
+
 #include <QByteArray>
-#include <QByteArrayView>
 #include <QString>
 #include <map>
 
@@ -12,9 +13,9 @@
 //
 // A setting is addressed by its full key, "section/key", as the library addresses it: a
 // backslash in a name of the file is a '/', so "[Parties%5CX]" holds the section "Parties\X"
-// while "[Parties\X]" would be the section "Parties" and keys below "X/". Each value is the text
+// while "[Parties\X]" would be the section "Parties" and keys below "X/". Each value holds the text
 // the store reads: an unquoted list "a, b" is the text "a, b".
-using IniValues = std::map<QString, QString>;
+using IniValues = std::map<QString, IniValue>;
 
 struct IniReading {
     IniValues values;
@@ -29,8 +30,8 @@ struct IniReading {
 // or a line ending in a backslash does not run on into the lines below, as it would in the
 // library's own reading, and a key's line with a NUL byte or a typed value is lost. A file that is
 // whole reads exactly as the library reads it. The time taken grows with the size of the text,
-// whatever it holds.
-IniReading ReadIniText(QByteArrayView text);
+// whatever it holds. The values written as the game writes them share the text's bytes.
+IniReading ReadIniText(const QByteArray& text);
 
 // The text of `values`: sections in the order of their names, each key once.
 QByteArray IniText(const IniValues& values);

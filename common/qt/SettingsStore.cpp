@@ -67,7 +67,7 @@ void ApplyTo(IniValues& values, const SettingsChange& change) {
     const QString key = FullKey(change.section, change.key);
     if (key.isEmpty()) return;
     if (change.value) {
-        values.insert_or_assign(key, QString::fromStdString(*change.value));
+        values.insert_or_assign(key, IniValue::OfText(QString::fromStdString(*change.value)));
         return;
     }
     // The key goes with whatever lies below it, as in the settings library.
@@ -181,7 +181,8 @@ bool SettingsStore::Changes(const SettingsChange& change) const {
     if (key.isEmpty()) return false;
     const auto stored = values_.find(key);
     if (change.value)
-        return stored == values_.end() || stored->second != QString::fromStdString(*change.value);
+        return stored == values_.end() ||
+               stored->second != IniValue::OfText(QString::fromStdString(*change.value));
     return stored != values_.end() || AnyBeginsWith(values_, key + QLatin1Char('/'));
 }
 
@@ -260,13 +261,13 @@ std::optional<std::string> SettingsStore::FindSetting(const std::string& section
                                                       const std::string& key) const {
     const auto stored = values_.find(FullKey(section, key));
     if (stored == values_.end()) return std::nullopt;
-    return stored->second.toStdString();
+    return stored->second.Utf8Text();
 }
 
 std::vector<std::pair<std::string, std::string>>
 SettingsStore::GetAllSettings(const std::string& section) const {
     const QString prefix = Prefix(section);
-    std::vector<std::pair<QStringView, const QString*>> keys;
+    std::vector<std::pair<QStringView, const IniValue*>> keys;
     for (auto entry = values_.lower_bound(prefix);
          entry != values_.end() && entry->first.startsWith(prefix); ++entry) {
         const QStringView key = QStringView(entry->first).sliced(prefix.size());
@@ -281,7 +282,7 @@ SettingsStore::GetAllSettings(const std::string& section) const {
     std::vector<std::pair<std::string, std::string>> pairs;
     pairs.reserve(keys.size());
     for (const auto& [key, value] : keys)
-        pairs.emplace_back(key.toUtf8().toStdString(), value->toStdString());
+        pairs.emplace_back(key.toUtf8().toStdString(), value->Utf8Text());
     return pairs;
 }
 

@@ -3,6 +3,8 @@
 // damaged line costs only itself.
 #include "common/qt/IniText.h"
 
+#include "support/qt/IniTexts.h"
+
 #include <QFile>
 #include <QRandomGenerator>
 #include <QSettings>
@@ -13,7 +15,7 @@ namespace {
 
 // What the library reads from `text`, as the store reads it: each key it can address, and its
 // value's text (a list joined by ", ").
-IniValues LibraryReading(const QTemporaryDir& dir, const QByteArray& text) {
+IniTexts LibraryReading(const QTemporaryDir& dir, const QByteArray& text) {
     // A new name each time: the library keeps what it read of a name.
     static int files = 0;
     const QString path = dir.filePath(QStringLiteral("f%1.ini").arg(++files));
@@ -22,7 +24,7 @@ IniValues LibraryReading(const QTemporaryDir& dir, const QByteArray& text) {
     file.write(text);
     file.close();
     const QSettings settings(path, QSettings::IniFormat);
-    IniValues values;
+    IniTexts values;
     for (const QString& key : settings.allKeys()) {
         if (IniName(key) != key) continue; // no call can address it
         const QVariant value = settings.value(key);
@@ -163,9 +165,9 @@ QString RandomString(QRandomGenerator& random, int longest) {
     return s;
 }
 
-// Values as the store makes them: sections without a slash, keys without stray ones.
-IniValues RandomValues(QRandomGenerator& random) {
-    IniValues values;
+// Texts as the store makes them: sections without a slash, keys without stray ones.
+IniTexts RandomTexts(QRandomGenerator& random) {
+    IniTexts values;
     const int count = random.bounded(12);
     for (int i = 0; i < count; ++i) {
         QString section = RandomString(random, 6).remove(QLatin1Char('/'));
@@ -189,7 +191,7 @@ TEST(IniText, AWholeFileReadsAsTheSettingsLibraryReadsIt) {
         const IniReading reading = ReadIniText(text);
         if (!reading.whole) continue;
         ++whole;
-        ASSERT_EQ(reading.values, LibraryReading(dir, text)) << Shown(text);
+        ASSERT_EQ(Texts(reading.values), LibraryReading(dir, text)) << Shown(text);
     }
     EXPECT_GT(whole, 3000) << "enough whole files to compare";
 }
@@ -198,23 +200,28 @@ TEST(IniText, WhatIsWrittenReadsBackTheSameHereAndInTheSettingsLibrary) {
     QTemporaryDir dir;
     QRandomGenerator random(52);
     for (int n = 0; n < 5000; ++n) {
-        const IniValues values = RandomValues(random);
-        const QByteArray text = IniText(values);
+        const IniTexts texts = RandomTexts(random);
+        const QByteArray text = IniText(ValuesOf(texts));
         const IniReading reading = ReadIniText(text);
         EXPECT_TRUE(reading.whole) << Shown(text);
-        ASSERT_EQ(reading.values, values) << Shown(text);
-        ASSERT_EQ(LibraryReading(dir, text), values) << Shown(text);
+        ASSERT_EQ(Texts(reading.values), texts) << Shown(text);
+        ASSERT_EQ(LibraryReading(dir, text), texts) << Shown(text);
+        ASSERT_EQ(IniText(reading.values), text) << "written back as it was read";
     }
 }
 
-TEST(IniText, AnyFileRewrittenReadsAsItWasRead) {
+// A value is written back as it was read only when the game writes its text so: otherwise its
+// text is written as the game writes it.
+TEST(IniText, AnyFileRewrittenReadsAsItWasReadAndHoldsTheGamesOwnForms) {
     QRandomGenerator random(7);
     for (int n = 0; n < 20000; ++n) {
         const QByteArray text = RandomText(random);
         const IniValues values = ReadIniText(text).values;
-        const IniReading again = ReadIniText(IniText(values));
+        const QByteArray rewritten = IniText(values);
+        const IniReading again = ReadIniText(rewritten);
         EXPECT_TRUE(again.whole);
-        ASSERT_EQ(again.values, values) << Shown(text);
+        ASSERT_EQ(Texts(again.values), Texts(values)) << Shown(text);
+        ASSERT_EQ(rewritten, IniText(ValuesOf(Texts(values)))) << Shown(text);
     }
 }
 
@@ -236,20 +243,57 @@ TEST(IniText, FilesTheGameAndTheLibraryWriteAreWhole) {
                             "16Arobases=a, @@b\n";
     const IniReading reading = ReadIniText(text);
     EXPECT_TRUE(reading.whole);
-    const IniValues expected = {{"Options/01NomDuJoueur", "Zoé"},
-                                {"Options/03Difficulté", "3"},
-                                {"Parties/Alpha", "Alpha"},
-                                {"Parties\\Alpha/01Type partie", "0"},
-                                {"Parties\\Alpha/02Nom joueur", "Dupont, Jean"},
-                                {"Parties\\Alpha/12Historique", "a;b\r\n\"c\" "},
-                                {"Parties\\Alpha/13Vide", ""},
-                                {"Parties\\Alpha/14Arobase", "@Variant(x)"},
-                                {"Parties\\Alpha/15Arobase", "@Zoé"},
-                                {"Parties\\Alpha/16Arobases", "a, @b"}};
-    EXPECT_EQ(reading.values, expected);
+    const IniTexts expected = {{"Options/01NomDuJoueur", "Zoé"},
+                               {"Options/03Difficulté", "3"},
+                               {"Parties/Alpha", "Alpha"},
+                               {"Parties\\Alpha/01Type partie", "0"},
+                               {"Parties\\Alpha/02Nom joueur", "Dupont, Jean"},
+                               {"Parties\\Alpha/12Historique", "a;b\r\n\"c\" "},
+                               {"Parties\\Alpha/13Vide", ""},
+                               {"Parties\\Alpha/14Arobase", "@Variant(x)"},
+                               {"Parties\\Alpha/15Arobase", "@Zoé"},
+                               {"Parties\\Alpha/16Arobases", "a, @b"}};
+    EXPECT_EQ(Texts(reading.values), expected);
     QTemporaryDir dir;
     EXPECT_EQ(LibraryReading(dir, text), expected);
     EXPECT_TRUE(ReadIniText(QByteArray(text).replace("\n", "\r\n")).whole) << "CR LF line ends";
+}
+
+// A value read is written back as it stands when that is how the game writes its text, and
+// otherwise as the game writes that text: what a hand edit or the library left is not written back
+// so.
+TEST(IniText, EachValueIsWrittenBackInTheGamesOwnForm) {
+    const struct {
+        QByteArray read, written;
+    } cases[] = {
+        {"Zo\xC3\xA9", "Zo\xC3\xA9"},
+        {"", ""},
+        {"\"Dupont, Jean\"", "\"Dupont, Jean\""},
+        {"\"a;b\\r\\n\\\"c\\\" \"", "\"a;b\\r\\n\\\"c\\\" \""},
+        {"\" x\"", "\" x\""},
+        {"@@Variant(x)", "@@Variant(x)"},
+        {"a\\tb\\\\", "a\\tb\\\\"},
+        {"\\0\\x31\\x1f", "\\0\\x31\\x1f"}, // no hex digit runs on into an escape
+        {"  Zo\xC3\xA9 ", "Zo\xC3\xA9"},
+        {"\"Zo\xC3\xA9\"", "Zo\xC3\xA9"},
+        {"\"\"", ""},
+        {"\"a\"\"b\"", "ab"},
+        {"Dupont, Jean", "\"Dupont, Jean\""},
+        {"a=b", "\"a=b\""},
+        {"@", "@@"},
+        {"\\x41\\101\\?", "AA?"},
+        {"\\x1F", "\\x1f"},
+        {"\\x01", "\\x1"},
+        {"\\01", "\\x1"},
+        {"\\0a", "\\0\\x61"},
+        {"M\xE9x", "M\xEF\xBF\xBDx"},
+        {"a\\", "a"},
+    };
+    for (const auto& c : cases) {
+        const QByteArray text = "[Options]\n01NomDuJoueur=" + c.read + "\n";
+        EXPECT_EQ(IniText(ReadIniText(text).values), "[Options]\n01NomDuJoueur=" + c.written + "\n")
+            << Shown(c.read);
+    }
 }
 
 // Nine games and a best score, one line of which each case damages.
@@ -262,7 +306,7 @@ const QByteArray kStore = "[Options]\n01NomDuJoueur=Zo\xC3\xA9\n03Difficult%E9=3
                           "a\n";
 
 TEST(IniText, ADamagedLineCostsOnlyItselfAndTheFileIsNotWhole) {
-    const IniValues intact = ReadIniText(kStore).values;
+    const IniTexts intact = Texts(ReadIniText(kStore).values);
     ASSERT_EQ(intact.size(), 9u);
     struct Case {
         const char* what;
@@ -322,14 +366,14 @@ TEST(IniText, ADamagedLineCostsOnlyItselfAndTheFileIsNotWhole) {
         const QByteArray text = QByteArray(kStore).replace(c.line, c.damaged);
         const IniReading reading = ReadIniText(text);
         EXPECT_FALSE(reading.whole);
-        IniValues expected = intact;
+        IniTexts expected = intact;
         for (const auto& [key, value] : c.changed) {
             if (value)
                 expected[key] = *value;
             else
                 expected.erase(key);
         }
-        EXPECT_EQ(reading.values, expected) << Shown(text);
+        EXPECT_EQ(Texts(reading.values), expected) << Shown(text);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "common/qt/SettingsStore.h"
 #include "startup/OptionsCodec.h"
 #include "support/qt/FileBytes.h"
+#include "support/qt/IniTexts.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -363,7 +364,7 @@ TEST_F(SettingsFileTest, ADamagedLineIsKeptAsideToldOnceAndCostsOnlyItself) {
 // The damaged text kept aside as it was and the player told so, and the `expected` values written
 // anew at once, so that the next start says nothing.
 void ExpectKeptAsideAndWrittenAnew(SettingsStore& store, const QString& file,
-                                   const QByteArray& damaged, const IniValues& expected) {
+                                   const QByteArray& damaged, const IniTexts& expected) {
     const QStringList aside = QDir(QFileInfo(file).absolutePath())
                                   .entryList({QStringLiteral("QXvane-endommage-*")}, QDir::Files);
     ASSERT_EQ(aside.size(), 1);
@@ -374,7 +375,7 @@ void ExpectKeptAsideAndWrittenAnew(SettingsStore& store, const QString& file,
     EXPECT_NE(notice->find(aside[0].toStdString()), std::string::npos);
     const IniReading written = ReadIniText(Bytes(file));
     EXPECT_TRUE(written.whole);
-    EXPECT_EQ(written.values, expected);
+    EXPECT_EQ(Texts(written.values), expected);
     EXPECT_FALSE(SettingsStore(file).TakeOpeningNotice()) << "the next start finds it whole";
 }
 
@@ -412,7 +413,7 @@ TEST_F(SettingsFileTest, ANulByteCostsOnlyItsLine) {
         SettingsStore store(file);
         EXPECT_EQ(store.GetSetting("Options", "01NomDuJoueur"), "Zoé Martin");
         EXPECT_EQ(store.GetAllSettings("Parties").size(), 9u);
-        IniValues expected = ReadIniText(intact).values;
+        IniTexts expected = Texts(ReadIniText(intact).values);
         for (const QString& key : c.lost)
             EXPECT_EQ(expected.erase(key), 1u) << key.toStdString();
         ExpectKeptAsideAndWrittenAnew(store, file, damaged, expected);
@@ -480,7 +481,7 @@ TEST_F(SettingsFileTest, ATypedValueIsADamagedLineThatCostsOnlyItself) {
     };
     const QByteArray intact = PlayersFile(file);
     QByteArray damaged = intact + "[Autres]\n";
-    IniValues expected = ReadIniText(intact).values;
+    IniTexts expected = Texts(ReadIniText(intact).values);
     for (std::size_t i = 0; i < std::size(forms); ++i) {
         damaged += "k" + QByteArray::number(static_cast<int>(i)) + "=" + forms[i].value + "\n";
         if (forms[i].text)
@@ -514,7 +515,7 @@ TEST_F(SettingsFileTest, ATypedValueNestedDeepCostsOnlyItsLine) {
     EXPECT_EQ(store.GetSetting("Parties", "Partie0", "perdue"), "perdue");
     ExpectGamesAndScores(store);
     EXPECT_EQ(store.GetSetting("Options", "01NomDuJoueur"), "Zoé Martin");
-    ExpectKeptAsideAndWrittenAnew(store, file, damaged, ReadIniText(intact).values);
+    ExpectKeptAsideAndWrittenAnew(store, file, damaged, Texts(ReadIniText(intact).values));
 }
 
 TEST_F(SettingsFileTest, WhatIsNoRegularFileIsNeverReadNorWrittenOver) {
@@ -689,6 +690,37 @@ TEST_F(SettingsFileTest, AnEditByHandWhileTheGameRunsIsKeptByTheNextWrite) {
     EXPECT_EQ(waiting, 1) << "told once";
     EXPECT_FALSE(store.TakeOpeningNotice());
     EXPECT_EQ(Others().size(), 1);
+}
+
+// The values a store holds share the bytes of the text they were read from, and keep them: they
+// stay whole once the store has read the file again, whatever that reading found.
+TEST_F(SettingsFileTest, ValuesReadStayWholeOnceTheFileIsReadAgain) {
+    const QByteArray text =
+        "[Options]\n01NomDuJoueur=Zo\xC3\xA9\n02AffichMessage=\"Non, merci\"\n\n"
+        "[Parties%5CPartie1]\n12Historique=" +
+        QByteArray(5000, 'h') + "\n";
+    WriteBytes(file, text);
+    SettingsStore store(file);
+
+    // UTF-16 text is no edit that reads: the store writes what it read before, as it stood.
+    const QString utf16 = QStringLiteral("[Options]\n01NomDuJoueur=Max\n");
+    WriteBytes(file, "\xFF\xFE" + QByteArray(reinterpret_cast<const char*>(utf16.utf16()),
+                                             utf16.size() * 2));
+    store.SaveSetting("Options", "03Difficulté", "2");
+    EXPECT_EQ(Bytes(file), QByteArray(text).replace("\"\n\n", "\"\n03Difficult%E9=2\n\n"));
+    EXPECT_EQ(store.GetSetting("Options", "02AffichMessage"), "Non, merci");
+
+    // A hand edit read again takes the place of all that was read before.
+    WriteBytes(file, Bytes(file).replace("Zo\xC3\xA9", "L\xC3\xA9"
+                                                       "a"));
+    store.SaveSetting("Options", "04Chronometrage", "120");
+    const Pairs options = {{"01NomDuJoueur", "Léa"},
+                           {"02AffichMessage", "Non, merci"},
+                           {"03Difficulté", "2"},
+                           {"04Chronometrage", "120"}};
+    EXPECT_EQ(store.GetAllSettings("Options"), options);
+    EXPECT_EQ(store.GetSetting("Parties\\Partie1", "12Historique"), std::string(5000, 'h'));
+    EXPECT_EQ(SettingsStore(file).GetAllSettings("Options"), options);
 }
 
 TEST(UserSettingsFileName, IsWhereTheSettingsLibraryPutsIt) {
