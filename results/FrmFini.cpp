@@ -155,7 +155,9 @@ QWidget* FrmFini::BuildControls() {
 void FrmFini::FormLoad() {
     QWidget* window = Widget();
     PlaceCentred(window);
-    ShowPicture(ui_->ImgFond, ResourcePicture("BITMAP", 102), Qt::IgnoreAspectRatio);
+    ShowPicture(
+        ui_->ImgFond, [](qreal ratio) { return ResourcePicture("BITMAP", 102, ratio); },
+        Qt::IgnoreAspectRatio);
     std::vector<QRect> columns;
     for (const Column& c : kColumns)
         columns.emplace_back(c.left - kPanel.left(), 0, c.width, kPanel.height());

@@ -107,8 +107,8 @@ void Frm11Dem::FormLoad() {
     s.ChoixPioche = 0;
     Windows().Frm10Init.Unload();
     SetGeometryTwips(ui_->ImgFond, 0, 0, kFrameWidth, kFrameHeight);
-    ShowPicture(ui_->ImgFond, BackgroundPicture(), Qt::IgnoreAspectRatio);
-    ShowPicture(ui_->ImgLogo, LogoPicture());
+    ShowPicture(ui_->ImgFond, BackgroundPicture, Qt::IgnoreAspectRatio);
+    ShowPicture(ui_->ImgLogo, LogoPicture);
     ShowBusyPointer(true);
     LblCharge("0 %");
     ui_->TimTest->Start(100);

@@ -84,12 +84,12 @@ void FrmAbout::FormLoad() {
                       UpperThirdTopTwips(ScreenHeightTwips(), WindowHeightTwips(window), 400));
     if (board_) SetWindowEnabled(board_, false);
     ui_->ImgFond->resize(window->width(), ui_->FraLoad->height());
-    ShowPicture(ui_->ImgFond, BackgroundPicture(), Qt::IgnoreAspectRatio);
+    ShowPicture(ui_->ImgFond, BackgroundPicture, Qt::IgnoreAspectRatio);
     ui_->LblVer->setText(QString::fromStdString("Version du programme: " + s.NumVersion));
     ui_->TxtSite->setText(QString::fromStdString(s.AdresseSite));
     // Without a site the button opens the help's page about the game: no address to show.
     ui_->TxtSite->setVisible(!s.AdresseSite.empty());
-    ShowPicture(ui_->ImgLogoGauche, LogoPicture());
+    ShowPicture(ui_->ImgLogoGauche, LogoPicture);
 }
 
 bool FrmAbout::FormUnload() {

@@ -112,7 +112,7 @@ QWidget* FrmEcranResol::BuildControls() {
 void FrmEcranResol::FormLoad() {
     // Where the board window stands: measured in the program's pixels, as the window is.
     if (ScreenPixels().height() < 801) State().EcranReduit = 1;
-    ShowPicture(ui_->Image1, LogoPicture());
+    ShowPicture(ui_->Image1, LogoPicture);
     ui_->TimReso->Start(100);
 }
 

@@ -269,7 +269,7 @@ void FrmPartie::FormLoad() {
     ui_->ChrDuree->setChecked(s.DureePartie);
     ui_->ChkEqui->setChecked(s.Equilibrage);
     ui_->ChkLetReste->setChecked(s.LettresReste == 1);
-    ShowPicture(ui_->ImgLogo, LogoPicture());
+    ShowPicture(ui_->ImgLogo, LogoPicture);
     ready_ = true;
     ui_->TimDeb->Start(100);
 }

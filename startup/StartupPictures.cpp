@@ -8,12 +8,12 @@
 #include <QPainter>
 #include <QStyle>
 
-QPixmap BackgroundPicture() {
-    return ResourcePicture("BITMAP", 101);
+QPixmap BackgroundPicture(qreal ratio) {
+    return ResourcePicture("BITMAP", 101, ratio);
 }
 
-QPixmap LogoPicture() {
-    return ResourcePicture("LOGO", 1);
+QPixmap LogoPicture(qreal ratio) {
+    return ResourcePicture("LOGO", 1, ratio);
 }
 
 QIcon InfoIcon() {
@@ -39,11 +39,13 @@ QPixmap PlayPicture(bool lit, qreal ratio) {
     });
 }
 
-void ShowPicture(QLabel* control, const QPixmap& picture, Qt::AspectRatioMode mode) {
-    if (picture.isNull()) return;
+void ShowPicture(QLabel* control, const std::function<QPixmap(qreal ratio)>& picture,
+                 Qt::AspectRatioMode mode) {
     control->setAlignment(Qt::AlignCenter);
     ShowSharp(control, [picture, size = control->size(), mode](qreal ratio) {
-        QPixmap fitted = picture.scaled(size * ratio, mode, Qt::SmoothTransformation);
+        const QPixmap source = picture(ratio);
+        if (source.isNull()) return source;
+        QPixmap fitted = source.scaled(size * ratio, mode, Qt::SmoothTransformation);
         fitted.setDevicePixelRatio(ratio);
         return fitted;
     });

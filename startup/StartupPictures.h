@@ -2,6 +2,7 @@
 
 #include <QIcon>
 #include <QPixmap>
+#include <functional>
 
 class QLabel;
 
@@ -9,13 +10,15 @@ class QLabel;
 // control then stays empty and the window works without it. The small ones are drawn here, for a
 // screen of pixel ratio `ratio`.
 
-QPixmap BackgroundPicture(); // bitmap 101, behind the loading window and the about box
-QPixmap LogoPicture();
+// Bitmap 101, behind the loading window and the about box, and the logo, for a screen of pixel
+// ratio `ratio`.
+QPixmap BackgroundPicture(qreal ratio = 1);
+QPixmap LogoPicture(qreal ratio = 1);
 QIcon InfoIcon();                               // the help pictures of the new-game dialog
 QPixmap FriendPicture(qreal ratio = 1);         // an envelope: the tell-a-friend invitation
 QPixmap PlayPicture(bool lit, qreal ratio = 1); // over the play button: lit when a game can start
 
-// Puts `picture` into `control`, scaled to its size in the pixels of the control's screen;
-// nothing for a missing picture.
-void ShowPicture(QLabel* control, const QPixmap& picture,
+// Puts the picture that `picture` gives for the pixel ratio of the control's screen into
+// `control`, scaled to its size in that screen's pixels; nothing for a missing picture.
+void ShowPicture(QLabel* control, const std::function<QPixmap(qreal ratio)>& picture,
                  Qt::AspectRatioMode mode = Qt::KeepAspectRatio);

@@ -1,8 +1,9 @@
 """Writes the game's pictures, drawn from scratch, as PNG files with no text in them.
 
-Each picture is designed at the size the windows show it at 100 % and drawn at three times that
-size, so that a screen at 300 % shows it without enlarging it (the windows scale it down to
-their own pixels on screens of smaller ratios):
+Each picture is designed at the size the windows show it at 100 % and written twice: at that
+size (NAME.png), which a screen at 100 % shows as it is, and at three times that size
+(NAME@3x.png), which a screen at 300 % shows without enlarging it (the windows scale it down to
+their own pixels on screens between the two):
 
   BITMAP101.png  480 x 300  background of the loading window and the about box: a deep blue to
                             teal gradient, a faint grid of tile outlines and a crescent moon
@@ -23,7 +24,7 @@ import os
 import struct
 import zlib
 
-# Pixels to one of the design.
+# Pixels to one of the design of the large copy.
 SCALE = 3
 
 TILE_BODY = (245, 243, 228)
@@ -155,11 +156,14 @@ def main():
     args = parser.parse_args()
     os.makedirs(args.outdir, exist_ok=True)
     for name, (width, height, pixel, with_alpha) in PICTURES.items():
-        path = os.path.join(args.outdir, name)
-        with open(path + '.tmp', 'wb') as f:
-            f.write(png(width, height, pixel, with_alpha))
-        os.replace(path + '.tmp', path)
-        print(f'{name}: {width * SCALE} x {height * SCALE}')
+        for scale, suffix in ((1, ''), (SCALE, f'@{SCALE}x')):
+            stem, extension = os.path.splitext(name)
+            written = stem + suffix + extension
+            path = os.path.join(args.outdir, written)
+            with open(path + '.tmp', 'wb') as f:
+                f.write(png(width, height, pixel, with_alpha, scale))
+            os.replace(path + '.tmp', path)
+            print(f'{written}: {width * scale} x {height * scale}')
 
 
 if __name__ == '__main__':

@@ -1,5 +1,6 @@
 // Every resource the program looks up by type and number must be listed in resources.qrc
-// under the alias "TYPE/N" and be a file of the folder; the pictures must be images Qt reads.
+// under the alias "TYPE/N" ("TYPE@3x/N" for a picture's large copy) and be a file of the folder;
+// the pictures must be images Qt reads.
 
 #include "support/Seams.h"
 
@@ -20,7 +21,7 @@ std::uint32_t BigEndian(const std::string& bytes, std::size_t at) {
 
 TEST(EmbeddedResources, EveryResourceOfTheProgramIsListedWithAFile) {
     const std::string qrc = ReadSourceFile("resources/resources.qrc");
-    const std::regex entry(R"re(<file alias="([A-Z0-9]+/[0-9]+)">([^<]+)</file>)re");
+    const std::regex entry(R"re(<file alias="([A-Z0-9]+(?:@3x)?/[0-9]+)">([^<]+)</file>)re");
     std::set<std::string> aliases;
     for (auto it = std::sregex_iterator(qrc.begin(), qrc.end(), entry);
          it != std::sregex_iterator(); ++it) {
@@ -44,15 +45,19 @@ TEST(EmbeddedResources, EveryResourceOfTheProgramIsListedWithAFile) {
                                             "SONS/105",
                                             "SONS/106",
                                             "BITMAP/101",
+                                            "BITMAP@3x/101",
                                             "BITMAP/102",
+                                            "BITMAP@3x/102",
                                             "LOGO/1",
+                                            "LOGO@3x/1",
                                             "AIDE/1",
                                             "LICENCE/1"};
     EXPECT_EQ(aliases, expected);
 }
 
 TEST(EmbeddedResources, PicturesArePngImagesOfAUsableSize) {
-    for (const std::string name : {"BITMAP101.png", "BITMAP102.png", "LOGO1.png"}) {
+    for (const std::string name : {"BITMAP101.png", "BITMAP101@3x.png", "BITMAP102.png",
+                                   "BITMAP102@3x.png", "LOGO1.png", "LOGO1@3x.png"}) {
         const std::string bytes = ReadSourceFile("resources/" + name);
         ASSERT_GE(bytes.size(), 24u) << name;
         EXPECT_EQ(bytes.substr(0, 8), "\x89PNG\r\n\x1a\n") << name;

@@ -33,7 +33,7 @@ class CountingResources : public ResourceProvider {
 public:
     explicit CountingResources(ResourceProvider& inner) : inner_(inner) {}
     std::optional<std::string_view> Find(std::string_view type, int number) override {
-        if (type != "BITMAP" && type != "LOGO")
+        if (!type.starts_with("BITMAP") && !type.starts_with("LOGO"))
             loads.push_back(std::string(type) + " " + std::to_string(number));
         return inner_.Find(type, number);
     }

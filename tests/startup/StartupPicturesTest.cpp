@@ -24,25 +24,36 @@ TEST(StartupPictures, TheSmallPicturesAreDrawnInTheScreensPixels) {
         }
 }
 
-// Each shipped picture holds at least three pixels for each logical pixel of the largest place a
-// window shows it in, so that a screen at 300 % shows it without enlarging it.
-TEST(StartupPictures, TheShippedPicturesAreLargeEnoughForAScreenAt300Percent) {
-    const std::pair<const char*, QSize> shown[] = {
+QImage ShippedPicture(const std::string& file) {
+    QImage picture;
+    const std::string bytes = ReadSourceFile("resources/" + file);
+    EXPECT_TRUE(picture.loadFromData(reinterpret_cast<const uchar*>(bytes.data()),
+                                     static_cast<int>(bytes.size())))
+        << file;
+    return picture;
+}
+
+// Each shipped picture has its design size, that of the largest place a window shows it in, so
+// that a screen at 100 % decodes no more pixels than it shows; its large copy holds three pixels
+// for each of those, so that a screen at 300 % shows it without enlarging it.
+TEST(StartupPictures, TheShippedPicturesFitAScreenAt100PercentAndTheirCopiesOneAt300) {
+    const struct {
+        const char* name;
+        QSize design;
+        QSize shown;
+    } pictures[] = {
         // The loading window; the about box stretches it to its width.
-        {"resources/BITMAP101.png", {480, 300}},
-        // The score sheet.
-        {"resources/BITMAP102.png", {560, 300}},
+        {"BITMAP101", {480, 300}, {480, 300}},
+        // The score sheet shows its top.
+        {"BITMAP102", {560, 320}, {560, 300}},
         // The loading window, the about box, the screen warning; smaller in the new-game box.
-        {"resources/LOGO1.png", {200, 60}},
+        {"LOGO1", {200, 60}, {200, 60}},
     };
-    for (const auto& [file, place] : shown) {
-        QImage picture;
-        const std::string bytes = ReadSourceFile(file);
-        ASSERT_TRUE(picture.loadFromData(reinterpret_cast<const uchar*>(bytes.data()),
-                                         static_cast<int>(bytes.size())))
-            << file;
-        EXPECT_GE(picture.width(), 3 * place.width()) << file;
-        EXPECT_GE(picture.height(), 3 * place.height()) << file;
+    for (const auto& p : pictures) {
+        const QImage design = ShippedPicture(p.name + std::string(".png"));
+        EXPECT_EQ(design.size(), p.design) << p.name;
+        EXPECT_TRUE(QRect(QPoint(), p.design).contains(QRect(QPoint(), p.shown))) << p.name;
+        EXPECT_EQ(ShippedPicture(p.name + std::string("@3x.png")).size(), p.design * 3) << p.name;
     }
 }
 

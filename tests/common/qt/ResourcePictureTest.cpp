@@ -26,4 +26,33 @@ TEST_F(ResourcePictureTest, ReadsAPictureAndGivesNothingForAMissingOrBrokenOne) 
     EXPECT_TRUE(ResourcePicture("BITMAP", 103).isNull());
 }
 
+// A screen of pixel ratio above 1 gets the picture's large copy where there is one; a screen at
+// 100 % never decodes it.
+TEST_F(ResourcePictureTest, AScreenOfALargerRatioGetsTheLargeCopy) {
+    const auto png = [](QSize size) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return bytes.toStdString();
+    };
+    resources.Add("LOGO", 1, png({20, 6}));
+    resources.Add("LOGO@3x", 1, png({60, 18}));
+    resources.Add("BITMAP", 101, png({48, 30}));
+    const struct {
+        const char* type;
+        int number;
+        qreal ratio;
+        QSize size;
+    } cases[] = {
+        {"LOGO", 1, 1, {20, 6}},  {"LOGO", 1, 0.75, {20, 6}},   {"LOGO", 1, 1.25, {60, 18}},
+        {"LOGO", 1, 3, {60, 18}}, {"BITMAP", 101, 2, {48, 30}}, // no large copy: the picture itself
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ResourcePicture(c.type, c.number, c.ratio).size(), c.size)
+            << c.type << " at " << c.ratio;
+}
+
 } // namespace
