@@ -48,14 +48,10 @@ protected:
         SetModalRunner([](QDialog& dialog) {
             FrmBoiteModOuv& box = SavedGames().FrmBoiteModOuv;
             if (&dialog != box.Widget()) return;
-            const auto found =
-                box.Ui()->List1->findItems(QStringLiteral("Abime"), Qt::MatchExactly);
-            if (found.size() != 1) {
+            if (SelectListed(box.Ui()->List1, "Abime"))
+                box.Ui()->CmdOuv->click();
+            else
                 box.Ui()->CmdAnnule->click();
-                return;
-            }
-            box.Ui()->List1->setCurrentItem(found.front());
-            box.Ui()->CmdOuv->click();
         });
     }
     void TearDown() override {

@@ -61,10 +61,7 @@ protected:
                 w.FrmBoiteModEnreg.Ui()->CmdEnreg->click();
             } else if (&dialog == w.FrmBoiteModSup.Widget()) {
                 const auto& ui = *w.FrmBoiteModSup.Ui();
-                const auto found =
-                    ui.List1->findItems(QString::fromStdString(toDelete), Qt::MatchExactly);
-                if (found.size() == 1) {
-                    ui.List1->setCurrentItem(found.front());
+                if (SelectListed(ui.List1, toDelete)) {
                     messages.answers.push_back(kAnswerYes);
                     ui.CmdSup->click();
                 }
@@ -72,14 +69,10 @@ protected:
                 ui.CmdAnnule->click();
             } else if (&dialog == w.FrmBoiteModOuv.Widget()) {
                 const auto& ui = *w.FrmBoiteModOuv.Ui();
-                const auto found =
-                    ui.List1->findItems(QString::fromStdString(toOpen), Qt::MatchExactly);
-                if (found.size() == 1) {
-                    ui.List1->setCurrentItem(found.front());
+                if (SelectListed(ui.List1, toOpen))
                     ui.CmdOuv->click();
-                } else {
+                else
                     ui.CmdAnnule->click();
-                }
             }
             --dialogsOpen;
         });

@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QPainter>
 
 // Whether `tile` shows the face of `view` drawn at its own size, the value corner left out: the
@@ -26,6 +27,14 @@ inline bool ShowsFace(QLabel* tile, const TileFaces& faces, const TileView& view
     };
     return withoutValue(tile->grab().toImage().convertToFormat(QImage::Format_RGB32)) ==
            withoutValue(faces.At(tile->size())->Shown(view));
+}
+
+// Selects `name` in `list` as the player clicks it; false when it is not listed exactly once.
+inline bool SelectListed(QListWidget* list, const std::string& name) {
+    const auto found = list->findItems(QString::fromStdString(name), Qt::MatchExactly);
+    if (found.size() != 1) return false;
+    list->setCurrentItem(found.front());
+    return true;
 }
 
 // The board window on virtual time over a small dictionary, with the first-run options (player

@@ -45,10 +45,7 @@ protected:
             } else if (&dialog == w.FrmBoiteModSup.Widget()) {
                 const auto& ui = *w.FrmBoiteModSup.Ui();
                 for (const std::string& name : toDelete) {
-                    const auto found =
-                        ui.List1->findItems(QString::fromStdString(name), Qt::MatchExactly);
-                    ASSERT_EQ(found.size(), 1) << name;
-                    ui.List1->setCurrentItem(found.front());
+                    ASSERT_TRUE(SelectListed(ui.List1, name)) << name;
                     messages.answers.push_back(kAnswerYes);
                     ui.CmdSup->click();
                 }
@@ -57,14 +54,10 @@ protected:
                 ++openBoxes;
                 const auto& ui = *w.FrmBoiteModOuv.Ui();
                 listed = ui.List1->count();
-                const auto found =
-                    ui.List1->findItems(QString::fromStdString(toOpen), Qt::MatchExactly);
-                if (found.size() == 1) {
-                    ui.List1->setCurrentItem(found.front());
+                if (SelectListed(ui.List1, toOpen))
                     ui.CmdOuv->click();
-                } else {
+                else
                     ui.CmdAnnule->click();
-                }
             }
         });
     }
