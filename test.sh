@@ -10,7 +10,10 @@ case ${1-} in
 --sanitize)
     BUILD_DIR=build-asan
     BUILD_TYPE=Debug
+    # Line tables only (-g1): the sanitizers' reports still name file and line, and the build
+    # takes about a third less time than with full debugging information.
     BUILD_OPTIONS="-DTAVELUNE_SANITIZE=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON"
+    BUILD_OPTIONS="$BUILD_OPTIONS -DCMAKE_CXX_FLAGS_DEBUG=-g1"
     # Exported before the build, which runs the test programs to list their tests.
     export ASAN_OPTIONS=detect_leaks=1
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
