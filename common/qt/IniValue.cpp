@@ -11,30 +11,26 @@
 
 namespace {
 
+// The escapes of one letter that the game writes, and the character each stands for.
+struct LetterEscape {
+    char letter;
+    char character;
+};
+constexpr LetterEscape kLetterEscapes[] = {
+    {'a', '\a'}, {'b', '\b'}, {'f', '\f'}, {'n', '\n'},  {'r', '\r'},
+    {'t', '\t'}, {'v', '\v'}, {'"', '"'},  {'\\', '\\'},
+};
+
+// The character that "\`letter`" stands for where the game writes that escape; 0 otherwise.
+char WrittenEscape(char letter) {
+    const auto* escape = std::ranges::find(kLetterEscapes, letter, &LetterEscape::letter);
+    return escape != std::end(kLetterEscapes) ? escape->character : 0;
+}
+
+// The character that "\`code`" stands for as the library reads it; 0 for none.
 char EscapedCharacter(char code) {
-    switch (code) {
-    case 'a':
-        return '\a';
-    case 'b':
-        return '\b';
-    case 'f':
-        return '\f';
-    case 'n':
-        return '\n';
-    case 'r':
-        return '\r';
-    case 't':
-        return '\t';
-    case 'v':
-        return '\v';
-    case '"':
-    case '?':
-    case '\'':
-    case '\\':
-        return code;
-    default:
-        return 0;
-    }
+    if (const char character = WrittenEscape(code)) return character;
+    return code == '?' || code == '\'' ? code : 0;
 }
 
 // Whether the library reads a text as a value of another type: "@Type(...)" for a type it writes
@@ -183,30 +179,12 @@ std::optional<QString> ValueText(QByteArrayView v, bool plain) {
 // The escape of a character that is not written as it is, and whether a hex digit after it would
 // run on into it.
 std::pair<QByteArray, bool> Escape(char16_t c) {
-    switch (c) {
-    case '\0':
-        return {"\\0", true};
-    case '\a':
-        return {"\\a", false};
-    case '\b':
-        return {"\\b", false};
-    case '\f':
-        return {"\\f", false};
-    case '\n':
-        return {"\\n", false};
-    case '\r':
-        return {"\\r", false};
-    case '\t':
-        return {"\\t", false};
-    case '\v':
-        return {"\\v", false};
-    case '"':
-        return {"\\\"", false};
-    case '\\':
-        return {"\\\\", false};
-    default:
-        return {"\\x" + QByteArray::number(c, 16), true};
-    }
+    if (c == 0) return {"\\0", true};
+    const auto* escape = std::ranges::find(kLetterEscapes, c, [](const LetterEscape& e) {
+        return static_cast<char16_t>(e.character);
+    });
+    if (escape != std::end(kLetterEscapes)) return {QByteArray(1, '\\') + escape->letter, false};
+    return {"\\x" + QByteArray::number(c, 16), true};
 }
 
 bool IsWrittenAsItIs(char16_t c) {
@@ -311,7 +289,7 @@ bool IsWrittenForm(QByteArrayView v) {
             hexEscapeEnd = i;
         } else if (code == '0') {
             hexEscapeEnd = i;
-        } else if (!QByteArrayView("abfnrtv\"\\").contains(code)) {
+        } else if (!WrittenEscape(code)) {
             return false;
         }
         if (i == hexEscapeEnd && i < content.size() && IniHexValue(content[i]) >= 0) return false;
