@@ -39,8 +39,7 @@ QPixmap PlayPicture(bool lit, qreal ratio) {
     });
 }
 
-void ShowPicture(QLabel* control, const std::function<QPixmap(qreal ratio)>& picture,
-                 Qt::AspectRatioMode mode) {
+void ShowPicture(QLabel* control, const SharpPicture& picture, Qt::AspectRatioMode mode) {
     control->setAlignment(Qt::AlignCenter);
     ShowSharp(control, [picture, size = control->size(), mode](qreal ratio) {
         const QPixmap source = picture(ratio);

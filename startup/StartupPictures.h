@@ -1,8 +1,9 @@
 #pragma once
 
+#include "common/qt/SharpPicture.h"
+
 #include <QIcon>
 #include <QPixmap>
-#include <functional>
 
 class QLabel;
 
@@ -20,5 +21,5 @@ QPixmap PlayPicture(bool lit, qreal ratio = 1); // over the play button: lit whe
 
 // Puts the picture that `picture` gives for the pixel ratio of the control's screen into
 // `control`, scaled to its size in that screen's pixels; nothing for a missing picture.
-void ShowPicture(QLabel* control, const std::function<QPixmap(qreal ratio)>& picture,
+void ShowPicture(QLabel* control, const SharpPicture& picture,
                  Qt::AspectRatioMode mode = Qt::KeepAspectRatio);
