@@ -4,9 +4,9 @@
 #include "common/qt/FrenchQt.h"
 #include "common/qt/HiddenSettings.h"
 #include "common/qt/QtSeams.h"
-#include "common/qt/SettingsStore.h"
+#include "settings/SettingsStore.h"
+#include "settings/SingleCopy.h"
 #include "startup/FrmPlatoLoader.h"
-#include "startup/SingleCopy.h"
 #include "startup/StartupWindows.h"
 
 #include <QApplication>

@@ -3,9 +3,9 @@
 // on a 50 MB file of saved games, and the trim of a hand-made table of 100,000 best scores. Each
 // write is one checked rewrite.
 #include "common/ProgramState.h"
-#include "common/qt/SettingsFile.h"
-#include "common/qt/SettingsStore.h"
 #include "game/SavedGame.h"
+#include "settings/SettingsFile.h"
+#include "settings/SettingsStore.h"
 #include "startup/OptionsCodec.h"
 
 #include <QCoreApplication>

@@ -16,7 +16,7 @@
 #include "common/qt/ModalLoop.h"
 #include "common/qt/QtResources.h"
 #include "common/qt/QtScheduler.h"
-#include "common/qt/SettingsStore.h"
+#include "settings/SettingsStore.h"
 #include "startup/StartupWindows.h"
 
 #include <QApplication>

@@ -36,7 +36,7 @@
 #include "common/Resources.h"
 #include "common/VirtualTime.h"
 #include "common/qt/QtResources.h"
-#include "common/qt/SettingsStore.h"
+#include "settings/SettingsStore.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -4,10 +4,10 @@
 #include "common/ErrorReport.h"
 #include "common/Failure.h"
 #include "common/ProgramState.h"
-#include "common/qt/SettingsStore.h"
 #include "game/SavedGame.h"
 #include "savedgames/SaveNames.h"
 #include "savedgames/SavedGameWindows.h"
+#include "settings/SettingsStore.h"
 #include "startup/FrmPartie.h"
 
 #include <QString>

@@ -3,9 +3,9 @@
 #include "common/ErrorReport.h"
 #include "common/MessageBox.h"
 #include "common/ProgramState.h"
-#include "common/qt/SettingsStore.h"
 #include "game/BestScores.h"
 #include "results/ResultsWindows.h"
+#include "settings/SettingsStore.h"
 
 #include <QDateTime>
 #include <algorithm>

@@ -7,9 +7,9 @@
 #include "common/qt/MousePointer.h"
 #include "common/qt/OffAreaButton.h"
 #include "common/qt/PlainText.h"
-#include "common/qt/SettingsStore.h"
 #include "common/qt/Twips.h"
 #include "common/qt/WindowEnabled.h"
+#include "settings/SettingsStore.h"
 #include "startup/Placement.h"
 
 #include <QLabel>

@@ -4,9 +4,9 @@
 #include "common/MessageBox.h"
 #include "common/ProgramState.h"
 #include "common/qt/FormDialog.h"
-#include "common/qt/SettingsStore.h"
 #include "savedgames/SavedGameBox.h"
 #include "savedgames/SavedGameIndex.h"
+#include "settings/SettingsStore.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

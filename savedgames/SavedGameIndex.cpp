@@ -1,9 +1,9 @@
 #include "savedgames/SavedGameIndex.h"
 
 #include "common/ProgramState.h"
-#include "common/qt/SettingsStore.h"
 #include "savedgames/SaveNameTables.h"
 #include "savedgames/SaveNames.h"
+#include "settings/SettingsStore.h"
 
 #include <algorithm>
 

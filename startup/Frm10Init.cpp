@@ -3,7 +3,7 @@
 #include "common/MessageBox.h"
 #include "common/ProgramState.h"
 #include "common/Scheduler.h"
-#include "common/qt/SettingsStore.h"
+#include "settings/SettingsStore.h"
 #include "startup/OptionsCodec.h"
 #include "startup/RequiredResource.h"
 #include "startup/StartupWindows.h"

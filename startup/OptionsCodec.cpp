@@ -2,7 +2,7 @@
 
 #include "common/Failure.h"
 #include "common/ProgramState.h"
-#include "common/qt/SettingsStore.h"
+#include "settings/SettingsStore.h"
 
 #include <algorithm>
 #include <cctype>

@@ -3,9 +3,9 @@
 #include "common/ProgramState.h"
 #include "common/qt/HiddenSettings.h"
 #include "common/qt/PlainText.h"
-#include "common/qt/SettingsStore.h"
 #include "common/qt/UrlOpener.h"
 #include "game/RecordDefinition.h"
+#include "settings/SettingsStore.h"
 #include "wordtools/LookUpAddress.h"
 #include "wordtools/TypedText.h"
 

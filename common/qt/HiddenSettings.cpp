@@ -1,8 +1,8 @@
 #include "common/qt/HiddenSettings.h"
 
 #include "common/ProgramState.h"
-#include "common/qt/SettingsStore.h"
 #include "common/qt/UrlOpener.h"
+#include "settings/SettingsStore.h"
 
 #include <QUrl>
 #include <optional>

@@ -2,9 +2,9 @@
 // played is reported (119) and changes nothing, neither the game on the board nor the store.
 #include "PlatoFixture.h"
 #include "common/qt/ModalLoop.h"
-#include "common/qt/SettingsStore.h"
 #include "game/SavedGame.h"
 #include "savedgames/SavedGameWindows.h"
+#include "settings/SettingsStore.h"
 #include "support/qt/FileBytes.h"
 
 #include <QDialog>

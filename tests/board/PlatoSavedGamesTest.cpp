@@ -1,10 +1,10 @@
 #include "PlatoFixture.h"
 #include "common/qt/ModalLoop.h"
-#include "common/qt/SettingsFile.h"
-#include "common/qt/SettingsStore.h"
 #include "game/SavedGame.h"
 #include "results/ResultsWindows.h"
 #include "savedgames/SavedGameWindows.h"
+#include "settings/SettingsFile.h"
+#include "settings/SettingsStore.h"
 #include "support/GameSetUp.h"
 
 #include <QDialog>

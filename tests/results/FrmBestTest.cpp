@@ -2,11 +2,11 @@
 #include "common/VirtualTime.h"
 #include "common/qt/MousePointer.h"
 #include "common/qt/ScreenSize.h"
-#include "common/qt/SettingsFile.h"
-#include "common/qt/SettingsStore.h"
 #include "common/qt/WindowEnabled.h"
 #include "results/BestScoreCheck.h"
 #include "results/ResultsWindows.h"
+#include "settings/SettingsFile.h"
+#include "settings/SettingsStore.h"
 #include "support/Seams.h"
 
 #include <QCoreApplication>

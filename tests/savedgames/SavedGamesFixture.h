@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/qt/ModalLoop.h"
-#include "common/qt/SettingsStore.h"
 #include "savedgames/SavedGameWindows.h"
+#include "settings/SettingsStore.h"
 #include "startup/StartupFixture.h"
 #include "support/qt/FileBytes.h"
 

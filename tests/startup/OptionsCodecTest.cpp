@@ -2,7 +2,7 @@
 
 #include "DefaultOptions.h"
 #include "common/ProgramState.h"
-#include "common/qt/SettingsStore.h"
+#include "settings/SettingsStore.h"
 #include "support/Seams.h"
 #include "support/qt/FileBytes.h"
 

@@ -2,9 +2,9 @@
 #include "StartupFixture.h"
 #include "common/Events.h"
 #include "common/VirtualTime.h"
-#include "common/qt/SettingsFile.h"
 #include "common/qt/Twips.h"
 #include "lexicon/ClsDico.h"
+#include "settings/SettingsFile.h"
 #include "support/qt/FileBytes.h"
 
 #include <QDir>

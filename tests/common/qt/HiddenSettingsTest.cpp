@@ -1,7 +1,7 @@
 #include "common/qt/HiddenSettings.h"
 
 #include "common/ProgramState.h"
-#include "common/qt/SettingsStore.h"
+#include "settings/SettingsStore.h"
 #include "support/Seams.h"
 
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/qt/IniText.h"
+#include "settings/IniText.h"
 
 #include <QString>
 #include <map>

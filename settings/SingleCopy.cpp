@@ -1,9 +1,9 @@
-#include "startup/SingleCopy.h"
+#include "settings/SingleCopy.h"
 
 #include "common/EndProgram.h"
 #include "common/MessageBox.h"
-#include "common/qt/SettingsFile.h"
-#include "startup/SingleCopyLock.h"
+#include "settings/SettingsFile.h"
+#include "settings/SingleCopyLock.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "common/qt/IniText.h"
+#include "settings/IniText.h"
 
-#include "common/qt/IniBytes.h"
+#include "settings/IniBytes.h"
 
 #include <QSet>
 #include <algorithm>

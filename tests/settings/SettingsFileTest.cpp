@@ -1,9 +1,9 @@
 // The settings file under faults: a disk that fills up, a damaged file, a folder that cannot be
 // written, two copies of the game, files left by a kill. All on real files in a temporary folder.
-#include "common/qt/SettingsFile.h"
+#include "settings/SettingsFile.h"
 
-#include "common/qt/IniText.h"
-#include "common/qt/SettingsStore.h"
+#include "settings/IniText.h"
+#include "settings/SettingsStore.h"
 #include "startup/OptionsCodec.h"
 #include "support/qt/FileBytes.h"
 #include "support/qt/IniTexts.h"

@@ -1,4 +1,4 @@
-#include "common/qt/SettingsFile.h"
+#include "settings/SettingsFile.h"
 
 #include "common/Failure.h"
 

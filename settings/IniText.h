@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/qt/IniValue.h"
+#include "settings/IniValue.h"
 
 #include <QByteArray>
 #include <QString>

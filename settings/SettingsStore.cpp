@@ -1,4 +1,4 @@
-#include "common/qt/SettingsStore.h"
+#include "settings/SettingsStore.h"
 
 #include <QDir>
 #include <QFileInfo>

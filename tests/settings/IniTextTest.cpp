@@ -1,7 +1,7 @@
 // The INI text of the settings file, read and written as the settings library does: a file the
 // library reads whole reads the same here, what is written here reads the same there, and a
 // damaged line costs only itself.
-#include "common/qt/IniText.h"
+#include "settings/IniText.h"
 
 #include "support/qt/IniTexts.h"
 

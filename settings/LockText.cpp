@@ -1,4 +1,4 @@
-#include "startup/LockText.h"
+#include "settings/LockText.h"
 
 #include <QByteArrayList>
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/Failure.h"
-#include "common/qt/IniText.h"
-#include "common/qt/SettingsFile.h"
+#include "settings/IniText.h"
+#include "settings/SettingsFile.h"
 
 #include <QString>
 #include <functional>

@@ -1,12 +1,12 @@
 // One copy of the game at a time, on real lock files in a temporary folder: a live copy keeps the
 // others out, whatever else stands at the lock's name is taken over or asked about, copies started
 // together never both run, and a normal end gives the lock back.
-#include "startup/SingleCopy.h"
+#include "settings/SingleCopy.h"
 
 #include "common/EndProgram.h"
-#include "common/qt/SettingsFile.h"
-#include "common/qt/SettingsStore.h"
-#include "startup/SingleCopyLock.h"
+#include "settings/SettingsFile.h"
+#include "settings/SettingsStore.h"
+#include "settings/SingleCopyLock.h"
 #include "support/Seams.h"
 #include "support/qt/FileBytes.h"
 

@@ -1,6 +1,6 @@
-#include "startup/SingleCopyLock.h"
+#include "settings/SingleCopyLock.h"
 
-#include "startup/LockText.h"
+#include "settings/LockText.h"
 
 #include <QFile>
 #include <QFileInfo>

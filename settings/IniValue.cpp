@@ -1,6 +1,6 @@
-#include "common/qt/IniValue.h"
+#include "settings/IniValue.h"
 
-#include "common/qt/IniBytes.h"
+#include "settings/IniBytes.h"
 
 #include <QStringDecoder>
 #include <algorithm>
