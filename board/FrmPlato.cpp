@@ -378,7 +378,7 @@ void FrmPlato::TimReglages_Timer() {
         return;
     }
     if (game_.PutOff(*timReglages_)) return;
-    const std::optional<std::string> notice = Settings().TakeOpeningNotice();
+    const std::optional<std::string> notice = Settings().TakeNotice();
     if (!notice) return;
     const Game::OpenBox box(game_);
     MsgBox(*notice, kBoxInformation, State().TitreJeu);

@@ -156,7 +156,7 @@ void SettingsStore::Tell(const std::string& text) {
     if (onNotice_) onNotice_();
 }
 
-std::optional<std::string> SettingsStore::TakeOpeningNotice() {
+std::optional<std::string> SettingsStore::TakeNotice() {
     return std::exchange(notice_, std::nullopt);
 }
 

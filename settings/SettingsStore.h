@@ -35,7 +35,7 @@ struct SettingsChange {
 // damaged line costing only itself. Either is then written anew at once. A file that cannot be
 // read (not a regular file, or not the player's) is never written over, nor is anything written
 // in a folder that refuses it: writes throw SettingsNotKept. Each of these is told once, through
-// TakeOpeningNotice().
+// TakeNotice().
 class SettingsStore {
 public:
     // The user's own store.
@@ -65,15 +65,15 @@ public:
     GetAllSettings(const std::string& section) const;
 
     QString FileName() const { return fileName_; }
-    // What the player is to be told once about opening the file, if anything: a damaged file
-    // kept aside, a file that cannot be read, a folder where nothing will be kept, or a copy made
-    // by KeepAside(); and, while the game runs, a hand edit found damaged before a write.
-    std::optional<std::string> TakeOpeningNotice();
+    // What the player is to be told once, if anything: on opening the file, a damaged file kept
+    // aside, a file that cannot be read, a folder where nothing will be kept; a copy made by
+    // KeepAside(); and, while the game runs, a hand edit found damaged before a write.
+    std::optional<std::string> TakeNotice();
     // Runs `told` whenever something comes to be told, and at once if something waits, so that
     // a window says it as soon as it can; none: it waits to be taken.
     void OnNotice(std::function<void()> told);
     // Keeps the file as it is beside it, before a reader that found values it cannot use writes
-    // them anew; once a run, and told through TakeOpeningNotice().
+    // them anew; once a run, and told through TakeNotice().
     void KeepAside();
 
 private:

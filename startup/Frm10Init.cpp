@@ -30,7 +30,7 @@ void Frm10Init::FormLoad() {
 void Frm10Init::TimReg_Timer() {
     // What reading the options and opening the file have to tell, in one box.
     std::string told = ReadOptions(Settings()).value_or("");
-    if (const std::optional<std::string> notice = Settings().TakeOpeningNotice())
+    if (const std::optional<std::string> notice = Settings().TakeNotice())
         told += (told.empty() ? "" : State().SautLigne + State().SautLigne) + *notice;
     if (!told.empty()) MsgBox(told, kBoxInformation, State().TitreJeu);
     ui_->TimDef->Start(200);

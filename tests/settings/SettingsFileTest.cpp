@@ -161,7 +161,7 @@ TEST_F(FullDiskTest, AnEditByHandThatCannotBeKeptAsideIsNeverWrittenOver) {
     EXPECT_EQ(Bytes(file), edited) << "the edit is not written over";
     EXPECT_EQ(Others(), QStringList{"remplissage"});
     EXPECT_EQ(calls, 1);
-    const std::optional<std::string> notice = store.TakeOpeningNotice();
+    const std::optional<std::string> notice = store.TakeNotice();
     ASSERT_TRUE(notice);
     EXPECT_NE(notice->find("ne peut pas être mis de côté"), std::string::npos) << *notice;
     EXPECT_NE(notice->find("rien ne sera gardé"), std::string::npos) << *notice;
@@ -173,7 +173,7 @@ TEST_F(FullDiskTest, AnEditByHandThatCannotBeKeptAsideIsNeverWrittenOver) {
     EXPECT_THROW(store.SaveSetting("Scores\\Classique", "3", "100    Zoé"), SettingsNotKept);
     EXPECT_EQ(Bytes(file), edited);
     EXPECT_EQ(calls, 1);
-    EXPECT_FALSE(store.TakeOpeningNotice());
+    EXPECT_FALSE(store.TakeNotice());
 }
 
 TEST_F(SettingsFileTest, AFileOfNoTextIsKeptAsideAndTheGameStartsAfresh) {
@@ -207,15 +207,15 @@ TEST_F(SettingsFileTest, AFileOfNoTextIsKeptAsideAndTheGameStartsAfresh) {
         EXPECT_TRUE(aside[0].startsWith("QXvane-endommage-") && aside[0].endsWith(".ini"))
             << aside[0].toStdString();
         EXPECT_EQ(Bytes(dir.filePath(aside[0])), c.bytes) << "nothing is destroyed";
-        const std::optional<std::string> notice = store.TakeOpeningNotice();
+        const std::optional<std::string> notice = store.TakeNotice();
         ASSERT_TRUE(notice);
         EXPECT_NE(notice->find("endommagé"), std::string::npos);
         EXPECT_NE(notice->find(aside[0].toStdString()), std::string::npos);
-        EXPECT_FALSE(store.TakeOpeningNotice()) << "told once";
+        EXPECT_FALSE(store.TakeNotice()) << "told once";
 
         store.SaveSetting("Options", "01NomDuJoueur", "Max");
         SettingsStore next(file);
-        EXPECT_FALSE(next.TakeOpeningNotice());
+        EXPECT_FALSE(next.TakeNotice());
         EXPECT_EQ(next.GetSetting("Options", "01NomDuJoueur"), "Max");
     }
 }
@@ -226,7 +226,7 @@ TEST_F(SettingsFileTest, AHandEditedFileThatReadsWholeIsNoDamagedOne) {
                             "1=\"300    Zo\xC3\xA9 ; \\\"x\\\"\"\r\n";
     WriteBytes(file, text);
     SettingsStore store(file);
-    EXPECT_FALSE(store.TakeOpeningNotice());
+    EXPECT_FALSE(store.TakeNotice());
     EXPECT_EQ(store.GetSetting("Options", "01NomDuJoueur"), "Dupont, Jean");
     EXPECT_EQ(store.GetSetting("Scores\\Classique", "1"), "300    Zoé ; \"x\"");
     EXPECT_EQ(Bytes(file), text) << "read, never written";
@@ -246,7 +246,7 @@ TEST_F(SettingsFileTest, AFolderThatCannotBeWrittenKeepsNothingAndSaysSoOnce) {
         const QByteArray before = Bytes(file);
         SetSettingsDiskFaults({[](const QString&) { return false; }, {}});
         SettingsStore store(file);
-        const std::optional<std::string> notice = store.TakeOpeningNotice();
+        const std::optional<std::string> notice = store.TakeNotice();
         ASSERT_TRUE(notice);
         EXPECT_NE(notice->find("rien ne sera gardé"), std::string::npos);
         EXPECT_NE(notice->find(dir.path().toStdString()), std::string::npos);
@@ -342,18 +342,18 @@ TEST_F(SettingsFileTest, ADamagedLineIsKeptAsideToldOnceAndCostsOnlyItself) {
         ASSERT_EQ(aside.size(), 1);
         EXPECT_TRUE(aside[0].startsWith("QXvane-endommage-")) << aside[0].toStdString();
         EXPECT_EQ(Bytes(dir.filePath(aside[0])), damaged) << "kept as it was";
-        const std::optional<std::string> notice = store.TakeOpeningNotice();
+        const std::optional<std::string> notice = store.TakeNotice();
         ASSERT_TRUE(notice);
         EXPECT_NE(notice->find("endommagé"), std::string::npos);
         EXPECT_NE(notice->find(file.toStdString()), std::string::npos);
         EXPECT_NE(notice->find(aside[0].toStdString()), std::string::npos);
-        EXPECT_FALSE(store.TakeOpeningNotice()) << "told once";
+        EXPECT_FALSE(store.TakeNotice()) << "told once";
         EXPECT_EQ(store.GetSetting("Options", "01NomDuJoueur"), c.name);
         ExpectGamesAndScores(store);
 
         // Written anew at once: the next start finds it whole, and says nothing.
         SettingsStore next(file);
-        EXPECT_FALSE(next.TakeOpeningNotice());
+        EXPECT_FALSE(next.TakeNotice());
         next.SaveSetting("Options", "01NomDuJoueur", "Zoé");
         const SettingsStore after(file);
         ExpectGamesAndScores(after);
@@ -369,14 +369,14 @@ void ExpectKeptAsideAndWrittenAnew(SettingsStore& store, const QString& file,
                                   .entryList({QStringLiteral("QXvane-endommage-*")}, QDir::Files);
     ASSERT_EQ(aside.size(), 1);
     EXPECT_EQ(Bytes(QFileInfo(file).dir().filePath(aside[0])), damaged) << "kept as it was";
-    const std::optional<std::string> notice = store.TakeOpeningNotice();
+    const std::optional<std::string> notice = store.TakeNotice();
     ASSERT_TRUE(notice);
     EXPECT_NE(notice->find("endommagé par endroits"), std::string::npos) << *notice;
     EXPECT_NE(notice->find(aside[0].toStdString()), std::string::npos);
     const IniReading written = ReadIniText(Bytes(file));
     EXPECT_TRUE(written.whole);
     EXPECT_EQ(Texts(written.values), expected);
-    EXPECT_FALSE(SettingsStore(file).TakeOpeningNotice()) << "the next start finds it whole";
+    EXPECT_FALSE(SettingsStore(file).TakeNotice()) << "the next start finds it whole";
 }
 
 TEST_F(SettingsFileTest, ANulByteCostsOnlyItsLine) {
@@ -537,7 +537,7 @@ TEST_F(SettingsFileTest, WhatIsNoRegularFileIsNeverReadNorWrittenOver) {
         c.make(file);
         const QFileInfo before(file);
         SettingsStore store(file);
-        const std::optional<std::string> notice = store.TakeOpeningNotice();
+        const std::optional<std::string> notice = store.TakeNotice();
         ASSERT_TRUE(notice);
         EXPECT_NE(notice->find("ne peut pas être lu"), std::string::npos) << *notice;
         EXPECT_NE(notice->find(file.toStdString()), std::string::npos);
@@ -580,7 +580,7 @@ TEST_F(SettingsFileTest, AFileThatCannotBeReadIsToldAndNeverWrittenOver) {
     const QByteArray text = PlayersFile(file);
     AsAnotherUser(dir.path(), file, [this] {
         SettingsStore store(file);
-        const std::optional<std::string> notice = store.TakeOpeningNotice();
+        const std::optional<std::string> notice = store.TakeNotice();
         if (!notice || notice->find("ne peut pas être lu") == std::string::npos ||
             notice->find(file.toStdString()) == std::string::npos)
             return false;
@@ -589,7 +589,7 @@ TEST_F(SettingsFileTest, AFileThatCannotBeReadIsToldAndNeverWrittenOver) {
             return false;
         } catch (const SettingsNotKept&) {
         }
-        return store.GetAllSettings("Parties").empty() && !store.TakeOpeningNotice();
+        return store.GetAllSettings("Parties").empty() && !store.TakeNotice();
     });
     QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
     EXPECT_EQ(Bytes(file), text);
@@ -623,7 +623,7 @@ TEST_F(SettingsFileTest, ADamagedFileIsNeverKeptAsideThroughALink) {
         EXPECT_TRUE(kept[0].endsWith("-2.ini")) << kept[0].toStdString();
         EXPECT_FALSE(QFileInfo(dir.filePath(kept[0])).isSymLink());
         EXPECT_EQ(Bytes(dir.filePath(kept[0])), damaged);
-        const std::optional<std::string> notice = store.TakeOpeningNotice();
+        const std::optional<std::string> notice = store.TakeNotice();
         ASSERT_TRUE(notice);
         EXPECT_NE(notice->find(kept[0].toStdString()), std::string::npos);
     }
@@ -638,7 +638,7 @@ TEST_F(SettingsFileTest, ALinkedFileStaysALinkAndItsTargetIsWritten) {
     ASSERT_EQ(::symlink("Documents/mes-reglages.ini", QFile::encodeName(file).constData()), 0);
 
     SettingsStore store(file);
-    EXPECT_FALSE(store.TakeOpeningNotice());
+    EXPECT_FALSE(store.TakeNotice());
     EXPECT_EQ(store.GetSetting("Options", "01NomDuJoueur"), "Zoé");
     store.SaveSetting("Options", "02AffichMessage", "Non");
     EXPECT_TRUE(QFileInfo(file).isSymLink());
@@ -664,7 +664,7 @@ TEST_F(SettingsFileTest, AnEditByHandWhileTheGameRunsIsKeptByTheNextWrite) {
               (Pairs{{"01NomDuJoueur", "Zoé"}, {"02AffichMessage", "Non"}}));
     EXPECT_TRUE(Others().isEmpty());
     EXPECT_EQ(calls, 0) << "a whole edit is nothing to tell";
-    EXPECT_FALSE(store.TakeOpeningNotice());
+    EXPECT_FALSE(store.TakeNotice());
 
     // An edit that leaves a line unread is kept aside before it is written over, and told once,
     // naming both files.
@@ -681,14 +681,14 @@ TEST_F(SettingsFileTest, AnEditByHandWhileTheGameRunsIsKeptByTheNextWrite) {
     int waiting = 0;
     store.OnNotice([&waiting] { ++waiting; });
     EXPECT_EQ(waiting, 1) << "what waits is said to a window that comes";
-    const std::optional<std::string> notice = store.TakeOpeningNotice();
+    const std::optional<std::string> notice = store.TakeNotice();
     ASSERT_TRUE(notice);
     EXPECT_NE(notice->find("endommagé par endroits"), std::string::npos) << *notice;
     EXPECT_NE(notice->find(file.toStdString()), std::string::npos) << *notice;
     EXPECT_NE(notice->find(Others()[0].toStdString()), std::string::npos) << *notice;
     store.SaveSetting("Scores\\Classique", "3", "100    Léa");
     EXPECT_EQ(waiting, 1) << "told once";
-    EXPECT_FALSE(store.TakeOpeningNotice());
+    EXPECT_FALSE(store.TakeNotice());
     EXPECT_EQ(Others().size(), 1);
 }
 

@@ -202,7 +202,7 @@ TEST_F(OptionsCodecTest, OptionsThatDoNotReadTakeTheirDefaultsOnceTheFileIsKeptA
         const QStringList aside = QDir(dir.path()).entryList({"QXvane-endommage-*.ini"});
         ASSERT_EQ(aside.size(), 1);
         EXPECT_EQ(FileBytes(dir.filePath(aside[0])), before) << "kept as it was";
-        const std::optional<std::string> notice = opened.TakeOpeningNotice();
+        const std::optional<std::string> notice = opened.TakeNotice();
         ASSERT_TRUE(notice);
         EXPECT_NE(notice->find(aside[0].toStdString()), std::string::npos) << *notice;
 
