@@ -2,10 +2,12 @@
 
 #include "settings/IniBytes.h"
 
-#include <QSet>
+#include <QHash>
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -85,25 +87,16 @@ void AppendName(QByteArray& out, QStringView name) {
     }
 }
 
-// Whether a value is plain (no quote but escaped ones) or one complete quoted string.
-bool IsOneValue(QByteArrayView v) {
-    qsizetype i = 0;
-    while (i < v.size() && IsIniBlank(v[i]))
-        ++i;
-    const bool opensQuoted = i < v.size() && v[i] == '"';
-    int quotes = 0;
-    qsizetype last = -1;
-    for (; i < v.size(); ++i) {
-        if (v[i] == '\\') {
-            ++i;
-        } else if (v[i] == '"') {
-            ++quotes;
-            last = i;
-        }
-    }
+// Whether a value that holds `quotes` quotes (escaped ones aside), the last at `lastQuote`, is
+// plain (none) or one complete quoted string.
+bool IsOneValue(QByteArrayView v, int quotes, qsizetype lastQuote) {
     if (quotes == 0) return true;
-    if (!opensQuoted || quotes != 2) return false;
-    for (qsizetype k = last + 1; k < v.size(); ++k)
+    if (quotes != 2) return false;
+    qsizetype first = 0;
+    while (first < v.size() && IsIniBlank(v[first]))
+        ++first;
+    if (first == v.size() || v[first] != '"') return false;
+    for (qsizetype k = lastQuote + 1; k < v.size(); ++k)
         if (!IsIniBlank(v[k])) return false;
     return true;
 }
@@ -111,12 +104,14 @@ bool IsOneValue(QByteArrayView v) {
 // The part of a line that the library reads as one line, and where its '=' is, when the line is
 // read alone; `whole` is false when the library would read it otherwise (a quote left open or a
 // backslash at the end would run on into the next line) or leave part of it (a comment after
-// ';'). `plainValue`: no quote, backslash or comma after the '='.
+// ';'). `value` tells what the bytes after the '=' hold.
 struct LineRead {
     QByteArrayView content;
     qsizetype equals = -1;
     bool whole = true;
-    bool plainValue = true;
+    IniValue::Bytes value = IniValue::Bytes::Printable;
+    int valueQuotes = 0;      // the quotes after the '=', escaped ones aside
+    qsizetype lastQuote = -1; // where the last of them is
 };
 
 // The bytes ReadLine looks at; it passes over the others in a tight loop.
@@ -124,6 +119,10 @@ constexpr auto kLineMarks = [] {
     std::array<bool, 256> marks{};
     for (const char c : {'=', '\\', '"', ';', ','})
         marks[static_cast<unsigned char>(c)] = true;
+    for (int c = 0; c < 0x20; ++c)
+        marks[c] = true;
+    for (int c = 0x80; c < 0x100; ++c)
+        marks[c] = true;
     return marks;
 }();
 
@@ -135,7 +134,15 @@ LineRead ReadLine(QByteArrayView line) {
             ++i;
         if (i == line.size()) break;
         const char c = line[i];
-        if (c != '=' && c != ';' && read.equals >= 0) read.plainValue = false;
+        if (read.equals >= 0) {
+            using Bytes = IniValue::Bytes;
+            const auto code = static_cast<unsigned char>(c);
+            if (code < 0x20 || code >= 0x80 || c == '=') {
+                read.value = std::max(read.value, Bytes::Plain);
+                continue;
+            }
+            if (c != ';') read.value = Bytes::Other;
+        }
         if (c == '=') {
             if (!inQuotes && read.equals < 0) read.equals = i;
         } else if (c == '\\') {
@@ -145,6 +152,10 @@ LineRead ReadLine(QByteArrayView line) {
             }
         } else if (c == '"') {
             inQuotes = !inQuotes;
+            if (read.equals >= 0) {
+                ++read.valueQuotes;
+                read.lastQuote = i;
+            }
         } else if (c == ';' && !inQuotes) {
             read.content = line.first(i);
             read.whole = false;
@@ -159,6 +170,25 @@ QByteArrayView WithoutTrailingSpace(QByteArrayView text) {
     while (!text.isEmpty() && std::isspace(static_cast<unsigned char>(text.back())))
         text.chop(1);
     return text;
+}
+
+// Whether `text` is UTF-8, looked at a word at a time where it is ASCII: a character of more
+// than one byte holds no ASCII byte, so each run of other bytes is checked alone.
+bool IsUtf8(QByteArrayView text) {
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    while (at < end) {
+        std::uint64_t word = 0;
+        while (end - at >= 8 && (std::memcpy(&word, at, 8), !(word & 0x8080808080808080u)))
+            at += 8;
+        while (at < end && static_cast<unsigned char>(*at) < 0x80)
+            ++at;
+        const char* const run = at;
+        while (at < end && static_cast<unsigned char>(*at) >= 0x80)
+            ++at;
+        if (!QByteArrayView(run, at - run).isValidUtf8()) return false;
+    }
+    return true;
 }
 
 bool IsGeneral(QByteArrayView name) {
@@ -215,19 +245,25 @@ public:
     IniReading Read() {
         const QByteArrayView text = *text_;
         qsizetype mark = text.startsWith("\xEF\xBB\xBF") ? 3 : 0; // a byte order mark
-        reading_.whole = text.isValidUtf8();
-        // A line ends at "\n" or "\r", each found at memchr's speed.
+        reading_.whole = IsUtf8(text);
+        // Room for a key every 16 bytes, far more than the game writes: the array of values is
+        // never copied while it is read. What is not filled takes no memory.
+        reading_.values.Reserve(text.size() / 16);
+        // A line ends at "\n", "\r" or both: the next of each is looked for once, at memchr's
+        // speed, and again only once passed.
         const auto next = [&text](char end, qsizetype from) {
             const qsizetype at = text.indexOf(end, from);
             return at < 0 ? text.size() : at;
         };
-        qsizetype cr = next('\r', 0);
+        qsizetype lf = -1, cr = -1;
         for (qsizetype start = 0; start < text.size();) {
+            if (lf < start) lf = next('\n', start);
             if (cr < start) cr = next('\r', start);
-            const qsizetype end = std::min(next('\n', start), cr);
+            const qsizetype end = std::min(lf, cr);
             Line(text.sliced(start, end - start), std::exchange(mark, 0));
             start = end + 1;
         }
+        if (reading_.values.Sort()) reading_.whole = false; // a key twice: the later one holds
         return std::move(reading_);
     }
 
@@ -239,84 +275,119 @@ private:
             ++blanks;
         const QByteArrayView line = text.sliced(blanks);
         if (line.isEmpty()) return;
-        if (line.front() == ';') { // a comment
-            reading_.whole = false;
+        // A NUL byte, as a crash leaves them, damages its line.
+        const bool nul = line.contains('\0');
+        if (line.front() == ';' || nul) { // a comment, or a line with a NUL byte
+            Damaged(line);
             return;
         }
-        // A NUL byte, as a crash leaves them, damages its line: a key's line is lost, while a
-        // section's header still opens its section, so that the keys below it are not taken for
-        // those of the section above.
-        const bool nul = line.contains('\0');
         const LineRead read = ReadLine(line);
-        if (!read.whole || nul) reading_.whole = false;
-        if (read.content.startsWith('[')) {
-            Header(read.content);
-        } else if (read.equals < 0 || nul) {
-            reading_.whole = false;
+        if (!read.whole) reading_.whole = false;
+        if (line.front() == '[') {
+            if (!Header(read.content)) Damaged(line);
+        } else if (read.equals < 0) {
+            Damaged(line);
+        } else if (damagedHeader_) {
+            Lost();
         } else {
             // The library reads the first key with the mark in front, which decoding then drops:
             // the blanks after the mark stay.
             const QByteArrayView key = mark ? WithoutTrailingSpace(text.first(blanks + read.equals))
                                             : read.content.first(read.equals).trimmed();
-            Entry(key, read.content.sliced(read.equals + 1), read.plainValue);
+            const QByteArrayView value = read.content.sliced(read.equals + 1);
+            if (read.value == IniValue::Bytes::Other &&
+                !IsOneValue(value, read.valueQuotes, read.lastQuote - read.equals - 1))
+                reading_.whole = false;
+            Entry(key, value, read.value);
         }
     }
 
-    void Header(QByteArrayView line) {
-        qsizetype close = line.indexOf(']');
-        if (close < 0) {
-            reading_.whole = false;
-            close = line.size();
-        } else if (!line.sliced(close + 1).trimmed().isEmpty()) {
-            reading_.whole = false;
-        }
+    // A line that does not read. One that may have been a section's header (no '=', and a bracket
+    // or a NUL byte where a crash or an edit left it) takes every key below it with it up to the
+    // next header that reads: they are not taken for those of the section above.
+    void Damaged(QByteArrayView line) {
+        if (line.front() == '[' ||
+            (!line.contains('=') &&
+             (line.contains('[') || line.contains(']') || line.contains('\0'))))
+            damagedHeader_ = true;
+        Lost();
+    }
+
+    // A line of the current section is lost.
+    void Lost() {
+        reading_.whole = false;
+        if (damagedHeader_)
+            reading_.linesLostUnderDamagedHeader = true;
+        else
+            reading_.sectionsWithLostLines.insert(sectionName_);
+    }
+
+    // A header; false when it does not read: no closing bracket.
+    bool Header(QByteArrayView line) {
+        const qsizetype close = line.indexOf(']');
+        if (close < 0) return false;
+        if (!line.sliced(close + 1).trimmed().isEmpty()) reading_.whole = false;
         const QByteArrayView name = line.first(close).sliced(1).trimmed();
-        if (IsGeneral(name)) {
-            section_.clear();
-        } else {
-            section_ = name.startsWith('%') && IsGeneral(name.sliced(1))
-                           ? QString::fromLatin1(name.sliced(1))
-                           : FullName({}, name);
-            section_ += QLatin1Char('/');
+        QString section;
+        if (!IsGeneral(name)) {
+            section = name.startsWith('%') && IsGeneral(name.sliced(1))
+                          ? QString::fromLatin1(name.sliced(1))
+                          : FullName({}, name);
+            section += QLatin1Char('/');
         }
-        Open();
+        damagedHeader_ = false;
+        Open(section);
+        return true;
     }
 
-    // The current section is read (again).
-    void Open() {
-        if (sections_.contains(section_)) reading_.whole = false;
-        sections_.insert(section_);
+    // The section `section` (with its closing '/') is read, maybe again: the keys of every
+    // header of one name share it.
+    void Open(const QString& section) {
+        auto opened = sectionNames_.constFind(section);
+        if (opened != sectionNames_.constEnd())
+            reading_.whole = false;
+        else
+            opened = sectionNames_.insert(section, section.chopped(section.isEmpty() ? 0 : 1));
+        section_ = opened.key();
+        sectionName_ = opened.value();
     }
 
-    void Entry(QByteArrayView key, QByteArrayView value, bool plain) {
-        if (section_.isEmpty() && !sections_.contains(section_)) Open();
-        if (!plain && !IsOneValue(value)) reading_.whole = false;
-        QString name = FullName(section_, key);
+    void Entry(QByteArrayView key, QByteArrayView value, IniValue::Bytes bytes) {
+        if (section_.isEmpty() && !sectionNames_.contains(section_)) Open(section_);
         // A key no call can address (empty, or with stray slashes) reads as nothing, and so does
         // a typed value: the game writes text alone.
+        const std::optional<IniKey> name = KeyOf(key);
         std::optional<IniValue> read;
-        if (name.size() > section_.size() && IsAddressable(name))
-            read = IniValue::Read(text_, value, plain);
+        if (name) read = IniValue::Read(text_, value, bytes);
         if (!read) {
-            reading_.whole = false;
+            Lost();
             return;
         }
-        IniValues& values = reading_.values;
-        // The game writes its keys in order: each goes at the end.
-        if (values.empty() || values.rbegin()->first < name) {
-            values.emplace_hint(values.end(), std::move(name), std::move(*read));
-            return;
-        }
-        const auto [stored, added] = values.try_emplace(std::move(name), std::move(*read));
-        if (added) return;
-        reading_.whole = false; // a key twice: the later one holds
-        stored->second = std::move(*read);
+        reading_.values.Add(*name, std::move(*read));
+    }
+
+    // The full key of `key` in the current section; none when no call can address it. The name
+    // of each key is decoded once, and shared by every section that holds it.
+    std::optional<IniKey> KeyOf(QByteArrayView key) {
+        auto decoded = keyNames_.constFind(key);
+        if (decoded == keyNames_.constEnd()) decoded = keyNames_.insert(key, FullName({}, key));
+        const QString& name = decoded.value();
+        const QChar slash = QLatin1Char('/');
+        if (!sectionName_.isEmpty() && !name.isEmpty() && !sectionName_.contains(slash) &&
+            !name.contains(slash))
+            return IniKey{sectionName_, name};
+        const QString full = section_ + name;
+        if (full.size() == section_.size() || !IsAddressable(full)) return std::nullopt;
+        return IniKey::Of(full);
     }
 
     const std::shared_ptr<const QByteArray> text_; // shared by the values read as written
     IniReading reading_;
-    QString section_; // with its closing '/'; empty for the keys of no section
-    QSet<QString> sections_;
+    QString section_;            // with its closing '/'; empty for the keys of no section
+    QString sectionName_;        // without it
+    bool damagedHeader_ = false; // the lines below a damaged header up to the next that reads
+    QHash<QString, QString> sectionNames_;    // each section's name without its closing '/'
+    QHash<QByteArrayView, QString> keyNames_; // each key of the text, decoded
 };
 
 void AppendHeader(QByteArray& out, QStringView section) {
@@ -350,25 +421,23 @@ IniReading ReadIniText(const QByteArray& text) {
 QByteArray IniText(const IniValues& values) {
     qsizetype size = 0;
     for (const auto& [key, value] : values)
-        size += key.size() + value.Written().size() + 4;
+        size += key.name.size() + value.Written().size() + 4;
     QByteArray out;
     out.reserve(size + size / 8);
     bool anyOfNoSection = false;
     for (const auto& [key, value] : values) {
-        if (key.contains(QLatin1Char('/'))) continue;
+        if (!key.section.isEmpty()) continue;
         if (!anyOfNoSection) AppendHeader(out, {});
         anyOfNoSection = true;
-        AppendEntry(out, key, value);
+        AppendEntry(out, key.name, value);
     }
-    // The keys of one section follow each other in the map: they share its name and '/'.
-    QStringView current;
+    // The keys of one section follow each other.
+    const QString* current = nullptr;
     for (const auto& [key, value] : values) {
-        const qsizetype slash = key.indexOf(QLatin1Char('/'));
-        if (slash < 0) continue;
-        const QStringView section = QStringView(key).first(slash);
-        if (current.isNull() || section != current) AppendHeader(out, section);
-        current = section;
-        AppendEntry(out, QStringView(key).sliced(slash + 1), value);
+        if (key.section.isEmpty()) continue;
+        if (!current || key.section != *current) AppendHeader(out, key.section);
+        current = &key.section;
+        AppendEntry(out, key.name, value);
     }
     return out;
 }

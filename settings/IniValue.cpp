@@ -1,194 +1,32 @@
 #include "settings/IniValue.h"
 
 #include "settings/IniBytes.h"
+#include "settings/IniEscapes.h"
+#include "settings/IniValueReader.h"
 
-#include <QStringDecoder>
 #include <algorithm>
 #include <array>
 #include <iterator>
 #include <utility>
-#include <vector>
 
 namespace {
-
-// The escapes of one letter that the game writes, and the character each stands for.
-struct LetterEscape {
-    char letter;
-    char character;
-};
-constexpr LetterEscape kLetterEscapes[] = {
-    {'a', '\a'}, {'b', '\b'}, {'f', '\f'}, {'n', '\n'},  {'r', '\r'},
-    {'t', '\t'}, {'v', '\v'}, {'"', '"'},  {'\\', '\\'},
-};
-
-// The character that "\`letter`" stands for where the game writes that escape; 0 otherwise.
-char WrittenEscape(char letter) {
-    const auto* escape = std::ranges::find(kLetterEscapes, letter, &LetterEscape::letter);
-    return escape != std::end(kLetterEscapes) ? escape->character : 0;
-}
-
-// The character that "\`code`" stands for as the library reads it; 0 for none.
-char EscapedCharacter(char code) {
-    if (const char character = WrittenEscape(code)) return character;
-    return code == '?' || code == '\'' ? code : 0;
-}
-
-// Whether the library reads a text as a value of another type: "@Type(...)" for a type it writes
-// so, "@Invalid()" (no value) among them.
-bool IsTyped(QStringView s) {
-    static constexpr QLatin1String kTypes[] = {
-        QLatin1String("@ByteArray("), QLatin1String("@String("), QLatin1String("@Variant("),
-        QLatin1String("@DateTime("),  QLatin1String("@Rect("),   QLatin1String("@Size("),
-        QLatin1String("@Point("),     QLatin1String("@Invalid(")};
-    if (!s.startsWith(u'@') || !s.endsWith(u')')) return false;
-    return std::any_of(std::begin(kTypes), std::end(kTypes),
-                       [s](QLatin1String type) { return s.startsWith(type); });
-}
-
-// `s` without the characters at the places `at`, in order.
-QString WithoutCharactersAt(const QString& s, const std::vector<qsizetype>& at) {
-    if (at.empty()) return s;
-    QString kept;
-    kept.reserve(s.size() - static_cast<qsizetype>(at.size()));
-    qsizetype from = 0;
-    for (const qsizetype place : at) {
-        kept += QStringView(s).sliced(from, place - from);
-        from = place + 1;
-    }
-    kept += QStringView(s).sliced(from);
-    return kept;
-}
-
-// The text of a value that holds no quote, backslash or comma: the value without the blanks
-// around it.
-QString PlainText(QByteArrayView v) {
-    while (!v.isEmpty() && IsIniBlank(v.front()))
-        v = v.sliced(1);
-    QString s = QStringDecoder(QStringDecoder::Utf8)(v);
-    qsizetype n = s.size();
-    while (n > 0 && (s.at(n - 1) == QLatin1Char(' ') || s.at(n - 1) == QLatin1Char('\t')))
-        --n;
-    s.truncate(n);
-    return s;
-}
-
-// A value's text, as the library unescapes it: quotes group, backslashes escape, blanks around an
-// unquoted part go, and unquoted commas make a list, whose items are joined by ", ". A text, or an
-// item, that begins with "@@" begins with "@". None when the library reads a value of another
-// type: a typed text (IsTyped), or a list with an item that begins with a single '@'. `plain`:
-// the value holds no quote, backslash or comma.
-std::optional<QString> ValueText(QByteArrayView v, bool plain) {
-    if (plain) {
-        QString text = PlainText(v);
-        if (!text.startsWith(u'@')) return text;
-    }
-    QString s;
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    qsizetype i = 0;
-    bool inQuotes = false;
-    bool quoted = false; // the current part had a quote: its blanks stay
-    bool isList = false;
-    qsizetype chopFrom = 0;         // blanks before this place are escaped or quoted: they stay
-    qsizetype item = 0;             // where the current item of a list begins
-    std::vector<qsizetype> doubled; // items that begin with "@@": their first '@' goes
-    const auto skipBlanks = [&] {
-        while (i < v.size() && IsIniBlank(v[i]))
-            ++i;
-        chopFrom = s.size();
-    };
-    const auto chopBlanks = [&] {
-        if (quoted) return;
-        qsizetype n = s.size();
-        while (n > chopFrom && (s[n - 1] == QLatin1Char(' ') || s[n - 1] == QLatin1Char('\t')))
-            --n;
-        s.truncate(n);
-    };
-    // A number escape, from its first digit on; false when it runs to the end of the value.
-    const auto number = [&](char16_t code, int base) {
-        const auto digit = [base](char c) {
-            return base == 16 ? IniHexValue(c) : (c >= '0' && c <= '7' ? c - '0' : -1);
-        };
-        while (i < v.size() && digit(v[i]) >= 0)
-            code = static_cast<char16_t>(code * base + digit(v[i++]));
-        s += QChar(code);
-        chopFrom = s.size();
-        return i < v.size();
-    };
-    const auto itemIsText = [&] {
-        const QStringView text = QStringView(s).sliced(item);
-        if (!text.startsWith(u'@')) return true;
-        if (text.size() < 2 || text[1] != u'@') return false;
-        doubled.push_back(item);
-        return true;
-    };
-    // The text once the value is read; an escape that runs to its end leaves its blanks.
-    const auto end = [&](bool chop) -> std::optional<QString> {
-        if (chop) chopBlanks();
-        if (isList) {
-            if (!itemIsText()) return std::nullopt;
-            return WithoutCharactersAt(s, doubled);
-        }
-        if (IsTyped(s)) return std::nullopt;
-        if (s.startsWith(QLatin1String("@@"))) s.remove(0, 1);
-        return s;
-    };
-
-    skipBlanks();
-    while (i < v.size()) {
-        const char c = v[i];
-        if (c == '\\') {
-            if (++i == v.size()) return end(false);
-            const char code = v[i++];
-            if (const char escaped = EscapedCharacter(code)) {
-                s += QLatin1Char(escaped);
-            } else if (code == 'x') {
-                if (i == v.size()) return end(false);
-                if (IniHexValue(v[i]) >= 0 && !number(0, 16)) return end(false);
-            } else if (code >= '0' && code <= '7') {
-                if (!number(static_cast<char16_t>(code - '0'), 8)) return end(false);
-            } else if ((code == '\n' || code == '\r') && i < v.size() &&
-                       (v[i] == '\n' || v[i] == '\r') && v[i] != code) {
-                ++i; // an escaped line end of two characters
-            }
-            chopFrom = s.size(); // any other escaped character is left out
-        } else if (c == '"') {
-            ++i;
-            quoted = true;
-            inQuotes = !inQuotes;
-            if (!inQuotes) skipBlanks();
-        } else if (c == ',' && !inQuotes) {
-            chopBlanks();
-            isList = true;
-            if (!itemIsText()) return std::nullopt;
-            s += QLatin1String(", ");
-            item = s.size();
-            quoted = false;
-            ++i;
-            skipBlanks();
-        } else {
-            qsizetype j = i + 1;
-            while (j < v.size() && v[j] != '\\' && v[j] != '"' && v[j] != ',')
-                ++j;
-            s += utf8(v.sliced(i, j - i));
-            i = j;
-        }
-    }
-    return end(true);
-}
 
 // The escape of a character that is not written as it is, and whether a hex digit after it would
 // run on into it.
 std::pair<QByteArray, bool> Escape(char16_t c) {
     if (c == 0) return {"\\0", true};
-    const auto* escape = std::ranges::find(kLetterEscapes, c, [](const LetterEscape& e) {
+    const auto* escape = std::ranges::find(kIniLetterEscapes, c, [](const IniLetterEscape& e) {
         return static_cast<char16_t>(e.character);
     });
-    if (escape != std::end(kLetterEscapes)) return {QByteArray(1, '\\') + escape->letter, false};
+    if (escape != std::end(kIniLetterEscapes)) return {QByteArray(1, '\\') + escape->letter, false};
     return {"\\x" + QByteArray::number(c, 16), true};
 }
 
+// The byte order mark, which a decoding of UTF-8 may pass over where a value begins, is escaped.
+constexpr char16_t kByteOrderMark = 0xFEFF;
+
 bool IsWrittenAsItIs(char16_t c) {
-    return c > 0x1F && c != '"' && c != '\\';
+    return c > 0x1F && c != '"' && c != '\\' && c != kByteOrderMark;
 }
 
 void AppendValue(QByteArray& out, QStringView text) {
@@ -238,14 +76,22 @@ constexpr auto kValueMarks = [] {
     return marks;
 }();
 
-// Whether a character is escaped "\xN" or "\xNN" when no hex digit runs on into the escape.
-bool IsHexEscaped(unsigned code) {
-    return (code >= 0x01 && code <= 0x06) || (code >= 0x0E && code <= 0x1F);
+// Whether "\x`digits`" is how AppendValue escapes the character of that code: lowercase digits,
+// none leading, for a control character without an escape of its own, the byte order mark, or a
+// hex digit that would otherwise run on into the hex escape before it.
+bool IsWrittenHexEscape(QByteArrayView digits, bool afterHexEscape) {
+    if (digits.isEmpty() || digits.size() > 4 || digits.front() == '0') return false;
+    unsigned code = 0;
+    for (const char digit : digits) {
+        if (digit >= 'A' && digit <= 'F') return false;
+        code = code * 16 + static_cast<unsigned>(IniHexValue(digit));
+    }
+    if ((code >= 0x01 && code <= 0x06) || (code >= 0x0E && code <= 0x1F)) return true;
+    if (code == kByteOrderMark) return true;
+    return afterHexEscape && code < 0x80 && IniHexValue(static_cast<char>(code)) >= 0;
 }
 
-// Whether `v` is what AppendValue writes for some text, told from its bytes alone. It may answer
-// no for a few texts (one with a byte order mark, which the decoding of a value passes over), then
-// read and written anew.
+// Whether `v` is exactly what AppendValue writes for some text, told from its bytes alone.
 bool IsWrittenForm(QByteArrayView v) {
     const bool quoted = v.size() >= 2 && v.front() == '"' && v.back() == '"';
     const QByteArrayView content = quoted ? v.sliced(1, v.size() - 2) : v;
@@ -274,26 +120,18 @@ bool IsWrittenForm(QByteArrayView v) {
         const char code = content[i++];
         if (code == 'x') {
             const qsizetype first = i;
-            unsigned value = 0;
             while (i < content.size() && IniHexValue(content[i]) >= 0)
-                value = value * 16 + static_cast<unsigned>(IniHexValue(content[i++]));
-            // Lowercase digits, none leading.
-            const QByteArrayView digits = content.sliced(first, i - first);
-            if (digits.isEmpty() || digits.size() > 2 || digits.front() == '0') return false;
-            if (std::any_of(digits.begin(), digits.end(),
-                            [](char d) { return d >= 'A' && d <= 'F'; }))
-                return false;
-            if (!IsHexEscaped(value) &&
-                !(afterHexEscape && IniHexValue(static_cast<char>(value)) >= 0))
-                return false;
+                ++i;
+            if (!IsWrittenHexEscape(content.sliced(first, i - first), afterHexEscape)) return false;
             hexEscapeEnd = i;
         } else if (code == '0') {
             hexEscapeEnd = i;
-        } else if (!WrittenEscape(code)) {
+        } else if (!IniWrittenEscape(code)) {
             return false;
         }
         if (i == hexEscapeEnd && i < content.size() && IniHexValue(content[i]) >= 0) return false;
     }
+    // A byte order mark is written escaped.
     if (beyondAscii && (!content.isValidUtf8() || content.contains("\xEF\xBB\xBF"))) return false;
     return quoted == (needsQuotes ||
                       (!content.isEmpty() && (content.front() == ' ' || content.back() == ' ')));
@@ -310,9 +148,16 @@ IniValue IniValue::OfText(QStringView text) {
 }
 
 std::optional<IniValue> IniValue::Read(const std::shared_ptr<const QByteArray>& text,
-                                       QByteArrayView written, bool plain) {
-    if (IsWrittenForm(written)) return IniValue(text, written);
-    const std::optional<QString> read = ValueText(written, plain);
+                                       QByteArrayView written, Bytes bytes) {
+    // Printable bytes are written so unless a blank or a single '@' begins them, or a blank ends
+    // them (IsWrittenForm, in short).
+    const bool asWritten =
+        bytes == Bytes::Printable
+            ? written.isEmpty() || (written.front() != ' ' && written.back() != ' ' &&
+                                    (written.front() != '@' || written.startsWith("@@")))
+            : IsWrittenForm(written);
+    if (asWritten) return IniValue(text, written);
+    const std::optional<QString> read = IniValueReader::Text(written, bytes != Bytes::Other);
     if (!read) return std::nullopt;
     return OfText(*read);
 }
@@ -321,7 +166,7 @@ QString IniValue::Text() const {
     const QByteArrayView written = Written();
     const bool plain = !written.contains('"') && !written.contains('\\') && !written.contains(',');
     // A written form is never of another type.
-    return ValueText(written, plain).value_or(QString());
+    return IniValueReader::Text(written, plain).value_or(QString());
 }
 
 std::string IniValue::Utf8Text() const {

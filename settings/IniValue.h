@@ -10,20 +10,27 @@
 
 // A value of the settings file in the form the game writes it, its text decoded when asked for:
 // quoted where a ';', ',' or '=' or a blank at either end would be lost, control characters,
-// quotes and backslashes escaped, a leading '@' doubled. A value read from a file shares the
-// bytes of the text it was read from, which it keeps alive; one the program sets holds its own.
-// Each text has one written form, so two values hold the same text when their forms are the same,
-// and a file is written anew from the forms alone.
+// quotes, backslashes and the byte order mark (U+FEFF, which a reading may pass over) escaped, a
+// leading '@' doubled. A value read from a file shares the bytes of the text it was read from,
+// which it keeps alive; one the program sets holds its own. Each text has one written form, so two
+// values hold the same text when their forms are the same, and a file is written anew from the
+// forms alone.
 class IniValue {
 public:
     // The empty text.
     IniValue() = default;
     static IniValue OfText(QStringView text);
+    // What the bytes of a written value hold, as the reading of a line tells it.
+    enum class Bytes {
+        Printable, // ASCII from ' ' to '~', but no quote, backslash, comma, ';' or '='
+        Plain,     // no quote, backslash or comma
+        Other,
+    };
     // The value written `written` in `text`, which it shares when the game writes its text so, or
     // otherwise holds in the game's form; none when the settings library reads a value of another
-    // type there. `plain`: `written` holds no quote, backslash or comma.
+    // type there.
     static std::optional<IniValue> Read(const std::shared_ptr<const QByteArray>& text,
-                                        QByteArrayView written, bool plain);
+                                        QByteArrayView written, Bytes bytes);
 
     QString Text() const;
     // The text in UTF-8.

@@ -13,29 +13,6 @@
 
 namespace {
 
-// What the library reads from `text`, as the store reads it: each key it can address, and its
-// value's text (a list joined by ", ").
-IniTexts LibraryReading(const QTemporaryDir& dir, const QByteArray& text) {
-    // A new name each time: the library keeps what it read of a name.
-    static int files = 0;
-    const QString path = dir.filePath(QStringLiteral("f%1.ini").arg(++files));
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text);
-    file.close();
-    const QSettings settings(path, QSettings::IniFormat);
-    IniTexts values;
-    for (const QString& key : settings.allKeys()) {
-        if (IniName(key) != key) continue; // no call can address it
-        const QVariant value = settings.value(key);
-        if (!value.isValid()) continue;
-        values[key] = value.typeId() == QMetaType::QStringList
-                          ? value.toStringList().join(QStringLiteral(", "))
-                          : value.toString();
-    }
-    return values;
-}
-
 std::string Shown(const QByteArray& text) {
     return text.toPercentEncoding(" =[]\\\"%;,@").toStdString();
 }
@@ -118,7 +95,9 @@ QByteArray RandomText(QRandomGenerator& random) {
                                         "\\?",
                                         "\\'",
                                         "\x01",
-                                        "\\v"};
+                                        "\\v",
+                                        "\xEF\xBB\xBF",
+                                        "\\xfeff"};
     static const QByteArray ends[] = {"\n", "\n", "\n", "\r\n", "\r", "\n\n"};
     QByteArray text;
     if (random.bounded(8) == 0) text += "\xEF\xBB\xBF";
@@ -152,7 +131,7 @@ QString RandomString(QRandomGenerator& random, int longest) {
     static const char16_t alphabet[] = {
         u'a', u'Z',    u'0',    u'9',     u' ', u'\t', u'\n', u'\r', u'\0', u'\x01', u'\x1f',
         u'"', u'\\',   u',',    u';',     u'=', u'@',  u'%',  u'[',  u']',  u'/',    u'é',
-        u'§', u'\x7f', u'\xff', u'\x100', u'€', u'f',  u'F',  u'x',  u'#',  u'\''};
+        u'§', u'\x7f', u'\xff', u'\x100', u'€', u'f',  u'F',  u'x',  u'#',  u'\'',   u'\xfeff'};
     QString s;
     const int size = random.bounded(longest + 1);
     for (int i = 0; i < size; ++i) {
@@ -333,7 +312,10 @@ TEST(IniText, ADamagedLineCostsOnlyItselfAndTheFileIsNotWhole) {
         {"invalid UTF-8", "Max", "M\xE9x", {{"Parties\\B/02Nom joueur", "M\uFFFDx"}}},
         {"a comment", "[Parties]", ";note\n[Parties]", {}},
         {"a comment after a value", "B=B", "B=B ;note", {}},
-        {"an unclosed header", "[Parties%5CB]", "[Parties%5CB", {}},
+        {"an unclosed header",
+         "[Parties%5CB]",
+         "[Parties%5CB",
+         {{"Parties\\B/01Type partie", std::nullopt}, {"Parties\\B/02Nom joueur", std::nullopt}}},
         {"words after a header", "[Parties%5CB]", "[Parties%5CB] x", {}},
         {"a key twice: the later holds", "B=B", "B=C\nB=B", {}},
         {"a section twice: both read",
@@ -351,14 +333,12 @@ TEST(IniText, ADamagedLineCostsOnlyItselfAndTheFileIsNotWhole) {
          "a\n",
          "3" + QByteArray(4096, '\0'),
          {{"Scores\\Classique/1", std::nullopt}}},
-        // The keys below a header with a NUL byte are not taken for those of the section above.
+        // The keys below a header with a NUL byte are lost with it: taken for those of the
+        // section above, or of a section of its own, they would stand in for another's.
         {"a NUL byte in a header",
          "[Parties%5CB]",
          QByteArray("[Parties%5CB\0]", 14),
-         {{"Parties\\B/01Type partie", std::nullopt},
-          {"Parties\\B/02Nom joueur", std::nullopt},
-          {QStringLiteral("Parties\\B") + QChar(0) + QStringLiteral("/01Type partie"), "1"},
-          {QStringLiteral("Parties\\B") + QChar(0) + QStringLiteral("/02Nom joueur"), "Max"}}},
+         {{"Parties\\B/01Type partie", std::nullopt}, {"Parties\\B/02Nom joueur", std::nullopt}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -374,6 +354,97 @@ TEST(IniText, ADamagedLineCostsOnlyItselfAndTheFileIsNotWhole) {
                 expected.erase(key);
         }
         EXPECT_EQ(Texts(reading.values), expected) << Shown(text);
+    }
+}
+
+// A header that does not read takes the keys below it with it, up to the next header that reads:
+// none of them lands in the section above, whichever section it was.
+TEST(IniText, ADamagedHeaderCostsOnlyItsOwnSection) {
+    const IniReading intactReading = ReadIniText(kStore);
+    const IniTexts intact = Texts(intactReading.values);
+    const struct {
+        const char* what;
+        QByteArray before, after; // what a byte was put before the '[', and what took its place
+    } damages[] = {
+        {"its '[' lost", "[", ""},
+        {"a letter before it", "[", "x["},
+        {"a ';' before it", "[", ";["},
+        {"a NUL byte before it", "[", QByteArray("\0[", 2)},
+        {"a byte order mark before it", "[", "\xEF\xBB\xBF["},
+        {"its ']' lost", "]", ""},
+        {"a NUL byte in place of its ']'", "]", QByteArray(1, '\0')},
+    };
+    const struct {
+        QByteArray header;
+        QString section; // as the store addresses it
+    } sections[] = {
+        {"[Parties%5CA]", "Parties\\A"},
+        {"[Parties]", "Parties"},
+        {"[Scores%5CClassique]", "Scores\\Classique"},
+    };
+    for (const auto& section : sections) {
+        for (const auto& damage : damages) {
+            SCOPED_TRACE(section.header.toStdString() + ", " + damage.what);
+            QByteArray header = section.header;
+            header.replace(header.indexOf(damage.before), 1, damage.after);
+            const QByteArray text = QByteArray(kStore).replace(section.header, header);
+            const IniReading reading = ReadIniText(text);
+            EXPECT_FALSE(reading.whole);
+            EXPECT_TRUE(reading.linesLostUnderDamagedHeader);
+            IniTexts expected = intact;
+            std::erase_if(expected, [&](const auto& entry) {
+                return entry.first.startsWith(section.section + QLatin1Char('/'));
+            });
+            EXPECT_EQ(Texts(reading.values), expected) << Shown(text);
+        }
+    }
+    EXPECT_TRUE(intactReading.whole);
+    EXPECT_FALSE(intactReading.linesLostUnderDamagedHeader);
+    EXPECT_TRUE(intactReading.sectionsWithLostLines.isEmpty());
+}
+
+// Where lines were lost is told by section, so that a reader of the store knows which of its
+// sections may lack a line.
+TEST(IniText, TheSectionsThatLostALineAreNamed) {
+    const IniReading reading = ReadIniText(
+        QByteArray(kStore).replace("A=A", "A A").replace("02Nom%20joueur=Max", "02Nom\"=Max"));
+    EXPECT_EQ(reading.sectionsWithLostLines,
+              (QSet<QString>{QStringLiteral("Parties"), QStringLiteral("Parties\\B")}));
+    EXPECT_FALSE(reading.linesLostUnderDamagedHeader);
+}
+
+// A lone CR, CR LF and LF all end a line, mixed in one file too, and a large file reads in one
+// pass whatever its line ends (looking for the next LF from every line of a file of CR ends
+// took minutes).
+TEST(IniText, EveryKindOfLineEndReadsTheSame) {
+    QByteArray store;
+    for (int game = 0; game < 10000; ++game) {
+        const QByteArray name = "Partie" + QByteArray::number(game);
+        store += "[Parties%5C" + name + "]\n";
+        for (int key = 1; key <= 12; ++key)
+            store += QByteArray::number(key) + "Valeur=" + name + "\n";
+    }
+    const IniTexts expected = Texts(ReadIniText(store).values);
+    ASSERT_EQ(expected.size(), 120000u);
+    // Each line ended by LF, CR and CR LF in turn.
+    QByteArray mixed;
+    const QList<QByteArray> lines = store.split('\n');
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        mixed += lines[i] + (i % 3 == 0 ? "\n" : i % 3 == 1 ? "\r" : "\r\n");
+    const struct {
+        const char* what;
+        QByteArray text;
+    } cases[] = {
+        {"CR", QByteArray(store).replace('\n', '\r')},
+        {"CR LF", QByteArray(store).replace("\n", "\r\n")},
+        {"blank lines of each", QByteArray(store).replace("\n", "\n\r\r\n\n")},
+        {"a mix", mixed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const IniReading reading = ReadIniText(c.text);
+        EXPECT_TRUE(reading.whole);
+        EXPECT_EQ(Texts(reading.values), expected);
     }
 }
 
