@@ -4,6 +4,7 @@
 #include "common/qt/FrenchQt.h"
 #include "common/qt/HiddenSettings.h"
 #include "common/qt/QtSeams.h"
+#include "savedgames/SavedGameIndex.h"
 #include "settings/SettingsStore.h"
 #include "settings/SingleCopy.h"
 #include "startup/FrmPlatoLoader.h"
@@ -44,6 +45,7 @@ int main(int argc, char* argv[]) {
     InstallQtSeams();
     if (!TakeSettingsFolder(UserSettingsFileName())) return 0;
     ReadHiddenSettings(Settings());
+    MendSavedGameIndex();
     // The new-game dialog hands over to the board window.
     SetFrmPlatoLoader([] { Board().FrmPlato.Load(); });
     Windows().Frm10Init.Load();

@@ -9,8 +9,11 @@
 #include <QRegularExpression>
 #include <QTemporaryFile>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <fcntl.h>
+#include <functional>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -75,6 +78,15 @@ bool IsRegular(const struct stat& status) {
     return S_ISREG(status.st_mode);
 }
 
+// Asks the system to back the buffer `data` with its large pages where it can: reading a file of
+// tens of megabytes into pages of 4 KB spends more time in page faults than in the reading.
+void AskForLargePages(void* data, std::size_t size) {
+    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const auto from = (reinterpret_cast<std::uintptr_t>(data) + page - 1) & ~(page - 1);
+    const auto to = (reinterpret_cast<std::uintptr_t>(data) + size) & ~(page - 1);
+    if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+}
+
 SettingsFileStamp StampOf(const struct stat& status) {
     return {static_cast<qint64>(status.st_dev), static_cast<qint64>(status.st_ino),
             static_cast<qint64>(status.st_size), static_cast<qint64>(status.st_mtim.tv_sec),
@@ -112,18 +124,26 @@ SettingsFileBytes ReadSettingsFile(const QString& path) {
     SettingsFileBytes file{State::Read, {}, {}};
     if (::fstat(fd, &status) != 0 || !IsRegular(status)) {
         file.state = State::Unreadable;
+    } else if (status.st_size > kLargestSettingsFile) {
+        file.state = State::TooLarge;
     } else {
-        file.bytes.reserve(status.st_size);
         file.stamp = StampOf(status);
     }
-    char buffer[1 << 16];
+    // Read in place, the size the file says and then whatever it grew by meanwhile.
+    qsizetype size = 0;
+    file.bytes.resize(file.state == State::Read ? status.st_size + 1 : 0);
+    AskForLargePages(file.bytes.data(), static_cast<std::size_t>(file.bytes.size()));
     while (file.state == State::Read) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (size == file.bytes.size()) file.bytes.resize(size + (1 << 16));
+        const ssize_t n =
+            ::read(fd, file.bytes.data() + size, static_cast<size_t>(file.bytes.size() - size));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) file.state = State::Unreadable;
         if (n <= 0) break;
-        file.bytes.append(buffer, n);
+        size += n;
+        if (size > kLargestSettingsFile) file.state = State::TooLarge;
     }
+    file.bytes.truncate(size);
     ::close(fd);
     if (file.state != State::Read) file.bytes.clear();
     return file;
@@ -153,30 +173,62 @@ SettingsFileStamp ReplaceSettingsFile(const QString& path, const QByteArray& byt
     return *stamp;
 }
 
-std::optional<QString> KeepCopyAside(const QString& fileName, const QByteArray& bytes) {
+namespace {
+
+// Makes a file aside `fileName`, under "NAME-endommage-DATE-TIME.SUFFIX" in `folder` or the next
+// free name, through `make(path)`: 0 once made, EEXIST for a name taken by anything (a link to
+// nowhere included), which is then passed by, any other error to give up. The name made.
+std::optional<QString> MakeAside(const QString& fileName, const QDir& folder,
+                                 const std::function<int(const QByteArray&)>& make) {
     const QFileInfo info(fileName);
     const QString stem = info.completeBaseName() + QStringLiteral("-endommage-") +
                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     for (int n = 1; n <= 100; ++n) {
         const QString name = stem + (n == 1 ? QString() : QStringLiteral("-%1").arg(n)) +
                              QStringLiteral(".") + info.suffix();
-        const QByteArray path = Native(info.absoluteDir().filePath(name));
-        // A file of its own: creating it fails on a name already taken by anything, a link to
-        // nowhere included, which is then passed by.
-        const int fd =
-            ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                   S_IRUSR | S_IWUSR);
-        if (fd < 0 && errno == EEXIST) continue;
-        if (fd < 0) return std::nullopt;
-        const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-        if (::close(fd) != 0 || !written) {
-            ::unlink(path.constData());
-            return std::nullopt;
-        }
-        Sync(info.absolutePath(), O_RDONLY | O_DIRECTORY);
+        const int error = make(Native(folder.filePath(name)));
+        if (error == EEXIST) continue;
+        if (error != 0) return std::nullopt;
+        Sync(folder.absolutePath(), O_RDONLY | O_DIRECTORY);
         return name;
     }
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<QString> KeepCopyAside(const QString& fileName, const QByteArray& bytes) {
+    return MakeAside(fileName, QFileInfo(fileName).absoluteDir(), [&](const QByteArray& path) {
+        // A file of its own: creating it fails on a name already taken by anything.
+        const int fd =
+            ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                   S_IRUSR | S_IWUSR);
+        if (fd < 0) return errno;
+        const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+        if (::close(fd) != 0 || !written) {
+            ::unlink(path.constData());
+            return EIO;
+        }
+        return 0;
+    });
+}
+
+std::optional<QString> MoveAside(const QString& path) {
+    const QDir folder = QFileInfo(path).absoluteDir();
+    const QByteArray from = Native(path);
+    const std::optional<QString> name = MakeAside(path, folder, [&](const QByteArray& to) {
+        // Never over what has the name; a disk that cannot promise so gets a new link, then the
+        // old name goes.
+        if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) ==
+            0)
+            return 0;
+        if (errno != EINVAL && errno != ENOSYS) return errno;
+        if (::link(from.constData(), to.constData()) != 0) return errno;
+        ::unlink(from.constData());
+        return 0;
+    });
+    if (!name) return std::nullopt;
+    return folder.filePath(*name);
 }
 
 bool SettingsFolderWritable(const QString& path) {

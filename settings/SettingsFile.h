@@ -21,9 +21,14 @@ struct SettingsFileStamp {
 // The stamp of the regular file `path`; none when there is none.
 std::optional<SettingsFileStamp> SettingsFileStampOf(const QString& path);
 
-// The bytes of the file `path`, if it is a regular file that can be read, and their version.
+// Larger than any settings file the game writes, by far: such a file is not read.
+inline constexpr qint64 kLargestSettingsFile = qint64(256) << 20;
+
+// The bytes of the file `path`, if it is a regular file that can be read, and their version. A
+// file larger than kLargestSettingsFile is TooLarge: none of it is read, however large it says it
+// is (a file made of a hole may say terabytes).
 struct SettingsFileBytes {
-    enum class State { Absent, Read, Unreadable };
+    enum class State { Absent, Read, Unreadable, TooLarge };
     State state = State::Absent;
     QByteArray bytes;
     SettingsFileStamp stamp;
@@ -40,6 +45,10 @@ SettingsFileStamp ReplaceSettingsFile(const QString& path, const QByteArray& byt
 // "QXvane-endommage-DATE-TIME.ini" or the next free one: a new file, made durable, never written
 // through whatever already has the name. The name, or none when no such file can be made.
 std::optional<QString> KeepCopyAside(const QString& fileName, const QByteArray& bytes);
+
+// Moves the file `path` aside under a name of its own in its folder, as KeepCopyAside names a
+// copy, without reading or copying it: its new path, or none when it cannot be moved.
+std::optional<QString> MoveAside(const QString& path);
 
 // Whether a file can be created in the folder of `path`.
 bool SettingsFolderWritable(const QString& path);

@@ -46,16 +46,16 @@ QString FullKey(const std::string& section, const std::string& key) {
 }
 
 // The first key that begins with `prefix`, and the end of those that do.
-auto Range(IniValues& values, const QString& prefix) {
-    auto first = values.lower_bound(prefix), last = first;
-    while (last != values.end() && last->first.startsWith(prefix))
+auto Range(const IniValues& values, const QString& prefix) {
+    auto first = values.lower_bound(IniKey::Of(prefix)), last = first;
+    while (last != values.end() && last->first.StartsWith(prefix))
         ++last;
     return std::make_pair(first, last);
 }
 
 bool AnyBeginsWith(const IniValues& values, const QString& prefix) {
-    const auto first = values.lower_bound(prefix);
-    return first != values.end() && first->first.startsWith(prefix);
+    const auto first = values.lower_bound(IniKey::Of(prefix));
+    return first != values.end() && first->first.StartsWith(prefix);
 }
 
 void ApplyTo(IniValues& values, const SettingsChange& change) {
@@ -67,11 +67,12 @@ void ApplyTo(IniValues& values, const SettingsChange& change) {
     const QString key = FullKey(change.section, change.key);
     if (key.isEmpty()) return;
     if (change.value) {
-        values.insert_or_assign(key, IniValue::OfText(QString::fromStdString(*change.value)));
+        values.insert_or_assign(IniKey::Of(key),
+                                IniValue::OfText(QString::fromStdString(*change.value)));
         return;
     }
     // The key goes with whatever lies below it, as in the settings library.
-    values.erase(key);
+    values.erase(IniKey::Of(key));
     const auto [first, last] = Range(values, key + QLatin1Char('/'));
     values.erase(first, last);
 }
@@ -109,6 +110,12 @@ void SettingsStore::Open() {
         return;
     }
     target_ = *target;
+    QDir().mkpath(folder);
+    writable_ = SettingsFolderWritable(target_);
+    if (file.state == SettingsFileBytes::State::TooLarge) {
+        MoveTooLargeAside("le jeu repart avec ses réglages de départ");
+        return;
+    }
     if (file.state == SettingsFileBytes::State::Read) stamp_ = file.stamp;
     const bool notText = IsNotText(file.bytes);
     bool whole = true;
@@ -116,9 +123,8 @@ void SettingsStore::Open() {
         IniReading reading = ReadIniText(file.bytes);
         values_ = std::move(reading.values);
         whole = reading.whole;
+        NoteLostLines(reading);
     }
-    QDir().mkpath(folder);
-    writable_ = SettingsFolderWritable(target_);
     if (notText || !whole) {
         KeepDamagedAside(file.bytes, notText,
                          notText ? "le jeu repart avec ses réglages de départ" : kWithWhatWasRead);
@@ -132,6 +138,24 @@ void SettingsStore::Open() {
         notice_ = "Le dossier des réglages " + Quoted(folder) +
                   " n'accepte pas d'écriture : le jeu fonctionne, mais rien ne sera gardé "
                   "(options, meilleurs scores, parties enregistrées).";
+}
+
+void SettingsStore::MoveTooLargeAside(const std::string& goesOn) {
+    const std::optional<QString> moved = writable_ ? MoveAside(target_) : std::nullopt;
+    if (!moved) writable_ = false;
+    Tell("Le fichier des réglages " + Quoted(fileName_) +
+         " est bien plus grand qu'un fichier de réglages du jeu ne peut l'être : il n'a pas été "
+         "lu. " +
+         (moved
+              ? "Il est mis de côté tel quel sous le nom " + Quoted(*moved) + ", et " + goesOn + "."
+              : "Il ne peut pas être mis de côté : " + goesOn +
+                    ", mais rien ne sera gardé, pour ne pas l'écraser."));
+    stamp_.reset();
+}
+
+void SettingsStore::NoteLostLines(const IniReading& reading) {
+    sectionsWithLostLines_.unite(reading.sectionsWithLostLines);
+    linesLostUnderDamagedHeader_ |= reading.linesLostUnderDamagedHeader;
 }
 
 void SettingsStore::KeepDamagedAside(const QByteArray& bytes, bool notText,
@@ -179,7 +203,7 @@ bool SettingsStore::Changes(const SettingsChange& change) const {
     if (change.key.empty()) return AnyBeginsWith(values_, Prefix(change.section));
     const QString key = FullKey(change.section, change.key);
     if (key.isEmpty()) return false;
-    const auto stored = values_.find(key);
+    const auto stored = values_.find(IniKey::Of(key));
     if (change.value)
         return stored == values_.end() ||
                stored->second != IniValue::OfText(QString::fromStdString(*change.value));
@@ -189,12 +213,21 @@ bool SettingsStore::Changes(const SettingsChange& change) const {
 void SettingsStore::ReadAgainIfChanged() {
     if (SettingsFileStampOf(target_) == stamp_) return;
     const SettingsFileBytes file = ReadSettingsFile(target_);
-    // Gone, or no more readable: what the store holds is written back.
-    if (file.state != SettingsFileBytes::State::Read) return;
+    if (file.state == SettingsFileBytes::State::TooLarge) {
+        MoveTooLargeAside("le jeu garde les réglages qu'il avait lus");
+        return;
+    }
+    // Gone, no more readable, or emptied: what the store holds is written back.
+    if (file.state != SettingsFileBytes::State::Read || file.bytes.isEmpty()) return;
     const bool notText = IsNotText(file.bytes);
-    IniReading reading = notText ? IniReading{{}, false} : ReadIniText(file.bytes);
+    IniReading reading;
+    reading.whole = false;
     // What holds no text leaves the store as it was read before.
-    if (!notText) values_ = std::move(reading.values);
+    if (!notText) {
+        reading = ReadIniText(file.bytes);
+        values_ = std::move(reading.values);
+        NoteLostLines(reading);
+    }
     stamp_ = file.stamp;
     // Kept aside before the write goes over it, and told; where it cannot be, nothing is
     // written any more.
@@ -259,20 +292,40 @@ std::string SettingsStore::GetSetting(const std::string& section, const std::str
 
 std::optional<std::string> SettingsStore::FindSetting(const std::string& section,
                                                       const std::string& key) const {
-    const auto stored = values_.find(FullKey(section, key));
+    const QString full = FullKey(section, key);
+    if (full.isEmpty()) return std::nullopt;
+    const auto stored = values_.find(IniKey::Of(full));
     if (stored == values_.end()) return std::nullopt;
     return stored->second.Utf8Text();
+}
+
+bool SettingsStore::LostLinesIn(const std::string& section) const {
+    return sectionsWithLostLines_.contains(IniName(QString::fromStdString(section)));
+}
+
+std::vector<std::string> SettingsStore::SectionNames() const {
+    std::vector<std::string> names;
+    const QString* last = nullptr;
+    for (const auto& [key, value] : values_) {
+        if (key.section.isEmpty() || (last && key.section == *last)) continue;
+        names.push_back(key.section.toStdString());
+        last = &key.section;
+    }
+    return names;
 }
 
 std::vector<std::pair<std::string, std::string>>
 SettingsStore::GetAllSettings(const std::string& section) const {
     const QString prefix = Prefix(section);
-    std::vector<std::pair<QStringView, const IniValue*>> keys;
-    for (auto entry = values_.lower_bound(prefix);
-         entry != values_.end() && entry->first.startsWith(prefix); ++entry) {
-        const QStringView key = QStringView(entry->first).sliced(prefix.size());
+    const auto [first, last] = Range(values_, prefix);
+    std::vector<std::pair<QString, const IniValue*>> keys;
+    for (auto entry = first; entry != last; ++entry) {
+        const IniKey& full = entry->first;
+        // The keys of a section of no slash are the names of its entries.
+        QString key = full.section.size() + 1 == prefix.size() ? full.name
+                                                               : full.Full().sliced(prefix.size());
         // What lies below a key of the section is not the section's own.
-        if (!key.contains(QLatin1Char('/'))) keys.emplace_back(key, &entry->second);
+        if (!key.contains(QLatin1Char('/'))) keys.emplace_back(std::move(key), &entry->second);
     }
     // Numeric keys first, by value; the others after them in the store's own order.
     const auto numbers = std::stable_partition(keys.begin(), keys.end(),

@@ -26,10 +26,12 @@ struct SettingsChange {
 // program ends abruptly; a write that fails throws Failure::SettingsWrite() and leaves both the
 // file and the store as they were. A write that changes nothing is not made; a write over a file
 // changed since (edited by hand while the game runs) reads it again first and keeps that edit; an
-// edit that leaves lines out is kept aside first, as on opening, and told the same way. A
+// edit that leaves lines out is kept aside first, as on opening, and told the same way; a file
+// deleted or emptied meanwhile is written back whole. A
 // settings file that is a symbolic link stays one: its target is rewritten.
 //
-// Opening the file: UTF-16 text is kept aside beside it and the store starts empty; a file whose
+// Opening the file: UTF-16 text is kept aside beside it and the store starts empty; a file far
+// larger than the game writes is moved aside unread, and the store starts empty; a file whose
 // reading leaves lines out (a stray quote, a line without "=", a section twice, a NUL byte, a value
 // of another type than text...) is kept aside too, and the store keeps all it could read, a
 // damaged line costing only itself. Either is then written anew at once. A file that cannot be
@@ -64,6 +66,13 @@ public:
     std::vector<std::pair<std::string, std::string>>
     GetAllSettings(const std::string& section) const;
 
+    // Whether a damaged reading this run lost a line of `section` (kept aside), and whether it lost
+    // lines below a header that did not read, of a section that cannot be told.
+    bool LostLinesIn(const std::string& section) const;
+    bool LostLinesUnderDamagedHeader() const { return linesLostUnderDamagedHeader_; }
+    // The names of the sections that hold a key, in store order.
+    std::vector<std::string> SectionNames() const;
+
     QString FileName() const { return fileName_; }
     // What the player is to be told once, if anything: on opening the file, a damaged file kept
     // aside, a file that cannot be read, a folder where nothing will be kept; a copy made by
@@ -78,6 +87,10 @@ public:
 
 private:
     void Open();
+    // Moves a file too large to be the game's aside unread, or stops writing where it cannot;
+    // tells the player so, and that the game `goesOn` as it does.
+    void MoveTooLargeAside(const std::string& goesOn);
+    void NoteLostLines(const IniReading& reading);
     // Copies the damaged `bytes` aside, or stops writing where it cannot; tells the player so,
     // and that the game `goesOn` as it does.
     void KeepDamagedAside(const QByteArray& bytes, bool notText, const std::string& goesOn);
@@ -93,6 +106,8 @@ private:
     std::optional<SettingsFileStamp> stamp_; // the version of the file values_ holds
     bool writable_ = true;
     std::optional<QString> aside_; // the copy kept aside this run
+    QSet<QString> sectionsWithLostLines_;
+    bool linesLostUnderDamagedHeader_ = false;
     std::optional<std::string> notice_;
     std::function<void()> onNotice_;
 };

@@ -326,7 +326,8 @@ TEST_F(SettingsFileTest, ADamagedLineIsKeptAsideToldOnceAndCostsOnlyItself) {
         {"a comment", "[Parties]\n", "; mes parties\n[Parties]\n", "Zoé Martin"},
         {"a backslash at the end of a line", "Partie1=Partie1\n", "Partie1=Partie1\\\n",
          "Zoé Martin"},
-        {"an unclosed section header", "[Scores%5CClassique]", "[Scores%5CClassique", "Zoé Martin"},
+        {"words after a section header", "[Scores%5CClassique]", "[Scores%5CClassique] x",
+         "Zoé Martin"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
