@@ -11,14 +11,16 @@
 
 enum class LockTaken {
     Yes,        // this copy holds it
-    ByAnother,  // a live copy holds it
+    ByAnother,  // a live copy holds it, or the disk fails in a way that may hide one
     Declined,   // another machine's lock, which the player chose to leave
     Impossible, // no lock can work there: a folder at its name, a folder where nothing can be
-                // made, a disk without file locks, a file this copy may not even read
+                // made, a disk without file locks, another user's lock that this copy may neither
+                // read nor remove
 };
 
-// Takes the lock at `name`. A lock written on another machine is put to `openAnyway` first (with
-// that machine's name): false leaves it.
+// Takes the lock at `name`. A lock written on another machine is put to `openAnyway` (with that
+// machine's name) once this copy holds it, or once the disk shows that it has no file locks:
+// false gives it back as it stands.
 LockTaken TakeLock(const QString& name, const std::function<bool(const QString&)>& openAnyway);
 // Gives back the lock held: its file is removed while still held, if its name still leads to it.
 void ReleaseLock();

@@ -4,6 +4,7 @@
 #include "settings/SingleCopy.h"
 
 #include "common/EndProgram.h"
+#include "settings/LockText.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsStore.h"
 #include "settings/SingleCopyLock.h"
@@ -19,11 +20,15 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <functional>
 #include <random>
 #include <string>
 #include <sys/file.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -269,14 +274,14 @@ TEST_F(SingleCopyTest, ALockFromAnotherMachineAsksAndYesTakesItOver) {
     EXPECT_NE(box.text.find("quand même ?"), std::string::npos) << box.text;
     EXPECT_EQ(Bytes(lockName), lock) << "No leaves it alone";
 
-    // Some network disks show a copy of another machine holding its lock: Oui cannot take it.
+    // Some network disks show a copy of another machine holding its lock: the game is open.
     messages.shown.clear();
     messages.answers = {kAnswerYes};
     const int theirs = ::open(QFile::encodeName(lockName).constData(), O_RDWR | O_CLOEXEC);
     ASSERT_EQ(::flock(theirs, LOCK_EX | LOCK_NB), 0);
     EXPECT_FALSE(TakeSettingsFolder(file));
-    ASSERT_EQ(messages.shown.size(), 2u);
-    EXPECT_EQ(messages.shown[1].text, kAlreadyOpenText);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, kAlreadyOpenText);
     EXPECT_EQ(Bytes(lockName), lock);
     ::close(theirs);
 
@@ -285,6 +290,264 @@ TEST_F(SingleCopyTest, ALockFromAnotherMachineAsksAndYesTakesItOver) {
     EXPECT_TRUE(TakeSettingsFolder(file));
     EXPECT_EQ(messages.shown.size(), 1u);
     ExpectHeld();
+}
+
+// Over a disk shared between machines that do not share their locks, another machine's copy may
+// quit while the player is asked about its lock, and lock files that its copy removed then fail
+// to lock (ESTALE) as on such disks: the lock is held from before the question to the answer, so
+// that no copy started meanwhile runs too, and Non gives it back as it stands.
+TEST_F(SingleCopyTest, AnotherMachinesLockIsHeldWhileThePlayerIsAsked) {
+    const QByteArray theirs = "4242\ntavelune\nportable-de-zoe\n";
+    SetLockStepHook([&](LockStep step) {
+        return step == LockStep::Lock && !QFileInfo::exists(lockName) ? ESTALE : 0;
+    });
+    bool theyQuit = false;
+    bool heldWhileAsked = false;
+    messages.whileOpen = [&](const ScriptedMessages::Box&) {
+        heldWhileAsked = LockedByACopy(lockName);
+        if (theyQuit) QFile::remove(lockName);
+    };
+    const struct {
+        const char* what;
+        std::int16_t answer;
+        bool quit;
+    } cases[] = {
+        {"Non", kAnswerNo, false},
+        {"Oui", kAnswerYes, false},
+        {"Oui once that copy quit", kAnswerYes, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(lockName, theirs);
+        messages.shown.clear();
+        messages.answers = {c.answer};
+        theyQuit = c.quit;
+        heldWhileAsked = false;
+        const bool taken = TakeSettingsFolder(file);
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_NE(messages.shown[0].text.find("portable-de-zoe"), std::string::npos);
+        EXPECT_TRUE(heldWhileAsked);
+        EXPECT_EQ(taken, c.answer == kAnswerYes);
+        if (taken) {
+            ExpectHeld();
+            ReleaseSettingsFolder();
+        } else {
+            EXPECT_EQ(Bytes(lockName), theirs) << "left as it stands";
+            EXPECT_FALSE(LockedByACopy(lockName)) << "given back";
+        }
+    }
+}
+
+TEST_F(SingleCopyTest, ALockThisProgramWroteOnAnotherMachineIsAskedAbout) {
+    ASSERT_NE(QSysInfo::machineHostName(), QStringLiteral("machine-a"));
+    WriteBytes(lockName, OwnLockText(QStringLiteral("machine-a")));
+    messages.answers = {kAnswerNo};
+    EXPECT_FALSE(TakeSettingsFolder(file));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_NE(messages.shown[0].text.find("« machine-a »"), std::string::npos)
+        << messages.shown[0].text;
+}
+
+// Only a disk without file locks lets the game run without one; a file changed meanwhile is
+// tried again; any other failure may hide a live copy's lock, and the game is said to be open.
+TEST_F(SingleCopyTest, EachFailureOfTheDiskHasItsOutcome) {
+    enum class Outcome { Held, Unlocked, Open };
+    const struct {
+        LockStep step;
+        int error;
+        bool once; // only the first such step fails, as when a file changed just then
+        Outcome outcome;
+    } cases[] = {
+        {LockStep::Lock, ENOLCK, false, Outcome::Unlocked},
+        {LockStep::Lock, EOPNOTSUPP, false, Outcome::Unlocked},
+        {LockStep::Lock, ENOTSUP, false, Outcome::Unlocked},
+        {LockStep::Lock, ENOSYS, false, Outcome::Unlocked},
+        {LockStep::Lock, ESTALE, true, Outcome::Held},
+        {LockStep::Lock, EIO, false, Outcome::Open},
+        {LockStep::Lock, EINVAL, false, Outcome::Open},
+        {LockStep::Lock, EBADF, false, Outcome::Open},
+        {LockStep::Check, ESTALE, true, Outcome::Held},
+        {LockStep::Check, EIO, false, Outcome::Open},
+        {LockStep::Open, ESTALE, true, Outcome::Held},
+        {LockStep::Open, ENOSPC, false, Outcome::Unlocked},
+        {LockStep::Open, EMFILE, false, Outcome::Open},
+        {LockStep::Open, EIO, false, Outcome::Open},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("step " + std::to_string(static_cast<int>(c.step)) + ", " +
+                     std::strerror(c.error) + (c.once ? ", once" : ""));
+        bool failed = false;
+        SetLockStepHook([&](LockStep step) {
+            if (step != c.step || (c.once && failed)) return 0;
+            failed = true;
+            return c.error;
+        });
+        const QByteArray lock = DeadCopysLock();
+        WriteBytes(lockName, lock);
+        messages.shown.clear();
+        const bool taken = TakeSettingsFolder(file);
+        SetLockStepHook({});
+        EXPECT_TRUE(failed);
+        EXPECT_EQ(taken, c.outcome != Outcome::Open);
+        switch (c.outcome) {
+        case Outcome::Held:
+            EXPECT_TRUE(messages.shown.empty());
+            ExpectHeld();
+            break;
+        case Outcome::Unlocked:
+            EXPECT_TRUE(messages.shown.empty());
+            EXPECT_EQ(Bytes(lockName), lock);
+            EXPECT_FALSE(LockedByACopy(lockName));
+            break;
+        case Outcome::Open:
+            ASSERT_EQ(messages.shown.size(), 1u);
+            EXPECT_EQ(messages.shown[0].text, kAlreadyOpenText);
+            EXPECT_EQ(Bytes(lockName), lock);
+            EXPECT_FALSE(LockedByACopy(lockName));
+            break;
+        }
+        ReleaseSettingsFolder();
+    }
+}
+
+// A copy that starts another program (a browser for a look-up) and then dies: the program, which
+// outlives it, holds nothing of the lock, and the next copy takes it.
+TEST_F(SingleCopyTest, AProgramThatACopyStartedKeepsNoLock) {
+    // The program is adopted by this process when the copy dies, to be ended and waited for.
+    ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+    int pids[2];
+    ASSERT_EQ(::pipe2(pids, O_CLOEXEC), 0);
+    const pid_t copy = ::fork();
+    if (copy == 0) {
+        if (!TakeSettingsFolder(file)) std::_Exit(1);
+        // Closed by the start of the program: its end reads nothing once the program runs.
+        int started[2];
+        if (::pipe2(started, O_CLOEXEC) != 0) std::_Exit(2);
+        const pid_t program = ::fork();
+        if (program == 0) {
+            ::execl("/bin/sleep", "sleep", "100000", static_cast<char*>(nullptr));
+            const char failed = 'x';
+            std::_Exit(::write(started[1], &failed, 1) == 1 ? 127 : 126);
+        }
+        ::close(started[1]);
+        char failed = '-';
+        if (program < 0 || ::read(started[0], &failed, 1) != 0) std::_Exit(3);
+        if (::write(pids[1], &program, sizeof program) != sizeof program) std::_Exit(4);
+        std::_Exit(0); // dies without giving the lock back
+    }
+    ::close(pids[1]);
+    pid_t program = -1;
+    const bool told = ::read(pids[0], &program, sizeof program) == sizeof program;
+    ::close(pids[0]);
+    int status = -1;
+    EXPECT_EQ(::waitpid(copy, &status, 0), copy);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_TRUE(TakeSettingsFolder(file));
+    EXPECT_TRUE(messages.shown.empty());
+    ExpectHeld();
+    if (told) {
+        ::kill(program, SIGKILL);
+        EXPECT_EQ(::waitpid(program, &status, 0), program);
+    }
+    ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 0), 0);
+}
+
+// Who owns the lock of the cases below, and its folder.
+enum class Owner {
+    Player,  // the folder is the player's
+    Another, // another user's folder, closed to the player
+    Shared,  // another user's folder where all may make files, but remove only their own
+};
+
+// Runs TakeSettingsFolder on `lockFile`'s folder as a user who does not own the lock, in a
+// process of its own when the tests run as root, and checks it with `check`, which says what
+// went wrong (empty: nothing).
+void AsAnotherUser(const QString& root, const QString& settingsFile, Owner folderOwner,
+                   const std::function<std::string()>& check) {
+    const QByteArray folder = QFile::encodeName(QFileInfo(settingsFile).absolutePath());
+    if (::geteuid() != 0) {
+        // The player's own lock, which its mode closes to them as well; no folder is shared.
+        if (folderOwner == Owner::Shared) return;
+        ASSERT_EQ(::chmod(folder.constData(), folderOwner == Owner::Player ? 0755 : 0555), 0);
+        const std::string wrong = check();
+        ReleaseSettingsFolder();
+        ::chmod(folder.constData(), 0755);
+        EXPECT_EQ(wrong, "");
+        return;
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(root).constData(), 0755), 0);
+    if (folderOwner == Owner::Player) {
+        ASSERT_EQ(::chown(folder.constData(), 65534, 65534), 0);
+    }
+    ASSERT_EQ(::chmod(folder.constData(), folderOwner == Owner::Shared ? 01777 : 0755), 0);
+    EXPECT_EXIT(
+        {
+            if (::setgid(65534) != 0 || ::setuid(65534) != 0) std::_Exit(2);
+            const std::string wrong = check();
+            if (!wrong.empty()) std::fprintf(stderr, "%s\n", wrong.c_str());
+            std::_Exit(wrong.empty() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+// A lock left by another user that the player may not write (its mode says so), or not even
+// read: made anew in the player's own folder; elsewhere held as it stands when it can be read,
+// and where it can neither be read nor removed the game runs without a lock, as where no lock
+// can be made.
+TEST_F(SingleCopyTest, AnotherUsersLockIsMadeAnewInThePlayersFolder) {
+    enum class Outcome { MadeAnew, HeldAsItStands, Unlocked };
+    const struct {
+        const char* what;
+        mode_t mode;
+        Owner folder;
+        Outcome outcome;
+    } cases[] = {
+        {"a lock the player may read, in their folder", 0444, Owner::Player, Outcome::MadeAnew},
+        {"a lock the player may read, in another's folder", 0444, Owner::Another,
+         Outcome::HeldAsItStands},
+        {"a lock the player may read, in a shared folder", 0444, Owner::Shared,
+         Outcome::HeldAsItStands},
+        {"a lock the player may not read, in their folder", 0000, Owner::Player, Outcome::MadeAnew},
+        {"a lock the player may not read, in another's folder", 0000, Owner::Another,
+         Outcome::Unlocked},
+        {"a lock the player may not read, in a shared folder", 0000, Owner::Shared,
+         Outcome::Unlocked},
+    };
+    const QString folder = dir.filePath("joueur");
+    const QString settings = folder + "/QXvane.ini";
+    const QString lock = folder + "/QXvane.verrou";
+    const QByteArray theirs = DeadCopysLock();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(QDir(folder).removeRecursively());
+        ASSERT_TRUE(QDir().mkpath(folder));
+        WriteBytes(lock, theirs);
+        ASSERT_EQ(::chmod(QFile::encodeName(lock).constData(), c.mode), 0);
+        AsAnotherUser(dir.path(), settings, c.folder, [&]() -> std::string {
+            messages.shown.clear();
+            if (!TakeSettingsFolder(settings)) return "not taken";
+            if (!messages.shown.empty()) return "told: " + messages.shown.front().text;
+            struct stat status {};
+            if (::lstat(QFile::encodeName(lock).constData(), &status) != 0) return "no lock";
+            const bool own = status.st_uid == ::geteuid() && (status.st_mode & 0200) != 0;
+            const bool named = Bytes(lock).startsWith(QByteArray::number(::getpid()) + "\n");
+            switch (c.outcome) {
+            case Outcome::MadeAnew:
+                if (!own || !named) return "not made anew";
+                break;
+            case Outcome::HeldAsItStands:
+                if (own || Bytes(lock) != theirs) return "not left as it stands";
+                break;
+            case Outcome::Unlocked:
+                return LockedByACopy(lock) ? "held" : "";
+            }
+            return LockedByACopy(lock) ? "" : "not held";
+        });
+        if (c.outcome != Outcome::MadeAnew) {
+            EXPECT_EQ(Bytes(lock), theirs);
+        }
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
 }
 
 TEST_F(SingleCopyTest, AFolderWhereNoLockCanBeMadeLetsTheGameRun) {
