@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QPoint>
-
 // The board picture: 15 squares of 46 pixels a side with a one-pixel line between them and
 // around them. Square (col, row) has its line on its left and top at 46·col and 46·row, its
 // 45-pixel interior after it; a tile laid there covers the interior and the line to its
@@ -11,10 +9,5 @@ namespace BoardGeometry {
 inline constexpr int kSquares = 15;
 inline constexpr int kPitch = 46;
 inline constexpr int kSide = kSquares * kPitch + 1;
-
-// The top-left pixel of square (col, row): where its tile is painted.
-constexpr QPoint SquareOrigin(int col, int row) {
-    return {kPitch * col + 1, kPitch * row + 1};
-}
 
 } // namespace BoardGeometry

@@ -20,10 +20,6 @@ class BoardPicture {
 public:
     explicit BoardPicture(const TileFaces& faces);
 
-    // The board picture as painted so far, at the design size.
-    const QImage& Plateau1() const { return Picture(BoardPixels::Design()); }
-    // The empty board, with its premium squares, at the design size.
-    const QImage& Plateau2() const { return Drawn(BoardPixels::Design()).empty; }
     // The board picture as painted so far, in the pixels of `grid`, at its pixel ratio. The
     // pictures of the last two grids asked are kept.
     const QImage& Picture(const BoardPixels& grid) const;

@@ -12,10 +12,6 @@ BoardPixels::BoardPixels(const DevicePixels& device, int pitch)
     }
 }
 
-BoardPixels BoardPixels::Design() {
-    return BoardPixels(DevicePixels(1), BoardGeometry::kPitch);
-}
-
 QRect BoardPixels::Tile(int col, int row) const {
     return QRect(QPoint(tileX_[col], tileY_[row]),
                  QPoint(tileX_[col + 1] - 1, tileY_[row + 1] - 1));

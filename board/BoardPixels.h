@@ -15,8 +15,6 @@ public:
     static constexpr int kSquares = 15;
 
     BoardPixels(const DevicePixels& device, int pitch);
-    // The design board: squares of 46 pixels, one pixel to a logical one.
-    static BoardPixels Design();
 
     qreal Ratio() const { return ratio_; }
     QSize Size() const { return {tileX_[kSquares], tileY_[kSquares]}; }

@@ -7,4 +7,4 @@
 // The picture of the board without tiles: the grid and the premium squares, each coloured
 // by its kind with its name in small capitals, and a star on the centre square; drawn in the
 // pixels of `grid`, at its pixel ratio.
-QImage EmptyBoardPicture(const BoardPixels& grid = BoardPixels::Design());
+QImage EmptyBoardPicture(const BoardPixels& grid);

@@ -136,9 +136,6 @@ public:
 
     Game& Partie() { return game_; }
     const Game& Partie() const { return game_; }
-    const BoardPicture& Picture() const { return picture_; }
-    // Where the window's parts stand: chosen for the screen each time the window is built.
-    const PlatoLayout& Layout() const { return *layout_; }
     // Draws the controls from the game's display: only those whose part of the display changed
     // since they were last drawn. Returns the part of the window they cover.
     QRegion Render();
@@ -224,5 +221,6 @@ private:
     qint64 paletteShown_ = 0;
     // The board picture changed since the board last showed it.
     bool boardDrawn_ = false;
+    // Where the window's parts stand: chosen for the screen each time the window is built.
     const PlatoLayout* layout_ = &kDesignLayout;
 };

@@ -47,6 +47,6 @@ QPixmap ImgHP2(qreal ratio) {
 }
 
 QIcon SpeakerIcon(bool soundsOn) {
-    return SharpIcon(soundsOn ? SharpPicture([](qreal ratio) { return ImgHP1(ratio); })
-                              : SharpPicture([](qreal ratio) { return ImgHP2(ratio); }));
+    return SharpIcon(soundsOn ? PictureMaker([](qreal ratio) { return ImgHP1(ratio); })
+                              : PictureMaker([](qreal ratio) { return ImgHP2(ratio); }));
 }

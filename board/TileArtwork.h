@@ -23,9 +23,9 @@ inline constexpr int kValueTop = 32;
 inline constexpr QSize kDesignSize(kSize, kSize);
 
 // The tile with neither letter nor value.
-QImage BlankTile(QSize pixels = kDesignSize);
+QImage BlankTile(QSize pixels);
 // The face of letter "A".."Z", with its value in the corner when it has one (a joker has none).
-QImage LetterFace(char letter, std::optional<int> value, QSize pixels = kDesignSize);
+QImage LetterFace(char letter, std::optional<int> value, QSize pixels);
 // The value corner of a tile of `pixels`: the part that no letter enters.
 QRect ValueCorner(QSize pixels);
 

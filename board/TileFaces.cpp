@@ -25,7 +25,7 @@ QRgb DarkColour(TileColour colour) {
     return qRgb(0, 0, 0);
 }
 
-// The face index of a one-letter text in the renderer's range, from its first letter.
+// The face index of a one-letter text in the range of its colour, from its first letter.
 std::optional<int> FaceIndex(std::string_view letter, char first) {
     if (letter.size() != 1 || letter[0] < first || letter[0] > first + 25) return std::nullopt;
     return letter[0] - first;
@@ -94,7 +94,7 @@ QImage TileFaceSet::Shown(const TileView& tile) const {
 }
 
 TileFaces::TileFaces()
-    : PicTemp(TileArtwork::BlankTile()), values_(LoadedValues()),
+    : values_(LoadedValues()),
       design_(std::make_shared<const TileFaceSet>(TileArtwork::kDesignSize, values_)) {}
 
 std::shared_ptr<const TileFaceSet> TileFaces::At(QSize pixels) const {
@@ -111,27 +111,4 @@ std::shared_ptr<const TileFaceSet> TileFaces::At(QSize pixels) const {
     }
     sizes_.push_back(faces);
     return faces;
-}
-
-bool TileFaces::Render(std::string_view letter, TileColour colour) {
-    std::optional<QImage> tile = Face(letter, colour);
-    if (!tile) return false;
-    PicTemp = std::move(*tile);
-    return true;
-}
-
-bool TileFaces::SubJetonNoir(std::string_view letter) {
-    return Render(letter, TileColour::Noir);
-}
-
-bool TileFaces::SubJetonBleu(std::string_view letter) {
-    return Render(letter, TileColour::Bleu);
-}
-
-bool TileFaces::SubJetonOrange(std::string_view letter) {
-    return Render(letter, TileColour::Orange);
-}
-
-bool TileFaces::SubJetonRouge(std::string_view letter) {
-    return Render(letter, TileColour::Rouge);
 }

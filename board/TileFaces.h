@@ -29,9 +29,10 @@ public:
     const QImage& ImgLet(int index) const;
     // The joker face of "A".."Z" for 0..25 (the blank tile for any other index).
     const QImage& ImgJok(int index) const;
-    // The tile that the renderer of `colour` makes of `letter` ("a".."z" for black and blue,
-    // "A".."Z" for orange and dark red): its face with the glyphs in that colour, a joker's
-    // value corner kept blank whatever the artwork; nothing for a letter out of its range.
+    // The tile of `letter` in `colour` ("a".."z" for black and blue, "A".."Z" for orange and
+    // dark red, the joker's colour): its face with the glyphs in that colour, a joker's value
+    // corner kept blank whatever the artwork; nothing for a letter out of its range (a joker's
+    // "?", "", "Nul").
     std::optional<QImage> Face(std::string_view letter, TileColour colour) const;
     // The picture of a rack tile: the ordinary face of its letter, or the blank tile, coloured
     // as the tile is shown.
@@ -43,45 +44,30 @@ private:
     std::array<QImage, 26> jokers_;
 };
 
-// The tile faces and the four renderers that colour them. A renderer takes one letter of its
-// range ("a".."z" for black and blue, "A".."Z" for orange and dark red), starts again from
-// the clean face and leaves the coloured tile in PicTemp. Anything else (a joker's "?", "",
-// "Nul") leaves PicTemp as it was and answers false. The faces are drawn at the design size;
-// At() draws them at any size in pixels, for screens of any pixel ratio.
+// The tile faces with the letter values of the loaded dictionary, drawn at any size in pixels,
+// for screens of any pixel ratio: the windows draw their tiles with At(), at the size a tile
+// covers on the screen showing it.
 class TileFaces {
 public:
     static constexpr int kSize = TileArtwork::kSize;
     static constexpr int kBlank = TileFaceSet::kBlank;
 
-    // Draws the faces with the letter values of the loaded dictionary.
     TileFaces();
-
-    const QImage& ImgLet(int index) const { return design_->ImgLet(index); }
-    const QImage& ImgJok(int index) const { return design_->ImgJok(index); }
-
-    bool SubJetonNoir(std::string_view letter);
-    bool SubJetonBleu(std::string_view letter);
-    bool SubJetonOrange(std::string_view letter);
-    // The joker face, its value corner kept blank whatever the artwork.
-    bool SubJetonRouge(std::string_view letter);
-
-    // The tile that the renderer of `colour` makes of `letter`, leaving PicTemp alone;
-    // nothing for a letter out of its range.
-    std::optional<QImage> Face(std::string_view letter, TileColour colour) const {
-        return design_->Face(letter, colour);
-    }
 
     // The faces `pixels` in size: drawn once, and kept for the last few sizes asked (a board
     // at a fractional pixel ratio has squares of two sizes across and down).
     std::shared_ptr<const TileFaceSet> At(QSize pixels) const;
 
-    // The scratch tile in which the renderers leave their result.
-    QImage PicTemp;
+    // The faces at the design size, one pixel to a logical one, for the sheet of every face
+    // that the window pictures tool draws.
+    const QImage& ImgLet(int index) const { return design_->ImgLet(index); }
+    const QImage& ImgJok(int index) const { return design_->ImgJok(index); }
+    std::optional<QImage> Face(std::string_view letter, TileColour colour) const {
+        return design_->Face(letter, colour);
+    }
 
 private:
     static constexpr std::size_t kSizesKept = 8;
-
-    bool Render(std::string_view letter, TileColour colour);
 
     std::array<int, 26> values_;
     std::shared_ptr<const TileFaceSet> design_;

@@ -6,5 +6,5 @@
 // The picture of the best-scores button: a gold cup, 28 pixels square on a transparent ground,
 // drawn for a screen of pixel ratio `ratio`; and the button's icon, drawn for the screen that
 // shows it.
-QPixmap TrophyPicture(qreal ratio = 1);
+QPixmap TrophyPicture(qreal ratio);
 QIcon TrophyIcon();

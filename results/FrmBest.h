@@ -58,9 +58,6 @@ public:
     void TimLoad_Timer(int table);
     void TimLigne_Timer();
 
-    // The rank at which its table lists the score just recorded, 0 when it does not.
-    int NewScoreRank() const { return rank_; }
-
     // Called once each time the window closes, whichever way it is closed.
     std::function<void()> onClosed;
 

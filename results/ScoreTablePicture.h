@@ -8,5 +8,4 @@
 // faint lines between the columns, and the last column, the finals, on a dark tint. `columns`
 // (at least one) are the columns' spans and `rowSplit` the height of the line between the
 // rows, in the panel's own logical pixels; drawn for a screen of pixel ratio `ratio`.
-QPixmap ScoreTablePicture(QSize size, const std::vector<QRect>& columns, int rowSplit,
-                          qreal ratio = 1);
+QPixmap ScoreTablePicture(QSize size, const std::vector<QRect>& columns, int rowSplit, qreal ratio);

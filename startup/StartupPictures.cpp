@@ -39,10 +39,10 @@ QPixmap PlayPicture(bool lit, qreal ratio) {
     });
 }
 
-void ShowPicture(QLabel* control, const SharpPicture& picture, Qt::AspectRatioMode mode) {
+void ShowPicture(QLabel* control, const PictureMaker& make, Qt::AspectRatioMode mode) {
     control->setAlignment(Qt::AlignCenter);
-    ShowSharp(control, [picture, size = control->size(), mode](qreal ratio) {
-        const QPixmap source = picture(ratio);
+    ShowSharp(control, [make, size = control->size(), mode](qreal ratio) {
+        const QPixmap source = make(ratio);
         if (source.isNull()) return source;
         QPixmap fitted = source.scaled(size * ratio, mode, Qt::SmoothTransformation);
         fitted.setDevicePixelRatio(ratio);

@@ -16,7 +16,7 @@ namespace {
 // modes of the last few paints.
 class SharpIconEngine : public QIconEngine {
 public:
-    explicit SharpIconEngine(SharpPicture make) : make_(std::move(make)) {}
+    explicit SharpIconEngine(PictureMaker make) : make_(std::move(make)) {}
 
     QIconEngine* clone() const override { return new SharpIconEngine(make_); }
 
@@ -53,7 +53,7 @@ private:
     static constexpr std::size_t kKept = 8;
     using Key = std::tuple<int, int, QIcon::Mode, qreal>;
 
-    SharpPicture make_;
+    PictureMaker make_;
     std::map<Key, QPixmap> kept_;
 };
 
@@ -62,13 +62,13 @@ class SharpLabel : public QObject {
 public:
     static constexpr const char* kName = "SharpLabel";
 
-    SharpLabel(QLabel* label, SharpPicture make) : QObject(label) {
+    SharpLabel(QLabel* label, PictureMaker make) : QObject(label) {
         setObjectName(QString::fromLatin1(kName));
         label->installEventFilter(this);
         Show(label, std::move(make));
     }
 
-    void Show(QLabel* label, SharpPicture make) {
+    void Show(QLabel* label, PictureMaker make) {
         make_ = std::move(make);
         Redraw(label);
     }
@@ -86,7 +86,7 @@ private:
         label->setPixmap(make_(ratio_));
     }
 
-    SharpPicture make_;
+    PictureMaker make_;
     qreal ratio_ = 0;
 };
 
@@ -105,11 +105,11 @@ QPixmap DrawnPicture(QSize size, qreal ratio, const std::function<void(QPainter&
     return picture;
 }
 
-QIcon SharpIcon(SharpPicture make) {
+QIcon SharpIcon(PictureMaker make) {
     return QIcon(new SharpIconEngine(std::move(make)));
 }
 
-void ShowSharp(QLabel* label, SharpPicture make) {
+void ShowSharp(QLabel* label, PictureMaker make) {
     QObject* shown = label->findChild<QObject*>(QString::fromLatin1(SharpLabel::kName),
                                                 Qt::FindDirectChildrenOnly);
     if (shown)

@@ -21,11 +21,13 @@
 
 namespace {
 
-using BoardGeometry::SquareOrigin;
 using Square = std::pair<int, int>; // (col, row)
 
+// The board on a screen at 100 %: one pixel to a logical one, squares of 46 pixels.
+const BoardPixels kAt100(DevicePixels(1), BoardGeometry::kPitch);
+
 QImage TileAt(const QImage& picture, int col, int row) {
-    return picture.copy(QRect(SquareOrigin(col, row), QSize(46, 46)));
+    return picture.copy(kAt100.Tile(col, row));
 }
 
 // The squares whose tile area differs between two pictures; the line along the top and the
@@ -49,8 +51,13 @@ protected:
         board.emplace(ProgramBoard());
         picture.emplace(*faces);
     }
+    // The board as shown at 100 %, and the empty board.
+    const QImage& Shown() const { return picture->Picture(kAt100); }
+    static QImage Empty() { return EmptyBoardPicture(kAt100); }
+    // The faces of a square at 100 %, as the board draws them.
+    QImage Face(int index) const { return faces->At(kAt100.Tile(0, 0).size())->ImgLet(index); }
     QImage Rendered(const char* letter, TileColour colour) const {
-        return faces->Face(letter, colour).value();
+        return faces->At(kAt100.Tile(0, 0).size())->Face(letter, colour).value();
     }
 
     std::optional<TileFaces> faces;
@@ -59,10 +66,10 @@ protected:
 };
 
 TEST_F(BoardPictureTest, StartsAsTheEmptyBoardAndAnEmptyModelPaintsNothing) {
-    EXPECT_EQ(picture->Plateau1().size(), QSize(691, 691));
-    EXPECT_EQ(picture->Plateau1(), picture->Plateau2());
+    EXPECT_EQ(Shown().size(), QSize(691, 691));
+    EXPECT_EQ(Shown(), Empty());
     picture->DrawGrille(*board);
-    EXPECT_EQ(picture->Plateau1(), picture->Plateau2());
+    EXPECT_EQ(Shown(), Empty());
 }
 
 TEST_F(BoardPictureTest, OrdinaryTilesShowTheirFaceAndJokersDarkRed) {
@@ -70,32 +77,31 @@ TEST_F(BoardPictureTest, OrdinaryTilesShowTheirFaceAndJokersDarkRed) {
     board->SubCase(9, 2, "E");
     board->SubCase(0, 0, "w");
     picture->DrawGrille(*board);
-    EXPECT_EQ(ChangedSquares(picture->Plateau2(), picture->Plateau1()),
-              (std::set<Square>{{3, 5}, {9, 2}, {0, 0}}));
-    EXPECT_EQ(TileAt(picture->Plateau1(), 3, 5), faces->ImgLet(4));
-    EXPECT_EQ(TileAt(picture->Plateau1(), 0, 0), faces->ImgLet(22));
-    EXPECT_EQ(TileAt(picture->Plateau1(), 9, 2), Rendered("E", TileColour::Rouge));
-    EXPECT_EQ(SquareOrigin(3, 5), QPoint(139, 231));
+    EXPECT_EQ(ChangedSquares(Empty(), Shown()), (std::set<Square>{{3, 5}, {9, 2}, {0, 0}}));
+    EXPECT_EQ(TileAt(Shown(), 3, 5), Face(4));
+    EXPECT_EQ(TileAt(Shown(), 0, 0), Face(22));
+    EXPECT_EQ(TileAt(Shown(), 9, 2), Rendered("E", TileColour::Rouge));
+    EXPECT_EQ(kAt100.Tile(3, 5), QRect(139, 231, 46, 46));
 }
 
 TEST_F(BoardPictureTest, TheCornerSquareTileIsWhole) {
-    EXPECT_EQ(SquareOrigin(14, 14), QPoint(645, 645));
+    EXPECT_EQ(kAt100.Tile(14, 14), QRect(645, 645, 46, 46));
     board->SubCase(14, 14, "z");
     picture->DrawGrille(*board);
-    EXPECT_EQ(picture->Plateau1().copy(645, 645, 46, 46), faces->ImgLet(25));
+    EXPECT_EQ(Shown().copy(645, 645, 46, 46), Face(25));
 }
 
 TEST_F(BoardPictureTest, AMovePaintsOnlyItsNewTilesOrangeAndItsJokersDarkRed) {
     board->SubCase(7, 7, "t");
     picture->DrawGrille(*board);
-    const QImage before = picture->Plateau1();
+    const QImage before = Shown();
     const ClsWord move{"tAble", "8H", 12};
 
     picture->SubDessineMot(move, *board);
 
-    const QImage& after = picture->Plateau1();
+    const QImage& after = Shown();
     EXPECT_EQ(ChangedSquares(before, after), (std::set<Square>{{7, 8}, {7, 9}, {7, 10}, {7, 11}}));
-    EXPECT_EQ(TileAt(after, 7, 7), faces->ImgLet(19));
+    EXPECT_EQ(TileAt(after, 7, 7), Face(19));
     EXPECT_EQ(TileAt(after, 7, 8), Rendered("A", TileColour::Rouge));
     EXPECT_EQ(TileAt(after, 7, 9), Rendered("B", TileColour::Orange));
     EXPECT_EQ(TileAt(after, 7, 10), Rendered("L", TileColour::Orange));
@@ -104,20 +110,19 @@ TEST_F(BoardPictureTest, AMovePaintsOnlyItsNewTilesOrangeAndItsJokersDarkRed) {
     // Once laid, the move has no new tile left to paint; the next repaint shows its tiles
     // in their ordinary colours and its joker still dark red.
     board->SubCaserWord(move);
-    const QImage laid = picture->Plateau1();
+    const QImage laid = Shown();
     picture->SubDessineMot(move, *board);
-    EXPECT_EQ(picture->Plateau1(), laid);
+    EXPECT_EQ(Shown(), laid);
     picture->DrawGrille(*board);
-    EXPECT_EQ(TileAt(picture->Plateau1(), 7, 8), Rendered("A", TileColour::Rouge));
-    EXPECT_EQ(TileAt(picture->Plateau1(), 7, 9), faces->ImgLet(1));
-    EXPECT_EQ(TileAt(picture->Plateau1(), 7, 11), faces->ImgLet(4));
+    EXPECT_EQ(TileAt(Shown(), 7, 8), Rendered("A", TileColour::Rouge));
+    EXPECT_EQ(TileAt(Shown(), 7, 9), Face(1));
+    EXPECT_EQ(TileAt(Shown(), 7, 11), Face(4));
 }
 
 TEST_F(BoardPictureTest, AnAcrossMoveWalksAlongItsRow) {
     picture->SubDessineMot({"bel", "C13", 0}, *board);
-    EXPECT_EQ(ChangedSquares(picture->Plateau2(), picture->Plateau1()),
-              (std::set<Square>{{12, 2}, {13, 2}, {14, 2}}));
-    EXPECT_EQ(TileAt(picture->Plateau1(), 14, 2), Rendered("L", TileColour::Orange));
+    EXPECT_EQ(ChangedSquares(Empty(), Shown()), (std::set<Square>{{12, 2}, {13, 2}, {14, 2}}));
+    EXPECT_EQ(TileAt(Shown(), 14, 2), Rendered("L", TileColour::Orange));
 }
 
 TEST_F(BoardPictureTest, AMoveStopsAtTheEdgeAndAPlaceItCannotReadPaintsNothing) {
@@ -143,7 +148,7 @@ TEST_F(BoardPictureTest, AMoveStopsAtTheEdgeAndAPlaceItCannotReadPaintsNothing) 
     for (const Case& c : cases) {
         picture->Clear();
         picture->SubDessineMot(c.move, *board);
-        EXPECT_EQ(ChangedSquares(picture->Plateau2(), picture->Plateau1()), c.painted)
+        EXPECT_EQ(ChangedSquares(Empty(), Shown()), c.painted)
             << c.move.Express << " at " << c.move.Place;
     }
 }
@@ -152,23 +157,23 @@ TEST_F(BoardPictureTest, ClearRestoresTheEmptyBoard) {
     board->SubCase(7, 7, "k");
     picture->DrawGrille(*board);
     picture->SubDessineMot({"ki", "H8", 0}, *board);
-    ASSERT_NE(picture->Plateau1(), picture->Plateau2());
+    ASSERT_NE(Shown(), Empty());
     picture->Clear();
-    EXPECT_EQ(picture->Plateau1(), picture->Plateau2());
+    EXPECT_EQ(Shown(), Empty());
 }
 
 TEST_F(BoardPictureTest, DrawGrilleNeverClearsASquare) {
     picture->SubDessineMot({"le", "H8", 0}, *board);
-    const QImage painted = picture->Plateau1();
+    const QImage painted = Shown();
     picture->DrawGrille(*board);
-    EXPECT_EQ(picture->Plateau1(), painted);
+    EXPECT_EQ(Shown(), painted);
 }
 
 TEST_F(BoardPictureTest, SquaresAreColouredByTheirPremium) {
-    const QImage& empty = picture->Plateau2();
+    const QImage empty = Empty();
     // A pixel near a square's top-left, clear of its caption.
     const auto fill = [&](int col, int row) {
-        return empty.pixel(SquareOrigin(col, row) + QPoint(2, 2));
+        return empty.pixel(kAt100.Tile(col, row).topLeft() + QPoint(2, 2));
     };
     const QRgb wordTriple = fill(0, 0);   // A1
     const QRgb wordDouble = fill(7, 7);   // H8, the centre
@@ -231,8 +236,9 @@ TEST_F(BoardPictureTest, TheBoardIsDrawnInTheScreensOwnPixels) {
         EXPECT_EQ(drawn.size(), QSize(691, 691) * times);
         EXPECT_EQ(drawn.devicePixelRatio(), times);
         const QSize tile(46 * times, 46 * times);
-        EXPECT_EQ(drawn.copy(QRect(SquareOrigin(3, 5) * times, tile)), faces->At(tile)->ImgLet(4));
-        EXPECT_EQ(drawn.copy(QRect(SquareOrigin(9, 2) * times, tile)),
+        EXPECT_EQ(drawn.copy(QRect(kAt100.Tile(3, 5).topLeft() * times, tile)),
+                  faces->At(tile)->ImgLet(4));
+        EXPECT_EQ(drawn.copy(QRect(kAt100.Tile(9, 2).topLeft() * times, tile)),
                   faces->At(tile)->Face("E", TileColour::Rouge).value());
     }
 }
@@ -257,7 +263,7 @@ TEST_F(BoardPictureTest, AtAnyRatioTheSquaresMeetWithoutASeam) {
                       QPoint(device.X(46 * k + 47), device.Y(46 * k + 47)));
             EXPECT_EQ(drawn.copy(tile), faces->At(tile.size())->ImgLet(12)) << k;
         }
-        const QRgb line = picture->Plateau2().pixel(0, 0);
+        const QRgb line = Empty().pixel(0, 0);
         const QRect tiles(grid.Tile(0, 0).topLeft(), drawn.rect().bottomRight());
         int seams = 0;
         for (int y = tiles.top(); y <= tiles.bottom(); ++y)
@@ -281,7 +287,7 @@ TEST_F(BoardPictureTest, EachGridShownIsKeptUpToDate) {
               faces->At({92, 92})->Face("I", TileColour::Orange).value());
     picture->Clear();
     EXPECT_EQ(picture->Picture(compact), EmptyBoardPicture(compact));
-    EXPECT_EQ(picture->Plateau1(), picture->Plateau2());
+    EXPECT_EQ(Shown(), Empty());
 }
 
 // The board's widget shows its picture pixel for pixel at any ratio, whatever the pixel its
@@ -300,7 +306,7 @@ TEST_F(BoardPictureTest, TheBoardWidgetShowsThePicturePixelForPixel) {
         TileView face;
         face.FaceLetter = 'E';
         tile.SetFace(face);
-        tile.setGeometry(QRect(at + SquareOrigin(3, 5), QSize(46, 46)));
+        tile.setGeometry(kAt100.Tile(3, 5).translated(at));
         tile.hide();
 
         const auto shown = [&] {

@@ -17,6 +17,7 @@ TEST_F(PlatoTest, TheHintButtonShowsTheBestMoveAndMarksItsSquareOnTheBoard) {
     Open();
     Game& game = frm.Partie();
     GameSetUp::SetPlayerRack(game, {"b", "a", "t", "s"});
+    const QImage board = frm.Ui()->Plateau1->grab().toImage();
     std::vector<std::string> shown;
     SetModalRunner([&](QDialog& dialog) {
         const FrmBoiteDControls& box = *Board().FrmBoiteD.Ui();
@@ -40,7 +41,7 @@ TEST_F(PlatoTest, TheHintButtonShowsTheBestMoveAndMarksItsSquareOnTheBoard) {
     const CrossHair at = CrossHairAt(BoardGeometry::kSide, mark.Row, mark.Column);
     const auto shownAtMarker = [&] {
         return frm.Ui()->Plateau1->grab().toImage().pixelColor(at.x, at.y) !=
-               frm.Picture().Plateau1().pixelColor(at.x, at.y);
+               board.pixelColor(at.x, at.y);
     };
     EXPECT_TRUE(shownAtMarker());
     time.Advance(400);

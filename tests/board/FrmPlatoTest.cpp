@@ -1,4 +1,6 @@
 #include "PlatoFixture.h"
+#include "board/BoardView.h"
+#include "board/EmptyBoard.h"
 #include "common/qt/ModalLoop.h"
 #include "game/Bag.h"
 #include "savedgames/SavedGameWindows.h"
@@ -60,9 +62,10 @@ TEST_F(PlatoTest, EachGameTypeOpensWithTheBoardAndADrawnRack) {
         EXPECT_EQ(shown, 7) << type;
         EXPECT_EQ(Sorted(game.AllTiles()), Sorted(BagFromDistribution(State().Distribution)))
             << type;
-        // The board picture shows the computer's first word in a classic game.
-        const QImage& board = frm.Picture().Plateau1();
-        EXPECT_EQ(board != frm.Picture().Plateau2(), type == 0) << type;
+        // The board shows the computer's first word in a classic game.
+        const QImage board = ui->Plateau1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const BoardPixels grid(DevicePixels(1), (ui->Plateau1->width() - 1) / 15);
+        EXPECT_EQ(board != EmptyBoardPicture(grid), type == 0) << type;
         EXPECT_EQ(ui->LblPtsOrdi->text(), QString::number(game.Fields().ScoreOrdi)) << type;
         if (type == 1) {
             EXPECT_TRUE(game.Fields().PlateauDupli->SubResult());

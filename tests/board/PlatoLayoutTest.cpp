@@ -61,7 +61,7 @@ TEST_P(PlatoLayoutTest, TheWholeWindowLiesOnTheScreen) {
     }
 
     // The tiles follow the board's squares, and the game knows where they lie.
-    const PlatoLayout& layout = frm.Layout();
+    const PlatoLayout& layout = LayoutFor(MeasureScreen());
     const Game& game = frm.Partie();
     EXPECT_EQ(frm.Ui()->Plateau1->geometry(),
               QRect(layout.boardLeft, layout.boardTop, layout.BoardSide(), layout.BoardSide()));
@@ -145,7 +145,9 @@ TEST_F(PlatoTest, EveryScreenFromTheSmallestAcceptedShowsTheWholeBoardWindowAtAn
         SetScreen(program);
         Open();
         const QWidget* window = frm.Widget();
-        EXPECT_EQ(&frm.Layout(), c.layout);
+        EXPECT_EQ(frm.Ui()->Plateau1->geometry(),
+                  QRect(c.layout->boardLeft, c.layout->boardTop, c.layout->BoardSide(),
+                        c.layout->BoardSide()));
         // The window with its frame inside the free area, in the program's pixels and in the
         // desktop's.
         const QRect outer(window->pos(), window->size() + WindowFrame(program));

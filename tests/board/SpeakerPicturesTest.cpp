@@ -10,8 +10,8 @@
 namespace {
 
 TEST(SpeakerPictures, TwoSmallPicturesThatShareTheSpeakerAndDifferInTheSign) {
-    const QImage on = ImgHP1().toImage();
-    const QImage off = ImgHP2().toImage();
+    const QImage on = ImgHP1(1).toImage();
+    const QImage off = ImgHP2(1).toImage();
     ASSERT_EQ(on.size(), QSize(28, 28));
     ASSERT_EQ(off.size(), QSize(28, 28));
     EXPECT_EQ(qAlpha(on.pixel(0, 0)), 0);

@@ -13,7 +13,6 @@ constexpr QRgb kBlack = qRgb(0, 0, 0);
 constexpr QRgb kBlue = qRgb(0, 75, 255);
 constexpr QRgb kOrange = qRgb(255, 96, 0);
 constexpr QRgb kDarkRed = qRgb(148, 0, 0);
-constexpr QRgb kSentinel = qRgb(1, 2, 3);
 
 int Sum(QRgb c) {
     return qRed(c) + qGreen(c) + qBlue(c);
@@ -31,7 +30,7 @@ bool InValueCorner(int x, int y) {
     return x >= TileArtwork::kValueLeft && y >= TileArtwork::kValueTop;
 }
 
-// The face with its dark pixels set to `colour`, pixel by pixel, as every renderer must give.
+// The face with its dark pixels set to `colour`, pixel by pixel, as every colour must give.
 QImage Recoloured(const QImage& face, QRgb colour) {
     QImage expected = face.convertToFormat(QImage::Format_RGB32);
     for (int y = 0; y < expected.height(); ++y)
@@ -46,16 +45,17 @@ bool IsGlyphBlend(QRgb c) {
     return std::abs(qGreen(c) - 243 * f) <= 3 && std::abs(qBlue(c) - 228 * f) <= 3;
 }
 
-using Render = bool (TileFaces::*)(std::string_view);
-
 class TileFacesTest : public SeamsTest {
 protected:
     void SetUp() override {
         SeamsTest::SetUp();
         LoadFixtureDictionary(resources, {"le"});
         faces.emplace();
+        at100 = faces->At(TileArtwork::kDesignSize);
     }
     std::optional<TileFaces> faces;
+    // The faces of a square on a screen at 100 %, as the windows draw them.
+    std::shared_ptr<const TileFaceSet> at100;
 };
 
 TEST(PaintDarkPixels, RecoloursBelowTheThresholdOnly) {
@@ -82,48 +82,49 @@ TEST(PaintDarkPixels, RecoloursBelowTheThresholdOnly) {
         }
 }
 
-TEST_F(TileFacesTest, EachRendererRecoloursTheDarkPixelsOfItsFace) {
+TEST_F(TileFacesTest, EachColourRecoloursTheDarkPixelsOfItsFace) {
     struct Case {
-        Render render;
+        TileColour colour;
         const char* letter;
         const QImage& face;
-        QRgb colour;
+        QRgb dark;
     };
     const std::vector<Case> cases = {
-        {&TileFaces::SubJetonNoir, "k", faces->ImgLet(10), kBlack},
-        {&TileFaces::SubJetonBleu, "e", faces->ImgLet(4), kBlue},
-        {&TileFaces::SubJetonBleu, "z", faces->ImgLet(25), kBlue},
-        {&TileFaces::SubJetonOrange, "E", faces->ImgLet(4), kOrange},
-        {&TileFaces::SubJetonOrange, "A", faces->ImgLet(0), kOrange},
+        {TileColour::Noir, "k", at100->ImgLet(10), kBlack},
+        {TileColour::Bleu, "e", at100->ImgLet(4), kBlue},
+        {TileColour::Bleu, "z", at100->ImgLet(25), kBlue},
+        {TileColour::Orange, "E", at100->ImgLet(4), kOrange},
+        {TileColour::Orange, "A", at100->ImgLet(0), kOrange},
     };
     for (const Case& c : cases) {
-        ASSERT_TRUE(((*faces).*c.render)(c.letter)) << c.letter;
-        EXPECT_EQ(faces->PicTemp, Recoloured(c.face, c.colour)) << c.letter;
-        EXPECT_EQ(faces->PicTemp.format(), QImage::Format_RGB32);
+        const std::optional<QImage> tile = at100->Face(c.letter, c.colour);
+        ASSERT_TRUE(tile) << c.letter;
+        EXPECT_EQ(*tile, Recoloured(c.face, c.dark)) << c.letter;
+        EXPECT_EQ(tile->format(), QImage::Format_RGB32);
         // The glyph takes the colour itself, channels in order, not its mirror.
-        EXPECT_GT(Count(faces->PicTemp, c.colour), 40) << c.letter;
+        EXPECT_GT(Count(*tile, c.dark), 40) << c.letter;
     }
 }
 
 TEST_F(TileFacesTest, OrangeKeepsTheValueWhileDarkRedShowsTheJokerWithABlankCorner) {
-    ASSERT_TRUE(faces->SubJetonOrange("E"));
+    const std::optional<QImage> orange = at100->Face("E", TileColour::Orange);
+    ASSERT_TRUE(orange);
     const QRect corner(TileArtwork::kValueLeft, TileArtwork::kValueTop, 16, 14);
-    EXPECT_GT(Count(faces->PicTemp.copy(corner), kOrange), 10);
+    EXPECT_GT(Count(orange->copy(corner), kOrange), 10);
 
-    ASSERT_TRUE(faces->SubJetonRouge("E"));
-    const QImage& rouge = faces->PicTemp;
-    EXPECT_EQ(rouge, Recoloured(faces->ImgJok(4), kDarkRed));
+    const std::optional<QImage> rouge = at100->Face("E", TileColour::Rouge);
+    ASSERT_TRUE(rouge);
+    EXPECT_EQ(*rouge, Recoloured(at100->ImgJok(4), kDarkRed));
     for (int y = 0; y < 46; ++y)
         for (int x = 0; x < 46; ++x)
-            ASSERT_TRUE(rouge.pixel(x, y) == kDarkRed || Sum(rouge.pixel(x, y)) >= 528)
+            ASSERT_TRUE(rouge->pixel(x, y) == kDarkRed || Sum(rouge->pixel(x, y)) >= 528)
                 << x << "," << y;
-    EXPECT_GT(Count(rouge, kDarkRed), 40);
-    EXPECT_EQ(rouge.copy(corner), faces->ImgLet(TileFaces::kBlank).copy(corner));
+    EXPECT_GT(Count(*rouge, kDarkRed), 40);
+    EXPECT_EQ(rouge->copy(corner), at100->ImgLet(TileFaces::kBlank).copy(corner));
 }
 
-TEST_F(TileFacesTest, ALetterOutOfItsRangeLeavesTheScratchTileAlone) {
+TEST_F(TileFacesTest, ALetterOutOfItsColoursRangeGivesNoTile) {
     struct Case {
-        Render render;
         TileColour colour;
         std::vector<std::string> letters;
     };
@@ -131,59 +132,61 @@ TEST_F(TileFacesTest, ALetterOutOfItsRangeLeavesTheScratchTileAlone) {
     const std::vector<std::string> notUpper = {
         "", "?", "e", "Nul", "É", "@", "[", "AB", std::string(1, '\0')};
     const std::vector<Case> cases = {
-        {&TileFaces::SubJetonNoir, TileColour::Noir, notLower},
-        {&TileFaces::SubJetonBleu, TileColour::Bleu, notLower},
-        {&TileFaces::SubJetonOrange, TileColour::Orange, notUpper},
-        {&TileFaces::SubJetonRouge, TileColour::Rouge, notUpper},
+        {TileColour::Noir, notLower},
+        {TileColour::Bleu, notLower},
+        {TileColour::Orange, notUpper},
+        {TileColour::Rouge, notUpper},
     };
-    QImage sentinel(46, 46, QImage::Format_RGB32);
-    sentinel.fill(kSentinel);
     for (const Case& c : cases)
-        for (const std::string& letter : c.letters) {
-            faces->PicTemp = sentinel.copy();
-            EXPECT_FALSE(((*faces).*c.render)(letter)) << letter;
-            EXPECT_EQ(faces->PicTemp, sentinel) << letter;
-            EXPECT_FALSE(faces->Face(letter, c.colour)) << letter;
-        }
+        for (const std::string& letter : c.letters)
+            EXPECT_FALSE(at100->Face(letter, c.colour)) << letter;
 }
 
-TEST_F(TileFacesTest, EachRenderingStartsAgainFromTheCleanFace) {
-    ASSERT_TRUE(faces->SubJetonNoir("w"));
-    const QImage black = faces->PicTemp.copy();
-    ASSERT_TRUE(faces->SubJetonBleu("w"));
-    ASSERT_TRUE(faces->SubJetonOrange("W"));
-    ASSERT_TRUE(faces->SubJetonBleu("w"));
-    ASSERT_TRUE(faces->SubJetonNoir("w"));
-    EXPECT_EQ(faces->PicTemp, black);
+TEST_F(TileFacesTest, EachColouringStartsAgainFromTheCleanFace) {
+    const QImage clean = at100->ImgLet(22).copy();
+    const std::optional<QImage> black = at100->Face("w", TileColour::Noir);
+    ASSERT_TRUE(black);
+    ASSERT_TRUE(at100->Face("w", TileColour::Bleu));
+    ASSERT_TRUE(at100->Face("W", TileColour::Orange));
+    ASSERT_TRUE(at100->Face("W", TileColour::Rouge));
+    ASSERT_TRUE(at100->Face("w", TileColour::Bleu));
+    EXPECT_EQ(at100->Face("w", TileColour::Noir), black);
+    EXPECT_EQ(at100->ImgLet(22), clean);
 }
 
-TEST_F(TileFacesTest, FaceGivesTheRenderersTileWithoutTouchingTheScratchTile) {
+// A rack tile shows its letter's face in the colour it is shown in, a joker's with a blank
+// value corner; a tile without a letter, the blank tile.
+TEST_F(TileFacesTest, ARackTileShowsItsFaceInItsColour) {
     struct Case {
-        const char* letter;
+        char letter;
+        bool joker;
         TileColour colour;
-        Render render;
+        std::optional<QImage> face;
     };
     const std::vector<Case> cases = {
-        {"q", TileColour::Noir, &TileFaces::SubJetonNoir},
-        {"q", TileColour::Bleu, &TileFaces::SubJetonBleu},
-        {"Q", TileColour::Orange, &TileFaces::SubJetonOrange},
-        {"Q", TileColour::Rouge, &TileFaces::SubJetonRouge},
+        {'Q', false, TileColour::Noir, at100->ImgLet(16)},
+        {'Q', true, TileColour::Noir, at100->Face("q", TileColour::Noir)},
+        {'Q', false, TileColour::Bleu, at100->Face("q", TileColour::Bleu)},
+        {'Q', false, TileColour::Orange, at100->Face("Q", TileColour::Orange)},
+        {'Q', true, TileColour::Rouge, at100->Face("Q", TileColour::Rouge)},
+        {'?', true, TileColour::Rouge, at100->ImgLet(TileFaces::kBlank)},
+        {' ', false, TileColour::Bleu, at100->ImgLet(TileFaces::kBlank)},
     };
     for (const Case& c : cases) {
-        faces->PicTemp.fill(kSentinel);
-        const std::optional<QImage> face = faces->Face(c.letter, c.colour);
-        ASSERT_TRUE(face) << c.letter;
-        EXPECT_EQ(faces->PicTemp.pixel(0, 0), kSentinel);
-        ASSERT_TRUE(((*faces).*c.render)(c.letter));
-        EXPECT_EQ(*face, faces->PicTemp) << c.letter;
+        TileView tile;
+        tile.FaceLetter = c.letter;
+        tile.JokerFace = c.joker;
+        tile.Colour = c.colour;
+        ASSERT_TRUE(c.face) << c.letter;
+        EXPECT_EQ(at100->Shown(tile), *c.face) << c.letter << " " << c.joker;
     }
 }
 
 TEST_F(TileFacesTest, NoLetterEntersTheValueCornerAndTheValueStaysInIt) {
-    const QImage& blank = faces->ImgLet(TileFaces::kBlank);
+    const QImage& blank = at100->ImgLet(TileFaces::kBlank);
     for (int i = 0; i < 26; ++i) {
-        const QImage& ordinary = faces->ImgLet(i);
-        const QImage& joker = faces->ImgJok(i);
+        const QImage& ordinary = at100->ImgLet(i);
+        const QImage& joker = at100->ImgJok(i);
         int valuePixels = 0;
         for (int y = 0; y < 46; ++y)
             for (int x = 0; x < 46; ++x) {
@@ -207,7 +210,7 @@ TEST_F(TileFacesTest, TheValueShowsTheLettersPoints) {
         int left = 46, right = -1;
         for (int y = TileArtwork::kValueTop; y < 46; ++y)
             for (int x = TileArtwork::kValueLeft; x < 46; ++x)
-                if (Sum(faces->ImgLet(i).pixel(x, y)) < 528) {
+                if (Sum(at100->ImgLet(i).pixel(x, y)) < 528) {
                     left = std::min(left, x);
                     right = std::max(right, x);
                 }
@@ -221,9 +224,9 @@ TEST_F(TileFacesTest, TheValueShowsTheLettersPoints) {
 TEST_F(TileFacesTest, TheFacesAreAllDifferent) {
     std::vector<QImage> all;
     for (int i = 0; i <= 26; ++i)
-        all.push_back(faces->ImgLet(i));
+        all.push_back(at100->ImgLet(i));
     for (int i = 0; i < 26; ++i)
-        all.push_back(faces->ImgJok(i));
+        all.push_back(at100->ImgJok(i));
     for (std::size_t i = 0; i < all.size(); ++i)
         for (std::size_t j = i + 1; j < all.size(); ++j)
             EXPECT_NE(all[i], all[j]) << i << " and " << j;
@@ -234,9 +237,9 @@ TEST_F(TileFacesTest, OnlyTheGlyphsAreDarkerThanTheTile) {
                                     TileArtwork::kHalfShade};
     std::vector<const QImage*> all;
     for (int i = 0; i <= 26; ++i)
-        all.push_back(&faces->ImgLet(i));
+        all.push_back(&at100->ImgLet(i));
     for (int i = 0; i < 26; ++i)
-        all.push_back(&faces->ImgJok(i));
+        all.push_back(&at100->ImgJok(i));
     for (const QImage* face : all) {
         ASSERT_EQ(face->size(), QSize(46, 46));
         ASSERT_EQ(face->format(), QImage::Format_RGB32);
@@ -251,7 +254,7 @@ TEST_F(TileFacesTest, OnlyTheGlyphsAreDarkerThanTheTile) {
                     << std::hex << c << " at " << std::dec << x << "," << y;
             }
     }
-    const QImage& blank = faces->ImgLet(TileFaces::kBlank);
+    const QImage& blank = at100->ImgLet(TileFaces::kBlank);
     for (int y = 0; y < 46; ++y)
         for (int x = 0; x < 46; ++x)
             ASSERT_TRUE(tileColours.contains(blank.pixel(x, y)));
@@ -259,10 +262,10 @@ TEST_F(TileFacesTest, OnlyTheGlyphsAreDarkerThanTheTile) {
 
 TEST_F(TileFacesTest, AnIndexOutsideTheStoreGivesTheBlankTile) {
     for (const int index : {-1, 27, 1000}) {
-        EXPECT_EQ(faces->ImgLet(index), faces->ImgLet(TileFaces::kBlank));
-        EXPECT_EQ(faces->ImgJok(index), faces->ImgLet(TileFaces::kBlank));
+        EXPECT_EQ(at100->ImgLet(index), at100->ImgLet(TileFaces::kBlank));
+        EXPECT_EQ(at100->ImgJok(index), at100->ImgLet(TileFaces::kBlank));
     }
-    EXPECT_EQ(faces->ImgJok(26), faces->ImgLet(TileFaces::kBlank));
+    EXPECT_EQ(at100->ImgJok(26), at100->ImgLet(TileFaces::kBlank));
 }
 
 // The sizes a tile takes on screens of other pixel ratios: 200 %, 300 %, the compact board at
@@ -321,9 +324,9 @@ TEST_F(TileFacesTest, LargerFacesAreDrawnSharpNotEnlarged) {
     for (const int times : {2, 3})
         for (const int i : {0, 4, 16, 22}) { // A E Q W
             const QSize pixels(46 * times, 46 * times);
-            const int design = partDark(faces->ImgLet(i));
+            const int design = partDark(at100->ImgLet(i));
             const QImage enlarged =
-                faces->ImgLet(i).scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                at100->ImgLet(i).scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
             ASSERT_GT(partDark(enlarged), 2.25 * times * design) << times << " " << i;
             EXPECT_LT(partDark(faces->At(pixels)->ImgLet(i)), 2.25 * times * design)
                 << times << " " << i;

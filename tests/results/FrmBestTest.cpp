@@ -133,7 +133,7 @@ TEST_F(FrmBestTest, RecordingAQualifyingScoreWritesOneKeyAndShowsItRanked) {
     EXPECT_EQ(lines[1], QString::fromStdString("002  " + stored[3].second));
     EXPECT_EQ(ShownList(), Ui().Lstr0);
     EXPECT_TRUE(Ui().CmdEff->isEnabledTo(best.Widget()));
-    EXPECT_EQ(best.NewScoreRank(), 2);
+    EXPECT_EQ(Ui().Lstr0->currentRow(), 1) << "the new score's line chosen";
     time.Advance(10);
     EXPECT_EQ(messages.shown.size(), 1u) << "the congratulation waits rank × 10 ms";
     time.Advance(10);
@@ -216,7 +216,7 @@ TEST_F(FrmBestTest, AThirtyFirstEntryIsListedAndTheTableTrimmedBackToThirty) {
     EXPECT_EQ(stored[0].first, "2") << "the lowest, 300 under key 1, is dropped";
     EXPECT_EQ(stored.back().first, "31");
     EXPECT_EQ(Lines(Ui().Lstr0).size(), 30);
-    EXPECT_EQ(best.NewScoreRank(), 29) << "the better of two equal scores";
+    EXPECT_EQ(Ui().Lstr0->currentRow(), 28) << "the better of two equal scores";
     time.Advance(280);
     EXPECT_EQ(messages.shown.size(), 1u);
     time.Advance(10);
@@ -242,7 +242,7 @@ TEST_F(FrmBestTest, ARecordedScoreThatIsNotListedIsNotCongratulated) {
     EXPECT_EQ(Stored(kClassic).size(), 4u) << "a score of 0 is stored";
     time.Advance(1000);
     EXPECT_EQ(Lines(Ui().Lstr0).size(), 3) << "but never listed";
-    EXPECT_EQ(best.NewScoreRank(), 0);
+    EXPECT_EQ(Ui().Lstr0->currentRow(), -1) << "no line chosen";
     EXPECT_EQ(BoxTexts().size(), 1u) << "no congratulation at an earlier rank";
     EXPECT_EQ(State().EtatMeilleurs, 0);
 }
@@ -464,7 +464,7 @@ TEST_F(FrmBestTest, AnotherTableChosenBeforeTheCongratulationIsOnlyShown) {
     Ui().CmdTrier1->click();
     time.Advance(100);
     EXPECT_EQ(ShownList(), Ui().Lstr1);
-    EXPECT_EQ(best.NewScoreRank(), 2);
+    EXPECT_EQ(Ui().Lstr0->currentRow(), 1);
     time.Advance(20);
     ASSERT_EQ(messages.shown.size(), 2u);
     EXPECT_EQ(messages.shown[1].text.substr(0, 7), "BRAVO !") << "rank 2 of the classic table";

@@ -180,7 +180,7 @@ TEST_F(FrmFiniTest, ALaterSheetStartsFromItsDesignValues) {
 // The panel behind the values is drawn in the pixels of a screen of 200 % and 300 %.
 TEST(ScoreTablePicture, IsDrawnInTheScreensPixels) {
     const std::vector<QRect> columns = {{0, 0, 100, 110}, {100, 0, 100, 110}, {200, 0, 100, 110}};
-    const QImage design = ScoreTablePicture({300, 110}, columns, 55).toImage();
+    const QImage design = ScoreTablePicture({300, 110}, columns, 55, 1).toImage();
     for (const int times : {2, 3}) {
         const QPixmap drawn = ScoreTablePicture({300, 110}, columns, 55, times);
         EXPECT_EQ(drawn.size(), QSize(300, 110) * times);

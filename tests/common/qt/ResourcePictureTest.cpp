@@ -19,11 +19,11 @@ TEST_F(ResourcePictureTest, ReadsAPictureAndGivesNothingForAMissingOrBrokenOne) 
     resources.Add("BITMAP", 101, png.toStdString());
     resources.Add("BITMAP", 102, "pas une image");
 
-    const QPixmap picture = ResourcePicture("BITMAP", 101);
+    const QPixmap picture = ResourcePicture("BITMAP", 101, 1);
     EXPECT_EQ(picture.size(), QSize(6, 4));
     EXPECT_EQ(picture.toImage().pixelColor(2, 2), QColor(Qt::red));
-    EXPECT_TRUE(ResourcePicture("BITMAP", 102).isNull());
-    EXPECT_TRUE(ResourcePicture("BITMAP", 103).isNull());
+    EXPECT_TRUE(ResourcePicture("BITMAP", 102, 1).isNull());
+    EXPECT_TRUE(ResourcePicture("BITMAP", 103, 1).isNull());
 }
 
 // A screen of pixel ratio above 1 gets the picture's large copy where there is one; a screen at

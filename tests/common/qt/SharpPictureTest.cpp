@@ -12,7 +12,7 @@ struct CountedPicture {
     QSize size;
     std::vector<qreal> ratios;
 
-    SharpPicture Maker() {
+    PictureMaker Maker() {
         return [this](qreal ratio) {
             ratios.push_back(ratio);
             return DrawnPicture(size, ratio, [this](QPainter& painter) {
