@@ -5,7 +5,10 @@
 #include "support/qt/UnopenedNoticeText.h"
 #include "wordtools/LookUpAddress.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLabel>
+#include <QMimeData>
 #include <QPushButton>
 #include <functional>
 #include <memory>
@@ -89,6 +92,55 @@ protected:
         for (const QUrl& url : urls.opened)
             out.push_back(url.toEncoded().toStdString());
         return out;
+    }
+
+    // One step of the player's editing in a word box.
+    using Edit = std::function<void(QLineEdit*)>;
+    static Edit Typed(const char* text) {
+        return [text](QLineEdit* box) { Type(box, QString::fromUtf8(text)); };
+    }
+    static Edit Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        return [key, modifiers](QLineEdit* box) { QTest::keyClick(box, key, modifiers); };
+    }
+    static Edit Keys(QKeySequence::StandardKey keys) {
+        return [keys](QLineEdit* box) { QTest::keySequence(box, keys); };
+    }
+    static Edit Select(int start, int length) {
+        return [start, length](QLineEdit* box) { box->setSelection(start, length); };
+    }
+    static Edit Pasted(const char* text) {
+        return [text](QLineEdit* box) { Paste(box, text); };
+    }
+    // `text` dropped at the box's right end, after its letters.
+    static Edit Dropped(const char* text) {
+        return [text](QLineEdit* box) {
+            QMimeData data;
+            data.setText(QString::fromUtf8(text));
+            QDragEnterEvent enter(QPoint(box->width() - 1, box->height() / 2), Qt::CopyAction,
+                                  &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(box, &enter);
+            QDropEvent drop(QPointF(box->width() - 1, box->height() / 2.0), Qt::CopyAction, &data,
+                            Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(box, &drop);
+        };
+    }
+    // The two addresses the web buttons open for the web tab's word after `edits`, once the box
+    // shows `shown`.
+    std::vector<std::string> SentAfter(const std::vector<Edit>& edits, const char* shown) {
+        ShowWebTab();
+        for (const Edit& edit : edits)
+            edit(Ui().TxtMot);
+        EXPECT_EQ(Ui().TxtMot->text().toStdString(), shown);
+        urls.opened.clear();
+        Ui().CmdCherche1->click();
+        time.Advance(200);
+        Ui().CmdCherche2->click();
+        time.Advance(200);
+        return Opened();
+    }
+    static std::vector<std::string> SentPages(const char* page) {
+        return {std::string("https://fr.wiktionary.org/wiki/") + page,
+                std::string("https://fr.wikipedia.org/wiki/") + page};
     }
 
     std::unique_ptr<QWidget> side;
@@ -254,71 +306,112 @@ TEST_F(LookUpPanelTest, TheWebButtonsOpenTheLastAddressPressed200MsLater) {
 // ligatures kept, in lower case; nothing the box does not show. A word the program writes in
 // the box is sent as it is.
 TEST_F(LookUpPanelTest, TheWebGetsTheWordShownAsThePlayerTypedIt) {
-    const auto typed = [](const char* text) {
-        return [text](QLineEdit* box) { Type(box, QString::fromUtf8(text)); };
-    };
-    const auto then = [](std::function<void(QLineEdit*)> first,
-                         std::function<void(QLineEdit*)> second) {
-        return [first, second](QLineEdit* box) {
-            first(box);
-            second(box);
-        };
-    };
-    const auto key = [](Qt::Key k) { return [k](QLineEdit* box) { QTest::keyClick(box, k); }; };
     const struct {
         const char* name;
-        std::function<void(QLineEdit*)> enter;
+        std::vector<Edit> edits;
         const char* shown;
         const char* page; // after the base address
     } cases[] = {
-        {"Noël", typed("Noël"), "NOEL", "no%C3%ABl"},
-        {"été", typed("été"), "ETE", "%C3%A9t%C3%A9"},
-        {"capitals", typed("ÉTÉ"), "ETE", "%C3%A9t%C3%A9"},
-        {"blanks at either end", [](QLineEdit* box) { Paste(box, "  Noël  "); }, "NOEL",
+        {"Noël", {Typed("Noël")}, "NOEL", "no%C3%ABl"},
+        {"été", {Typed("été")}, "ETE", "%C3%A9t%C3%A9"},
+        {"capitals", {Typed("ÉTÉ")}, "ETE", "%C3%A9t%C3%A9"},
+        {"blanks at either end", {Pasted("  Noël  ")}, "NOEL", "no%C3%ABl"},
+        {"ligature", {Pasted("Œuvre")}, "OEUVRE", "%C5%93uvre"},
+        {"accents typed apart", {Typed("e\u0301te\u0301")}, "ETE", "%C3%A9t%C3%A9"},
+        {"accent typed apart later",
+         {Typed("Noel"), Key(Qt::Key_Left), Typed("\u0308")},
+         "NOEL",
          "no%C3%ABl"},
-        {"ligature", [](QLineEdit* box) { Paste(box, "Œuvre"); }, "OEUVRE", "%C5%93uvre"},
-        {"accents typed apart", typed("e\u0301te\u0301"), "ETE", "%C3%A9t%C3%A9"},
-        {"accent typed apart later", then(typed("Noel"), then(key(Qt::Key_Left), typed("\u0308"))),
-         "NOEL", "no%C3%ABl"},
-        {"first letter deleted", then(typed("Noël"), then(key(Qt::Key_Home), key(Qt::Key_Delete))),
-         "OEL", "o%C3%ABl"},
+        {"first letter deleted",
+         {Typed("Noël"), Key(Qt::Key_Home), Key(Qt::Key_Delete)},
+         "OEL",
+         "o%C3%ABl"},
         {"first of two alike deleted",
-         then(typed("eét"), then(key(Qt::Key_Home), key(Qt::Key_Delete))), "ET", "%C3%A9t"},
-        {"letter put first", then(typed("Noël"), then(key(Qt::Key_Home), typed("a"))), "ANOEL",
-         "ano%C3%ABl"},
+         {Typed("eét"), Key(Qt::Key_Home), Key(Qt::Key_Delete)},
+         "ET",
+         "%C3%A9t"},
+        {"letter put first", {Typed("Noël"), Key(Qt::Key_Home), Typed("a")}, "ANOEL", "ano%C3%ABl"},
         {"accented letter retyped plain",
-         then(typed("Noël"), then(key(Qt::Key_Left), then(key(Qt::Key_Backspace), typed("e")))),
-         "NOEL", "noel"},
+         {Typed("Noël"), Key(Qt::Key_Left), Key(Qt::Key_Backspace), Typed("e")},
+         "NOEL",
+         "noel"},
         {"all retyped",
-         then(typed("été"), then([](QLineEdit* box) { box->selectAll(); }, typed("ete"))), "ETE",
+         {Typed("été"), [](QLineEdit* box) { box->selectAll(); }, Typed("ete")},
+         "ETE",
          "ete"},
-        {"a letter the box refuses", typed("Straße"), "STRAE", "strae"},
-        {"signs and digits", [](QLineEdit* box) { Paste(box, "l'été 2024 !"); }, "LETE",
-         "l%C3%A9t%C3%A9"},
-        {"address signs", [](QLineEdit* box) { Paste(box, "../é?#%2F"); }, "EF", "%C3%A9f"},
-        {"ligature cut by the length", typed("abcdefghijklmnœ"), "ABCDEFGHIJKLMNO",
+        {"a letter the box refuses", {Typed("Straße")}, "STRAE", "strae"},
+        {"signs and digits", {Pasted("l'été 2024 !")}, "LETE", "l%C3%A9t%C3%A9"},
+        {"address signs", {Pasted("../é?#%2F")}, "EF", "%C3%A9f"},
+        {"ligature cut by the length",
+         {Typed("abcdefghijklmnœ")},
+         "ABCDEFGHIJKLMNO",
          "abcdefghijklmno"},
         {"very long",
-         [](QLineEdit* box) { Paste(box, std::string(5000, 'x').insert(0, "Noël").c_str()); },
-         "NOELXXXXXXXXXXX", "no%C3%ABlxxxxxxxxxxx"},
-        {"a plain word", typed("CHAT"), "CHAT", "chat"},
+         {[](QLineEdit* box) { Paste(box, std::string(5000, 'x').insert(0, "Noël").c_str()); }},
+         "NOELXXXXXXXXXXX",
+         "no%C3%ABlxxxxxxxxxxx"},
+        {"a plain word", {Typed("CHAT")}, "CHAT", "chat"},
         {"written by the program",
-         then(typed("été"), [](QLineEdit* box) { box->setText(QStringLiteral("ETAT")); }), "ETAT",
+         {Typed("été"), [](QLineEdit* box) { box->setText(QStringLiteral("ETAT")); }},
+         "ETAT",
          "etat"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ShowWebTab();
-        c.enter(Ui().TxtMot);
-        EXPECT_EQ(Ui().TxtMot->text().toStdString(), c.shown);
-        urls.opened.clear();
-        Ui().CmdCherche1->click();
-        time.Advance(200);
-        Ui().CmdCherche2->click();
-        time.Advance(200);
-        EXPECT_EQ(Opened(), (std::vector<std::string>{
-                                std::string("https://fr.wiktionary.org/wiki/") + c.page,
-                                std::string("https://fr.wikipedia.org/wiki/") + c.page}));
+        EXPECT_EQ(SentAfter(c.edits, c.shown), SentPages(c.page));
+    }
+}
+
+// An edit gives the letters it replaced, those selected or deleted, the forms it typed,
+// whatever the letters shown: E typed over the E of Noël is sent as E. A letter whose typed
+// form the box does not know, as one copied from the box, is sent as shown.
+TEST_F(LookUpPanelTest, AnEditSendsWhatItTypedInPlaceOfTheLettersItReplaced) {
+    const Edit overE = Select(2, 1); // the E of NOEL, typed ë
+    const struct {
+        const char* name;
+        std::vector<Edit> edits;
+        const char* shown;
+        const char* page; // after the base address
+    } cases[] = {
+        {"E typed over the ë of Noël",
+         {Typed("Noël"), Key(Qt::Key_Left), Key(Qt::Key_Left, Qt::ShiftModifier), Typed("E")},
+         "NOEL",
+         "noel"},
+        {"E typed over the é before the middle of été",
+         {Typed("été"), Key(Qt::Key_Left), Key(Qt::Key_Left), Key(Qt::Key_Home, Qt::ShiftModifier),
+          Typed("E")},
+         "ETE",
+         "et%C3%A9"},
+        {"E typed over the middle of été",
+         {Typed("été"), Select(1, 1), Typed("E")},
+         "EEE",
+         "%C3%A9e%C3%A9"},
+        {"E typed over the two letters before the middle of été",
+         {Typed("été"), Select(0, 2), Typed("E")},
+         "EE",
+         "e%C3%A9"},
+        {"E typed over the last two letters of Noël",
+         {Typed("Noël"), Select(2, 2), Typed("E")},
+         "NOE",
+         "noe"},
+        {"ë deleted then e typed",
+         {Typed("Noël"), Key(Qt::Key_Left), Key(Qt::Key_Backspace), Typed("e")},
+         "NOEL",
+         "noel"},
+        {"ë selected, deleted, then E typed",
+         {Typed("Noël"), overE, Key(Qt::Key_Delete), Typed("E")},
+         "NOEL",
+         "noel"},
+        {"pasted over a selection", {Typed("Noël"), Select(2, 2), Pasted("EL")}, "NOEL", "noel"},
+        {"cut and pasted back",
+         {Typed("Noël"), Select(2, 2), Keys(QKeySequence::Cut), Keys(QKeySequence::Paste)},
+         "NOEL",
+         "noel"},
+        {"dropped", {Typed("No"), Dropped("ël")}, "NOEL", "no%C3%ABl"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(SentAfter(c.edits, c.shown), SentPages(c.page));
     }
 }
 
@@ -341,6 +434,15 @@ TEST_F(LookUpPanelTest, TheDefinitionBoxLooksUpPlainLettersAndChecksOnTheWebAsTy
     Ui().CmdVerifInternet->click();
     time.Advance(200);
     EXPECT_EQ(Opened(), std::vector<std::string>{"https://fr.wiktionary.org/wiki/no%C3%ABl"});
+
+    // E typed over the E shown for ë, as in the web tab's box.
+    Ui().T1->setSelection(2, 1);
+    Type(Ui().T1, QStringLiteral("E"));
+    Ui().CmdChercheDef->click();
+    urls.opened.clear();
+    Ui().CmdVerifInternet->click();
+    time.Advance(200);
+    EXPECT_EQ(Opened(), std::vector<std::string>{"https://fr.wiktionary.org/wiki/noel"});
 }
 
 TEST_F(LookUpPanelTest, TheSiteAddressesComeFromTheSettings) {
