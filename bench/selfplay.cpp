@@ -25,6 +25,7 @@
 #include "BoxAnswers.h"
 #include "GameInvariants.h"
 #include "LayerTable.h"
+#include "PlayBounds.h"
 #include "PlayLog.h"
 #include "SaveReopen.h"
 #include "Trace.h"
@@ -47,15 +48,6 @@
 #include <string>
 
 namespace {
-
-// A game still running after this many moves and waits is stuck in a loop.
-constexpr int kMaxEvents = 200;
-// Waiting this long with the player's input closed and nothing ending means the game hangs.
-constexpr std::int64_t kStuckMs = 600'000;
-// The score sheet comes a second after the end and the best scores half a second after it.
-constexpr std::int64_t kEndMs = 2'000;
-// What each step of a search that lets events run costs of the game's clock.
-constexpr std::int64_t kSearchStepMs = 25;
 
 struct Options {
     int type = -1;
