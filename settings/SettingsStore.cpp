@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <algorithm>
+#include <map>
 #include <memory>
 
 namespace {
@@ -46,7 +47,7 @@ QString FullKey(const std::string& section, const std::string& key) {
 }
 
 // The first key that begins with `prefix`, and the end of those that do.
-auto Range(const IniValues& values, const QString& prefix) {
+template <class Values> auto Range(const Values& values, const QString& prefix) {
     auto first = values.lower_bound(IniKey::Of(prefix)), last = first;
     while (last != values.end() && last->first.StartsWith(prefix))
         ++last;
@@ -58,7 +59,8 @@ bool AnyBeginsWith(const IniValues& values, const QString& prefix) {
     return first != values.end() && first->first.StartsWith(prefix);
 }
 
-void ApplyTo(IniValues& values, const SettingsChange& change) {
+// Applies one change to the values: IniValues, or a tree of them while many changes are applied.
+template <class Values> void ApplyTo(Values& values, const SettingsChange& change) {
     if (change.key.empty()) {
         const auto [first, last] = Range(values, Prefix(change.section));
         values.erase(first, last);
@@ -76,6 +78,9 @@ void ApplyTo(IniValues& values, const SettingsChange& change) {
     const auto [first, last] = Range(values, key + QLatin1Char('/'));
     values.erase(first, last);
 }
+
+// As many changes as are made one by one in the array of values.
+constexpr std::size_t kFewChanges = 32;
 
 // How the game goes on with a file whose damaged lines alone were left out.
 constexpr const char* kWithWhatWasRead = "le jeu continue avec tout ce qu'il a pu en lire";
@@ -249,8 +254,23 @@ void SettingsStore::Apply(const std::vector<SettingsChange>& changes) {
     if (!writable_) throw SettingsNotKept();
     ReadAgainIfChanged();
     IniValues values = values_;
-    for (const SettingsChange& change : changes)
-        ApplyTo(values, change);
+    // Each change to the array moves what follows it: many changes (the trim of a table of a
+    // hundred thousand scores) are made in a tree, and the array made again once.
+    if (changes.size() <= kFewChanges) {
+        for (const SettingsChange& change : changes)
+            ApplyTo(values, change);
+    } else {
+        std::map<IniKey, IniValue> tree;
+        for (auto& [key, value] : values)
+            tree.emplace_hint(tree.end(), std::move(key), std::move(value));
+        for (const SettingsChange& change : changes)
+            ApplyTo(tree, change);
+        values = {};
+        values.Reserve(tree.size());
+        for (auto& [key, value] : tree)
+            values.Add(key, std::move(value));
+        values.Sort();
+    }
     Write(values);
     values_ = std::move(values);
 }
