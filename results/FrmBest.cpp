@@ -126,6 +126,9 @@ void FrmBest::Open(QWidget* board) {
     if (board_) SetWindowEnabled(board_, false);
     Load();
     Widget()->show();
+    // Showing a window does not give it the keyboard everywhere (not without a window manager):
+    // it asks for it, so that Escape closes it at once.
+    Widget()->activateWindow();
 }
 
 void FrmBest::BringToFront() {
@@ -332,7 +335,9 @@ void FrmBest::CmdEff_Click() {
     ui_->Foc->setFocus();
     if (shown_ < 0) return;
     const int table = shown_;
-    if (MsgBox(ClearBestScoresQuestion(table), kBoxYesNo + kBoxQuestion, kFixedTitle) != kAnswerYes)
+    // The scores are lost for good: a reflex Enter keeps them.
+    if (MsgBox(ClearBestScoresQuestion(table), kBoxYesNo + kBoxQuestion + kBoxNoByDefault,
+               kFixedTitle) != kAnswerYes)
         return;
     ui_->Lstr()[table]->clear();
     ui_->CmdTrier()[table]->setEnabled(false);

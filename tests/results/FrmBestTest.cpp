@@ -1,6 +1,7 @@
 #include "common/ProgramState.h"
 #include "common/VirtualTime.h"
 #include "common/qt/MousePointer.h"
+#include "common/qt/QtMessageService.h"
 #include "common/qt/ScreenSize.h"
 #include "common/qt/WindowEnabled.h"
 #include "results/BestScoreCheck.h"
@@ -9,11 +10,12 @@
 #include "settings/SettingsStore.h"
 #include "support/Seams.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyle>
@@ -45,6 +47,31 @@ std::vector<int> Range(int from, int count) {
         scores.push_back(from + i);
     return scores;
 }
+
+// A reflex Enter on the box the player sees for `box`: the answer of the button it presses.
+std::int16_t EnterOnTheRealBox(const ScriptedMessages::Box& box) {
+    QMessageBox real;
+    QtMessageService::Configure(real, box.text, box.code, box.title);
+    real.show();
+    // The key goes to the button that has the keyboard, as on the screen.
+    QTest::keyClick(real.focusWidget() ? real.focusWidget() : &real, Qt::Key_Return);
+    return real.clickedButton() == real.button(QMessageBox::Yes) ? kAnswerYes : kAnswerNo;
+}
+
+// A screen without a window manager: a window shown does not take the keyboard, which stays
+// with the window that had it, while the offscreen platform gives it to every window shown.
+class NoWindowManager : public QObject {
+public:
+    NoWindowManager() { QCoreApplication::instance()->installEventFilter(this); }
+    ~NoWindowManager() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    bool eventFilter(QObject* object, QEvent* event) override {
+        const auto* widget = qobject_cast<QWidget*>(object);
+        if (event->type() == QEvent::ShowToParent && widget && widget->isWindow())
+            if (QWidget* active = QApplication::activeWindow()) active->activateWindow();
+        return false;
+    }
+};
 
 // A fresh program state with scripted boxes, virtual time, a settings store of its own and a
 // 1280 × 1024 screen; the best-scores window opens over a bare board window.
@@ -359,13 +386,20 @@ TEST_F(FrmBestTest, EveryWayOfClosingGivesTheBoardBack) {
     }
 }
 
+// Clearing loses the table for good: the question has Non as its default button.
 TEST_F(FrmBestTest, ClearingTheShownTableAsksFirst) {
     struct Case {
-        std::int16_t answer;
+        const char* name;
+        std::function<std::int16_t(const ScriptedMessages::Box&)> answer;
         bool cleared;
     };
-    for (const Case c : {Case{kAnswerNo, false}, Case{kAnswerYes, true}}) {
-        SCOPED_TRACE(c.cleared);
+    const Case cases[] = {
+        {"Non", [](const ScriptedMessages::Box&) { return kAnswerNo; }, false},
+        {"Oui", [](const ScriptedMessages::Box&) { return kAnswerYes; }, true},
+        {"Enter", EnterOnTheRealBox, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         messages.shown.clear();
         Store(kClassic, Numbered({150, 250}));
         best.OpenForViewing(&board);
@@ -373,17 +407,49 @@ TEST_F(FrmBestTest, ClearingTheShownTableAsksFirst) {
         EXPECT_TRUE(messages.shown.empty()) << "nothing to clear before a table is shown";
         Ui().CmdTrier0->click();
         time.Advance(100);
-        messages.answers = {c.answer};
+        messages.whileOpen = [&](const ScriptedMessages::Box& box) {
+            messages.answers.push_back(c.answer(box));
+        };
         Ui().CmdEff->click();
+        messages.whileOpen = nullptr;
         ASSERT_EQ(messages.shown.size(), 1u);
         EXPECT_EQ(messages.shown[0].text,
                   "Voulez-vous vraiment effacer la liste des meilleurs scores en mode classique ?");
-        EXPECT_EQ(messages.shown[0].code, 36);
+        EXPECT_EQ(messages.shown[0].code, kBoxYesNo + kBoxQuestion + kBoxNoByDefault);
         EXPECT_EQ(messages.shown[0].title, kFixedTitle);
         EXPECT_EQ(Stored(kClassic).empty(), c.cleared);
         EXPECT_EQ(Ui().Lstr0->count(), c.cleared ? 0 : 2);
         EXPECT_EQ(Ui().CmdEff->isEnabledTo(best.Widget()), !c.cleared);
         EXPECT_EQ(Ui().CmdTrier0->isEnabledTo(best.Widget()), !c.cleared);
+        best.Unload();
+    }
+}
+
+// However it opens, the window takes the keyboard from the board window, even where showing a
+// window does not move the keyboard: Escape, pressed at once, closes it.
+TEST_F(FrmBestTest, TheWindowTakesTheKeyboardAsItOpens) {
+    const std::pair<const char*, std::function<void()>> openings[] = {
+        {"best-scores button", [this] { best.OpenForViewing(&board); }},
+        {"score recorded", [this] { Record(0, 250); }},
+    };
+    board.show();
+    for (const auto& [name, open] : openings) {
+        SCOPED_TRACE(name);
+        board.activateWindow();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(QApplication::activeWindow(), &board);
+        {
+            const NoWindowManager screen;
+            open();
+            QCoreApplication::processEvents();
+        }
+        ASSERT_TRUE(best.Loaded());
+        EXPECT_EQ(QApplication::activeWindow(), best.Widget());
+        // Keys go to the widget with the keyboard, or else to the active window.
+        QWidget* keyboard = QApplication::focusWidget();
+        QTest::keyClick(keyboard ? keyboard : QApplication::activeWindow(), Qt::Key_Escape);
+        EXPECT_FALSE(best.Loaded());
+        EXPECT_TRUE(WindowEnabled(&board));
         best.Unload();
     }
 }
