@@ -11,6 +11,8 @@
 #include "startup/FrmPartie.h"
 
 #include <QString>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -100,6 +102,12 @@ void FrmPlato::CmdOuvre_Click() {
 }
 
 void FrmPlato::CmdDel_Click() {
-    const Game::OpenBox box(game_);
-    DeleteGames(Widget());
+    std::vector<std::string> deleted;
+    {
+        const Game::OpenBox box(game_);
+        deleted = DeleteGames(Widget());
+    }
+    for (const std::string& name : deleted)
+        game_.SavedGameDeleted(name);
+    Render();
 }

@@ -47,6 +47,9 @@ public:
     // games started), and the game written under `name`, which the title then shows.
     std::string ProposedSaveName() const;
     void GameSaved(const std::string& name);
+    // The saved game `name` was deleted: when it is this game's, the game is no longer saved
+    // and reads, saves and warns as a game never saved; another's changes nothing.
+    void SavedGameDeleted(const std::string& name);
     // Opening: the window waits while the open box shows, its notes cleared.
     void BeginOpening();
     // Opening the saved game `saved` under `name`: a new game of its type with the saved
@@ -260,6 +263,9 @@ private:
     int RackPoints() const;
     int ComputerRackPoints() const;
     bool Stopped() const;
+    // Whether a game never saved would show its save button now: moves played, the game not
+    // stopped, its turn not run out, and none of the player's tiles on the board.
+    bool SaveOffered() const;
     void OpenTurn();
     void Pass(bool timedOut);
     void PlayDuplicateMove(const ClsWord& move, const std::string& who);

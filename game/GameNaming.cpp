@@ -1,8 +1,10 @@
-// A game's name and its saved state: what saving it and opening one do to the game, apart from
-// the store itself, which the window reads and writes.
+// A game's name and its saved state: what saving it, opening one and deleting it do to the game,
+// apart from the store itself, which the window reads and writes.
 #include "common/ProgramState.h"
 #include "game/Game.h"
 #include "game/SavedGame.h"
+
+#include <algorithm>
 
 void Game::CmdGame_Click() {
     NomPartie.clear();
@@ -17,6 +19,23 @@ void Game::GameSaved(const std::string& name) {
     display.CmdEnregPart.Visible = false;
     display.Caption = SavedGameCaption(state_.TitreJeu, name, state_.TypePartie);
     PartieModifiee = 0;
+}
+
+void Game::SavedGameDeleted(const std::string& name) {
+    if (NomPartie.empty() || name != NomPartie) return;
+    // A stopped game's title no longer names it: it stays as it is.
+    if (display.Caption == SavedGameCaption(state_.TitreJeu, NomPartie, state_.TypePartie))
+        display.Caption = UnsavedGameCaption(state_.TitreJeu, state_.TypePartie);
+    NomPartie.clear();
+    // Nothing of the game is kept any more: quitting warns of it.
+    PartieModifiee = 1;
+    if (SaveOffered()) display.CmdEnregPart.Visible = true;
+}
+
+bool Game::SaveOffered() const {
+    return CoupEnCours > 0 && !PartieArretee && !timedOut_ &&
+           std::none_of(JetonsJoueur.begin(), JetonsJoueur.end(),
+                        [](const PlayerTile& tile) { return tile.OnBoard(); });
 }
 
 void Game::BeginOpening() {

@@ -9,6 +9,7 @@
 #include "game/Bag.h"
 #include "game/Game.h"
 #include "game/GameEffects.h"
+#include "game/SavedGame.h"
 
 void Game::CmdNew_Click() {
     ProgramState& s = state_;
@@ -75,15 +76,14 @@ void Game::CmdNew_Click() {
         s.PremierTour = 1;
         QuiJoue = 1;
     }
+    display.Caption = UnsavedGameCaption(s.TitreJeu, s.TypePartie);
     switch (s.TypePartie) {
     case GameType::Classique:
-        display.Caption = s.TitreJeu + " - Partie classique contre l'ordinateur";
         display.LblNomO.ForeColor = kBlack;
         display.LblPtsOrdi.ForeColor = kComputerBlue;
         if (!PartieRestauree) StartClassicGame();
         break;
     case GameType::Duplicate:
-        display.Caption = s.TitreJeu + " - Partie contre l'ordinateur, en mode duplicate";
         display.LblNomO.ForeColor = kBlack;
         display.LblPtsOrdi.ForeColor = kComputerBlue;
         PlateauDupli = std::make_shared<ClsPlateau>(s.Dictionnaire, s.ValeurLettre);
@@ -95,7 +95,6 @@ void Game::CmdNew_Click() {
         StartDuplicateSearch();
         break;
     case GameType::Entrainement:
-        display.Caption = s.TitreJeu + " - Mode entraînement";
         display.LblNomO.ForeColor = kGrey;
         display.LblPtsOrdi.ForeColor = kGrey;
         SubTirageJoueur();

@@ -206,3 +206,11 @@ std::string SavedGameCaption(const std::string& title, const std::string& name, 
     const std::int32_t stored = StoredNumber(type);
     return title + " - " + name + (stored >= 0 && stored <= 2 ? kModes[stored] : "");
 }
+
+std::string UnsavedGameCaption(const std::string& title, GameType type) {
+    static constexpr const char* kModes[] = {" - Partie classique contre l'ordinateur",
+                                             " - Partie contre l'ordinateur, en mode duplicate",
+                                             " - Mode entraînement"};
+    const std::int32_t stored = StoredNumber(type);
+    return title + (stored >= 0 && stored <= 2 ? kModes[stored] : "");
+}

@@ -56,3 +56,6 @@ SavedGame ReadSavedGame(const SavedGameRecord& record, std::string_view distribu
 
 // The window caption of a saved game of type `type`.
 std::string SavedGameCaption(const std::string& title, const std::string& name, GameType type);
+// The window caption of a game of type `type` that no saved game holds: `title` alone for a
+// type it does not know.
+std::string UnsavedGameCaption(const std::string& title, GameType type);

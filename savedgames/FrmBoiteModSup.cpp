@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -42,6 +43,7 @@ QWidget* FrmBoiteModSup::BuildControls() {
 
 void FrmBoiteModSup::FormLoad() {
     chosen_.clear();
+    deleted_.clear();
     names_ = ListSavedGames(ui_->List1, ui_->Lbl0, QString::fromUtf8(kListHeading));
 }
 
@@ -69,7 +71,7 @@ void FrmBoiteModSup::CmdSup_Click() {
         return;
     }
     names_.erase(std::find(names_.begin(), names_.end(), chosen_));
-    chosen_.clear();
+    deleted_.push_back(std::exchange(chosen_, {}));
     FillSavedGameList(ui_->List1, ui_->Lbl0, QString::fromUtf8(kListHeading), names_);
     ui_->CmdSup->setEnabled(false);
     ui_->LblCle->clear();

@@ -24,9 +24,12 @@ struct FrmBoiteModSupControls {
 };
 
 // The delete box: the saved games, of which the player deletes one after the other, each once
-// confirmed. Modal; it answers nothing.
+// confirmed. Modal.
 class FrmBoiteModSup : public SavedGameBoxForm<FrmBoiteModSupControls> {
 public:
+    // The games deleted since the box last opened, in the order deleted.
+    const std::vector<std::string>& Deleted() const { return deleted_; }
+
     void List1_Click();
     void List1_DblClick();
     void CmdSup_Click();
@@ -39,4 +42,5 @@ protected:
 private:
     // The name chosen.
     std::string chosen_;
+    std::vector<std::string> deleted_;
 };

@@ -29,6 +29,7 @@ std::optional<std::string> AskGameToOpen(QWidget* board) {
     return Answer();
 }
 
-void DeleteGames(QWidget* board) {
+std::vector<std::string> DeleteGames(QWidget* board) {
     SavedGames().FrmBoiteModSup.ShowModal(board);
+    return SavedGames().FrmBoiteModSup.Deleted();
 }

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 class QWidget;
 
@@ -26,5 +27,5 @@ SavedGameWindows& SavedGames();
 std::optional<std::string> AskSaveName(QWidget* board, const std::string& proposed);
 // The name of the saved game to open; nothing when the player cancelled.
 std::optional<std::string> AskGameToOpen(QWidget* board);
-// Lets the player delete saved games.
-void DeleteGames(QWidget* board);
+// Lets the player delete saved games; the names deleted, in the order deleted.
+std::vector<std::string> DeleteGames(QWidget* board);

@@ -2,6 +2,7 @@
 #include "common/qt/ModalLoop.h"
 #include "game/SavedGame.h"
 #include "results/ResultsWindows.h"
+#include "savedgames/SavedGameIndex.h"
 #include "savedgames/SavedGameWindows.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsStore.h"
@@ -28,6 +29,8 @@ class PlatoSavedGamesTest : public PlatoTest {
 protected:
     void SetUp() override {
         PlatoTest::SetUp();
+        // The game outlives each test: it starts unnamed, as after "Nouvelle partie".
+        frm.Partie().CmdGame_Click();
         SetModalRunner([this](QDialog& dialog) {
             SavedGameWindows& w = SavedGames();
             if (whileBoxOpen) whileBoxOpen();
@@ -347,6 +350,83 @@ TEST_F(PlatoSavedGamesTest, DeletingTheMiddleOfThreeGamesLeavesTheOthersToOpen) 
     OpenGame("Partie C");
     EXPECT_EQ(Values(), saved[2]);
     EXPECT_FALSE(messages.ReportShown(119));
+}
+
+// The game saved as "Alpha", or opened from it, after "Beta" was saved too: deleting "Alpha"
+// leaves the game as one never saved (its title, its next save's name, its save button, the
+// warning when quitting); deleting only "Beta" leaves the game as it was.
+TEST_F(PlatoSavedGamesTest, DeletingTheOpenGameLeavesItUnsavedAndAnotherLeavesItAsItWas) {
+    struct Case {
+        GameType type;
+        bool opened;
+        std::vector<std::string> deleted;
+        bool unsaved;
+        const char* unsavedTitle;
+    };
+    const char* const classic = "Tavelune - Partie classique contre l'ordinateur";
+    const char* const duplicate = "Tavelune - Partie contre l'ordinateur, en mode duplicate";
+    const char* const training = "Tavelune - Mode entraînement";
+    const Case cases[] = {
+        {GameType::Classique, false, {"Alpha"}, true, classic},
+        {GameType::Classique, false, {"Beta"}, false, classic},
+        {GameType::Classique, false, {"Beta", "Alpha"}, true, classic},
+        {GameType::Duplicate, false, {"Alpha"}, true, duplicate},
+        {GameType::Classique, true, {"Alpha"}, true, classic},
+        {GameType::Duplicate, true, {"Alpha"}, true, duplicate},
+        {GameType::Duplicate, true, {"Beta"}, false, duplicate},
+        {GameType::Entrainement, false, {"Alpha"}, true, training},
+        {GameType::Entrainement, true, {"Beta", "Alpha"}, true, training},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << StoredNumber(c.type) << (c.opened ? " opened" : "")
+                                        << " deleting " << c.deleted.back());
+        State().TypePartie = c.type;
+        Game& game = frm.Partie();
+        game.CmdGame_Click();
+        Open();
+        // Moves played: the player's pass and the computer's turn in a classic game.
+        if (c.type == GameType::Classique) {
+            frm.Ui()->CmdSauterTr->click();
+            time.Advance(5'000);
+            ASSERT_TRUE(frm.Ui()->CmdSauterTr->isEnabled()) << "the player's turn again";
+        } else {
+            GameSetUp::SetHistoryCount(game, 2);
+        }
+        EXPECT_EQ(frm.Widget()->windowTitle().toStdString(), c.unsavedTitle);
+        const std::string unsavedName = game.ProposedSaveName();
+        SaveAs("Beta");
+        SaveAs("Alpha");
+        if (c.opened) OpenGame("Alpha");
+        const QString savedTitle = frm.Widget()->windowTitle();
+        ASSERT_NE(savedTitle.toStdString(), c.unsavedTitle);
+        ASSERT_TRUE(frm.Ui()->CmdEnregPart->isHidden());
+
+        DeleteGames(c.deleted);
+        ASSERT_FALSE(messages.ReportShown(130));
+        if (c.unsaved) {
+            EXPECT_EQ(frm.Widget()->windowTitle().toStdString(), c.unsavedTitle);
+            EXPECT_EQ(game.Fields().NomPartie, "");
+            EXPECT_FALSE(frm.Ui()->CmdEnregPart->isHidden()) << "the game can be saved again";
+            EXPECT_EQ(game.Fields().PartieModifiee, 1) << "quitting warns";
+        } else {
+            EXPECT_EQ(frm.Widget()->windowTitle(), savedTitle);
+            EXPECT_EQ(game.Fields().NomPartie, "Alpha");
+            EXPECT_TRUE(frm.Ui()->CmdEnregPart->isHidden());
+            EXPECT_EQ(game.Fields().PartieModifiee, 0);
+        }
+        SaveAs("");
+        EXPECT_EQ(proposed, c.unsaved ? unsavedName : "Alpha");
+        // Saved again, the game is named as any saved game.
+        SaveAs("Gamma");
+        static const char* const kModes[] = {"classique.", "duplicate.", "entraînement."};
+        EXPECT_EQ(frm.Widget()->windowTitle().toStdString(),
+                  std::string("Tavelune - Gamma - Mode ") + kModes[StoredNumber(c.type)]);
+        frm.NouvellePartieDemandee = true;
+        frm.Unload();
+        Windows().FrmPartie.Unload();
+        for (const char* name : {"Alpha", "Beta", "Gamma"})
+            DeleteSavedGame(name);
+    }
 }
 
 TEST_F(PlatoSavedGamesTest, FiveHundredAndOneSavedGamesAreListedOpenedAndDeleted) {
