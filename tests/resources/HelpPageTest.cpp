@@ -2,7 +2,7 @@
 // there, and its figures are those of the program and of the word list it ships with.
 
 #include "lexicon/ClsDico.h"
-#include "support/Seams.h"
+#include "support/HelpText.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -12,10 +12,6 @@
 #include <string>
 
 namespace {
-
-std::string Help() {
-    return ReadSourceFile("resources/help/aide.html");
-}
 
 // The matches of the first group of `pattern` in `text`.
 std::set<std::string> Matches(const std::string& text, const char* pattern) {
@@ -28,7 +24,7 @@ std::set<std::string> Matches(const std::string& text, const char* pattern) {
 }
 
 TEST(HelpPage, EverySectionLinkedFromTheTopIsThere) {
-    const std::string help = Help();
+    const std::string help = HelpPage();
     const std::set<std::string> links = Matches(help, R"re(href="#([a-z-]+)")re");
     std::set<std::string> anchors = Matches(help, R"re(name="([a-z-]+)")re");
     anchors.insert("licence-mpl"); // the licence's text, which the window adds after the help
@@ -40,11 +36,8 @@ TEST(HelpPage, EverySectionLinkedFromTheTopIsThere) {
 
 // The new-game dialog takes the timer off for a training game: the help times none either.
 TEST(HelpPage, TellsThatTrainingIsNotTimedAsTheNewGameDialogOffersIt) {
-    const std::string help = Help();
-    const std::size_t from = help.find(R"(<a name="temps">)");
-    ASSERT_NE(from, std::string::npos);
-    std::string section = help.substr(from, help.find("<h2>", from) - from);
-    std::replace(section.begin(), section.end(), '\n', ' ');
+    const std::string section = HelpSection("temps");
+    ASSERT_FALSE(section.empty());
     EXPECT_NE(section.find("toujours en entraînement (le choix des options y décoche « Minuter "
                            "la partie »)"),
               std::string::npos);
@@ -59,7 +52,7 @@ TEST(HelpPage, TellsTheWordListsSizeAsShipped) {
     std::string figure = std::to_string(words);
     for (auto at = static_cast<std::ptrdiff_t>(figure.size()) - 3; at > 0; at -= 3)
         figure.insert(static_cast<std::size_t>(at), " ");
-    EXPECT_NE(Help().find("La liste compte " + figure + " mots"), std::string::npos) << figure;
+    EXPECT_NE(HelpPage().find("La liste compte " + figure + " mots"), std::string::npos) << figure;
 }
 
 TEST(HelpPage, TellsTheLetterValuesAndTheBagOfTheGame) {
@@ -68,7 +61,7 @@ TEST(HelpPage, TellsTheLetterValuesAndTheBagOfTheGame) {
         std::string& row = letters[kLetterValues[static_cast<std::size_t>(k)]];
         row += (row.empty() ? "" : ", ") + std::string(1, static_cast<char>('A' + k));
     }
-    const std::string help = Help();
+    const std::string help = HelpPage();
     for (const auto& [points, row] : letters)
         EXPECT_NE(help.find("<tr><td>" + std::to_string(points) + "</td><td>" + row + "</td></tr>"),
                   std::string::npos)
