@@ -12,7 +12,7 @@
 
 namespace {
 
-// Whether the record of the game `name` reads whole: every one of its values, and no line of its
+// Whether the saved game of `section` reads whole: every one of its values, and no line of the
 // section lost.
 bool RecordReadsWhole(const SettingsStore& store, const std::string& section) {
     if (store.LostLinesIn(section)) return false;
@@ -23,13 +23,17 @@ bool RecordReadsWhole(const SettingsStore& store, const std::string& section) {
     });
 }
 
-// The saved games that a damaged file lost from the index, while their records read whole: the
-// index cannot be told from the rest of the file where lines were lost in it or below a header
-// that did not read. In the store's order.
+// Whether a damaged reading may have lost lines of the index: in it, or below a header that did
+// not read, which may have been its own.
+bool IndexMayHaveLostLines(const SettingsStore& store) {
+    return store.LostLinesIn(kSavedGamesIndex) || store.LostLinesUnderDamagedHeader();
+}
+
+// The saved games whose records read whole but that the index does not list, in the store's
+// order.
 std::vector<std::string> UnlistedGames(const SettingsStore& store,
                                        const std::set<std::string>& listed) {
     std::vector<std::string> names;
-    if (!store.LostLinesIn(kSavedGamesIndex) && !store.LostLinesUnderDamagedHeader()) return names;
     const std::string prefix = std::string(kSavedGamesIndex) + "\\";
     for (const std::string& section : store.SectionNames()) {
         if (!section.starts_with(prefix)) continue;
@@ -44,6 +48,7 @@ std::vector<std::string> UnlistedGames(const SettingsStore& store,
 
 std::vector<std::string> MendSavedGameIndex() {
     SettingsStore& store = Settings();
+    if (!IndexMayHaveLostLines(store)) return {};
     std::set<std::string> listed;
     for (const auto& [key, value] : store.GetAllSettings(kSavedGamesIndex))
         listed.insert(key);

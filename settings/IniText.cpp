@@ -203,31 +203,31 @@ bool IsAddressable(QStringView name) {
     return true;
 }
 
-// The full key of `key` in `section`: the section's name, then the key's as UnescapedName reads
-// it, written here directly for an ASCII name whose escapes all have their digits.
-QString FullName(const QString& section, QByteArrayView key) {
-    QString name(section.size() + key.size(), Qt::Uninitialized);
-    QChar* out = std::copy(section.cbegin(), section.cend(), name.data());
-    for (qsizetype i = 0; i < key.size();) {
-        const auto c = static_cast<unsigned char>(key[i]);
-        if (c >= 0x80) return section + UnescapedName(key);
+// A section or key name of the file as UnescapedName reads it, decoded here directly for an
+// ASCII name whose escapes all have their digits.
+QString DecodedName(QByteArrayView bytes) {
+    QString name(bytes.size(), Qt::Uninitialized);
+    QChar* out = name.data();
+    for (qsizetype i = 0; i < bytes.size();) {
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        if (c >= 0x80) return UnescapedName(bytes);
         if (c == '\\') {
             *out++ = QLatin1Char('/');
             ++i;
-        } else if (c != '%' || i == key.size() - 1) {
+        } else if (c != '%' || i == bytes.size() - 1) {
             *out++ = QLatin1Char(static_cast<char>(c));
             ++i;
         } else {
-            const bool wide = key[i + 1] == 'U';
+            const bool wide = bytes[i + 1] == 'U';
             const qsizetype first = i + (wide ? 2 : 1), digits = wide ? 4 : 2;
-            if (first + digits > key.size()) {
+            if (first + digits > bytes.size()) {
                 *out++ = QLatin1Char('%');
                 ++i;
                 continue;
             }
             char16_t code = 0;
-            for (const char digit : key.sliced(first, digits)) {
-                if (IniHexValue(digit) < 0) return section + UnescapedName(key);
+            for (const char digit : bytes.sliced(first, digits)) {
+                if (IniHexValue(digit) < 0) return UnescapedName(bytes);
                 code = static_cast<char16_t>(code * 16 + IniHexValue(digit));
             }
             *out++ = QChar(code);
@@ -332,7 +332,7 @@ private:
         if (!IsGeneral(name)) {
             section = name.startsWith('%') && IsGeneral(name.sliced(1))
                           ? QString::fromLatin1(name.sliced(1))
-                          : FullName({}, name);
+                          : DecodedName(name);
             section += QLatin1Char('/');
         }
         damagedHeader_ = false;
@@ -370,7 +370,7 @@ private:
     // of each key is decoded once, and shared by every section that holds it.
     std::optional<IniKey> KeyOf(QByteArrayView key) {
         auto decoded = keyNames_.constFind(key);
-        if (decoded == keyNames_.constEnd()) decoded = keyNames_.insert(key, FullName({}, key));
+        if (decoded == keyNames_.constEnd()) decoded = keyNames_.insert(key, DecodedName(key));
         const QString& name = decoded.value();
         const QChar slash = QLatin1Char('/');
         if (!sectionName_.isEmpty() && !name.isEmpty() && !sectionName_.contains(slash) &&

@@ -35,9 +35,9 @@ struct IniReading {
 // library's own reading, and a key's line with a NUL byte or a typed value is lost. A header that
 // does not read (its '[' or ']' lost, a byte before it, a NUL byte in it) is lost with every key
 // below it up to the next header that reads: no key is ever taken for one of another section.
-// Lines end at LF, CR LF or a lone CR. A file that is
-// whole reads exactly as the library reads it. The time taken grows with the size of the text,
-// whatever it holds. The values written as the game writes them share the text's bytes.
+// Lines end at LF, CR LF or a lone CR. A file that is whole reads exactly as the library reads
+// it. The time taken grows with the size of the text, whatever it holds. The values written as
+// the game writes them share the text's bytes.
 IniReading ReadIniText(const QByteArray& text);
 
 // The text of `values`: sections in the order of their names, each key once.

@@ -22,7 +22,7 @@ public:
     static IniValue OfText(QStringView text);
     // What the bytes of a written value hold, as the reading of a line tells it.
     enum class Bytes {
-        Printable, // ASCII from ' ' to '~', but no quote, backslash, comma, ';' or '='
+        Printable, // ASCII from ' ' on, but no quote, backslash, comma, ';' or '='
         Plain,     // no quote, backslash or comma
         Other,
     };

@@ -27,8 +27,8 @@ struct SettingsChange {
 // file and the store as they were. A write that changes nothing is not made; a write over a file
 // changed since (edited by hand while the game runs) reads it again first and keeps that edit; an
 // edit that leaves lines out is kept aside first, as on opening, and told the same way; a file
-// deleted or emptied meanwhile is written back whole. A
-// settings file that is a symbolic link stays one: its target is rewritten.
+// deleted or emptied meanwhile is written back whole. A settings file that is a symbolic link
+// stays one: its target is rewritten.
 //
 // Opening the file: UTF-16 text is kept aside beside it and the store starts empty; a file far
 // larger than the game writes is moved aside unread, and the store starts empty; a file whose
