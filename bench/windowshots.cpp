@@ -6,8 +6,8 @@
 // The board window on scaled screens is drawn by a copy of the tool run at the screen's pixel
 // ratio ("windowshots OUTDIR --screen WIDTH HEIGHT PERCENT"), as the program is drawn there.
 #include "BoardProgram.h"
+#include "FittedScreen.h"
 #include "PlatoRobot.h"
-#include "ScaledScreen.h"
 #include "board/BoardWindows.h"
 #include "board/PlatoLayout.h"
 #include "board/TileFaces.h"
@@ -158,19 +158,11 @@ std::string ShotName(const ScaledShot& shot) {
            ".png";
 }
 
-// The program on that screen: drawn smaller than the desktop's scale where the board window
-// needs it.
-ScreenMeasure ProgramScreen(const ScaledShot& shot) {
-    const qreal scale = shot.percent / 100.0;
-    const qreal fitted = ProgramFitFor(ScaledScreen(shot.own, scale, 32));
-    return ScaledScreen(shot.own, scale, 32, fitted);
-}
-
 // The midgame on each scaled screen, each drawn by a copy of the tool started at the program's
 // pixel ratio, so that the picture shows the screen's own pixels as the program draws them.
 void ShootScaledScreens(const QString& self) {
     for (const ScaledShot& shot : kScaledShots) {
-        const ScreenMeasure program = ProgramScreen(shot);
+        const ScreenMeasure program = FittedScreen(shot.own, shot.percent / 100.0, 32);
         QProcess copy;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_SCALE_FACTOR"),
@@ -190,7 +182,7 @@ void ShootScaledScreens(const QString& self) {
 
 // In the copy started for `shot`, at its pixel ratio: the midgame on that screen.
 void ShootScaledScreen(const ScaledShot& shot) {
-    const ScreenMeasure program = ProgramScreen(shot);
+    const ScreenMeasure program = FittedScreen(shot.own, shot.percent / 100.0, 32);
     SetScreen(program);
     Save(OpenMidgame().Widget(), ShotName(shot).c_str(), program.scale);
     CloseBoard();

@@ -1,12 +1,28 @@
 #include "common/qt/FittedStart.h"
 
 #include <QtGlobal>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <unistd.h>
 
 namespace {
 
 constexpr char kScaleFactor[] = "QT_SCALE_FACTOR";
+
+// Qt 6.4 hands a widget's painter the pixel ratio in steps of 1/65536 but shows the window at
+// the full factor: at a factor between those steps, an edge that falls near the middle of a
+// pixel is painted in one pixel and shown from the next, and a column of old pixels stays on the
+// screen. A multiple of 1/64, times a desktop's own ratio of 100, 125 or 150 % and the like, is
+// carried whole.
+constexpr qreal kScaleStep = 1.0 / 64;
+
+// The scale a setting asks for: Qt reads it as a number and takes 1 for anything else.
+qreal SetScale(const QByteArray& setting) {
+    bool ok = false;
+    const qreal set = setting.toDouble(&ok);
+    return ok && set > 0 ? set : 1;
+}
 
 // The scale setting as it was before the start again, for the programs the game opens.
 void PutScaleSettingBack() {
@@ -39,8 +55,10 @@ void FittedStart::Fit(const std::function<qreal(const ScreenMeasure&)>& fit) con
         qputenv(kScaleBefore, before);
     else
         qunsetenv(kScaleBefore);
-    qputenv(kStartedAgain, QByteArray::number(fitted, 'g', 17));
-    qputenv(kScaleFactor, ScaleFactorSetting(before, fitted));
+    const QByteArray asked = ScaleFactorSetting(before, fitted);
+    // The factor as asked, a little below the one that fits.
+    qputenv(kStartedAgain, QByteArray::number(asked.toDouble() / SetScale(before), 'g', 17));
+    qputenv(kScaleFactor, asked);
     std::vector<char*> arguments;
     for (const std::string& argument : arguments_)
         arguments.push_back(const_cast<char*>(argument.c_str()));
@@ -53,8 +71,6 @@ void FittedStart::Fit(const std::function<qreal(const ScreenMeasure&)>& fit) con
 }
 
 QByteArray FittedStart::ScaleFactorSetting(const QByteArray& before, qreal fitted) {
-    // Qt reads the setting as a number and takes 1 for anything else.
-    bool ok = false;
-    const qreal set = before.toDouble(&ok);
-    return QByteArray::number((ok && set > 0 ? set : 1) * fitted, 'g', 6);
+    const qreal steps = std::floor(SetScale(before) * fitted / kScaleStep);
+    return QByteArray::number(std::max(steps, 1.0) * kScaleStep, 'g', 17);
 }

@@ -29,7 +29,8 @@ public:
     // fails goes on at the desktop's scale).
     void Fit(const std::function<qreal(const ScreenMeasure&)>& fit) const;
 
-    // The scale factor to ask Qt for: the one set before times `fitted`.
+    // The scale factor to ask Qt for: the one set before times `fitted`, rounded down to a step
+    // that Qt carries exactly in every widget's pixel ratio.
     static QByteArray ScaleFactorSetting(const QByteArray& before, qreal fitted);
 
 private:

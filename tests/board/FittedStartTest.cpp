@@ -56,13 +56,14 @@ protected:
 // Started on a screen whose scale leaves too little room for the board window, the program
 // starts again, drawn smaller as one, and sees the screen as the board tests describe it;
 // elsewhere it keeps the desktop's scale and starts once. Each start makes one application, the
-// program's own. The programs it opens get the scale setting as it was.
+// program's own. The programs it opens get the scale setting as it was. Whatever the scale, what
+// is painted lands on the pixels the screen shows it from.
 TEST_F(FittedStartTest, TheProgramIsDrawnSmallerFromItsStartWhereTheBoardWindowWouldNotFit) {
     const Desktop desktops[] = {
-        {{1920, 1080}, 96, "2", 0.7511}, {{1920, 1080}, 192, nullptr, 0.7511},
-        {{1920, 1080}, 96, "1.5", 1},    {{2560, 1440}, 96, "2", 1},
-        {{3840, 2160}, 96, "3", 1},      {{1920, 1080}, 96, nullptr, 1},
-        {{1024, 768}, 96, "2", 0.4980},  {{1280, 720}, 96, "2", 1},
+        {{1920, 1080}, 96, "2", 0.75},     {{1920, 1080}, 192, nullptr, 0.75},
+        {{1920, 1080}, 96, "1.5", 1},      {{2560, 1440}, 96, "2", 1},
+        {{3840, 2160}, 96, "3", 1},        {{1920, 1080}, 96, nullptr, 1},
+        {{1024, 768}, 96, "2", 0.4921875}, {{1280, 720}, 96, "2", 1},
     };
     for (const Desktop& desktop : desktops) {
         const qreal scale =
@@ -70,7 +71,7 @@ TEST_F(FittedStartTest, TheProgramIsDrawnSmallerFromItsStartWhereTheBoardWindowW
         SCOPED_TRACE(std::to_string(desktop.own.width()) + "x" +
                      std::to_string(desktop.own.height()) + " at " + std::to_string(scale));
         const QStringList seen = Probe(desktop);
-        ASSERT_EQ(seen.size(), 11);
+        ASSERT_EQ(seen.size(), 12);
         const qreal fitted = seen[7].toDouble();
         EXPECT_NEAR(fitted, desktop.fitted, 0.0001);
         const ScreenMeasure expected = ScaledScreen(desktop.own, scale, 0, fitted);
@@ -84,6 +85,7 @@ TEST_F(FittedStartTest, TheProgramIsDrawnSmallerFromItsStartWhereTheBoardWindowW
         EXPECT_EQ(seen[8], desktop.scaleFactor ? desktop.scaleFactor : "-");
         EXPECT_EQ(seen[9], desktop.fitted < 1 ? "2" : "1");
         EXPECT_EQ(seen[10], "1");
+        EXPECT_EQ(seen[11], "1") << "painted at another ratio than shown";
 
         // The board window on that screen lies inside it, frame included.
         if (desktop.own.height() < 768) continue;
@@ -118,7 +120,7 @@ TEST_F(FittedStartTest, AProgramStartedAgainNeverStartsAgain) {
         std::vector<std::pair<QString, QString>> set{{startedAgain, c.factor}};
         if (c.before) set.emplace_back(QString::fromLatin1(FittedStart::kScaleBefore), c.before);
         const QStringList seen = Probe({{1920, 1080}, 96, "2", 0}, set);
-        ASSERT_EQ(seen.size(), 11);
+        ASSERT_EQ(seen.size(), 12);
         EXPECT_NEAR(seen[7].toDouble(), c.fitted, 0.0001);
         EXPECT_EQ(seen[8], c.after);
         EXPECT_EQ(seen[9], "1");
@@ -126,10 +128,13 @@ TEST_F(FittedStartTest, AProgramStartedAgainNeverStartsAgain) {
     }
 }
 
-TEST(FittedStart, AsksQtForTheScaleSetBeforeTimesTheFactor) {
+// Rounded down to a 64th, which Qt carries whole in a widget's pixel ratio.
+TEST(FittedStart, AsksQtForTheScaleSetBeforeTimesTheFactorInStepsQtCarriesWhole) {
     EXPECT_EQ(FittedStart::ScaleFactorSetting("", 0.75), "0.75");
     EXPECT_EQ(FittedStart::ScaleFactorSetting("2", 0.75), "1.5");
-    EXPECT_EQ(FittedStart::ScaleFactorSetting("1.5", 0.9717), "1.45755");
+    EXPECT_EQ(FittedStart::ScaleFactorSetting("2", 0.75111773472429211), "1.5");
+    EXPECT_EQ(FittedStart::ScaleFactorSetting("1.5", 0.9717), "1.453125");
+    EXPECT_EQ(FittedStart::ScaleFactorSetting("1.25", 0.86140089418777945), "1.0625");
     // Qt takes 1 for a setting that is no number, or none above 0.
     EXPECT_EQ(FittedStart::ScaleFactorSetting("grand", 0.5), "0.5");
     EXPECT_EQ(FittedStart::ScaleFactorSetting("-2", 0.5), "0.5");
