@@ -12,8 +12,8 @@
 inline ScreenMeasure FittedScreen(QSize own, qreal scale, int panel) {
     qreal fitted = ProgramFitFor(ScaledScreen(own, scale, panel));
     if (fitted < 1)
-        fitted =
-            FittedStart::ScaleFactorSetting(QByteArray::number(scale, 'g', 17), fitted).toDouble() /
-            scale;
+        fitted = FittedStart::ScaleFactorSetting(QByteArray::number(scale, 'g', 17), fitted, scale)
+                     .toDouble() /
+                 scale;
     return ScaledScreen(own, scale, panel, fitted);
 }

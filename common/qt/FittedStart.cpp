@@ -47,17 +47,21 @@ void FittedStart::Fit(const std::function<qreal(const ScreenMeasure&)>& fit) con
         PutScaleSettingBack();
         return;
     }
-    const qreal fitted = fit(MeasureScreen());
+    const ScreenMeasure desktop = MeasureScreen();
+    const qreal fitted = fit(desktop);
     if (!(fitted > 0 && fitted < 1)) return;
-
     const QByteArray before = qgetenv(kScaleFactor);
+    const QByteArray asked = ScaleFactorSetting(before, fitted, desktop.scale);
+    // The factor as asked: a little below the one that fits, or none where the screen's own
+    // pixels come first.
+    const qreal drawn = asked.toDouble() / SetScale(before);
+    if (drawn >= 1) return;
+
     if (qEnvironmentVariableIsSet(kScaleFactor))
         qputenv(kScaleBefore, before);
     else
         qunsetenv(kScaleBefore);
-    const QByteArray asked = ScaleFactorSetting(before, fitted);
-    // The factor as asked, a little below the one that fits.
-    qputenv(kStartedAgain, QByteArray::number(asked.toDouble() / SetScale(before), 'g', 17));
+    qputenv(kStartedAgain, QByteArray::number(drawn, 'g', 17));
     qputenv(kScaleFactor, asked);
     std::vector<char*> arguments;
     for (const std::string& argument : arguments_)
@@ -70,7 +74,10 @@ void FittedStart::Fit(const std::function<qreal(const ScreenMeasure&)>& fit) con
     PutScaleSettingBack();
 }
 
-QByteArray FittedStart::ScaleFactorSetting(const QByteArray& before, qreal fitted) {
-    const qreal steps = std::floor(SetScale(before) * fitted / kScaleStep);
-    return QByteArray::number(std::max(steps, 1.0) * kScaleStep, 'g', 17);
+QByteArray FittedStart::ScaleFactorSetting(const QByteArray& before, qreal fitted, qreal scale) {
+    const qreal set = SetScale(before);
+    const qreal steps = std::floor(set * fitted / kScaleStep);
+    // A pixel of the screen a logical one: the setting over the desktop's scale.
+    const qreal least = std::ceil(set / scale / kScaleStep);
+    return QByteArray::number(std::max(steps, least) * kScaleStep, 'g', 17);
 }

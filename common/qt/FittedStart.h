@@ -12,7 +12,8 @@
 // the scale (QT_SCALE_FACTOR) only as the application is made. Made before the application, it
 // keeps the command line; once the application is made, Fit() measures its screen. Where `fit`
 // gives 1, that is all the start pays. Where it gives a factor below 1, the program starts again
-// at once as the same command, Qt asked to draw it at that factor of the desktop's scale; the
+// at once as the same command, Qt asked to draw it at about that factor of the desktop's scale
+// (see ScaleFactorSetting; where that leaves the desktop's scale, it goes on as it is); the
 // program started so records the factor, puts the setting back as it was for the programs the
 // game opens, and never starts again itself.
 class FittedStart {
@@ -29,9 +30,11 @@ public:
     // fails goes on at the desktop's scale).
     void Fit(const std::function<qreal(const ScreenMeasure&)>& fit) const;
 
-    // The scale factor to ask Qt for: the one set before times `fitted`, rounded down to a step
-    // that Qt carries exactly in every widget's pixel ratio.
-    static QByteArray ScaleFactorSetting(const QByteArray& before, qreal fitted);
+    // The scale factor to ask Qt for on a desktop of `scale` (the setting times the screen's own
+    // ratio): the one set before times `fitted`, rounded down to a step that Qt carries exactly
+    // in every widget's pixel ratio, but never below a pixel of the screen a logical one: Qt
+    // paints nothing smaller, it would crop every widget instead.
+    static QByteArray ScaleFactorSetting(const QByteArray& before, qreal fitted, qreal scale);
 
 private:
     std::vector<std::string> arguments_;

@@ -60,10 +60,10 @@ protected:
 // is painted lands on the pixels the screen shows it from.
 TEST_F(FittedStartTest, TheProgramIsDrawnSmallerFromItsStartWhereTheBoardWindowWouldNotFit) {
     const Desktop desktops[] = {
-        {{1920, 1080}, 96, "2", 0.75},     {{1920, 1080}, 192, nullptr, 0.75},
-        {{1920, 1080}, 96, "1.5", 1},      {{2560, 1440}, 96, "2", 1},
-        {{3840, 2160}, 96, "3", 1},        {{1920, 1080}, 96, nullptr, 1},
-        {{1024, 768}, 96, "2", 0.4921875}, {{1280, 720}, 96, "2", 1},
+        {{1920, 1080}, 96, "2", 0.75}, {{1920, 1080}, 192, nullptr, 0.75},
+        {{1920, 1080}, 96, "1.5", 1},  {{2560, 1440}, 96, "2", 1},
+        {{3840, 2160}, 96, "3", 1},    {{1920, 1080}, 96, nullptr, 1},
+        {{1024, 768}, 96, "2", 0.5},   {{1280, 720}, 96, "2", 1},
     };
     for (const Desktop& desktop : desktops) {
         const qreal scale =
@@ -87,13 +87,15 @@ TEST_F(FittedStartTest, TheProgramIsDrawnSmallerFromItsStartWhereTheBoardWindowW
         EXPECT_EQ(seen[10], "1");
         EXPECT_EQ(seen[11], "1") << "painted at another ratio than shown";
 
-        // The board window on that screen lies inside it, frame included.
+        // The board window on that screen lies inside it, frame included; drawn at the screen's
+        // own pixels, which Qt paints no smaller than, its frame may stand a little beyond.
         if (desktop.own.height() < 768) continue;
         SetScreen(program);
         Open();
         const QWidget* window = frm.Widget();
+        const bool ownPixels = fitted < 1 && program.scale == 1;
         EXPECT_TRUE(program.available.contains(
-            QRect(window->pos(), window->size() + WindowFrame(program))));
+            QRect(window->pos(), window->size() + (ownPixels ? QSize() : WindowFrame(program)))));
         frm.NouvellePartieDemandee = true;
         frm.Unload();
         Windows().FrmPartie.Unload();
@@ -128,16 +130,32 @@ TEST_F(FittedStartTest, AProgramStartedAgainNeverStartsAgain) {
     }
 }
 
-// Rounded down to a 64th, which Qt carries whole in a widget's pixel ratio.
+// Rounded down to a 64th, which Qt carries whole in a widget's pixel ratio, and never below a
+// pixel of the screen a logical one.
 TEST(FittedStart, AsksQtForTheScaleSetBeforeTimesTheFactorInStepsQtCarriesWhole) {
-    EXPECT_EQ(FittedStart::ScaleFactorSetting("", 0.75), "0.75");
-    EXPECT_EQ(FittedStart::ScaleFactorSetting("2", 0.75), "1.5");
-    EXPECT_EQ(FittedStart::ScaleFactorSetting("2", 0.75111773472429211), "1.5");
-    EXPECT_EQ(FittedStart::ScaleFactorSetting("1.5", 0.9717), "1.453125");
-    EXPECT_EQ(FittedStart::ScaleFactorSetting("1.25", 0.86140089418777945), "1.0625");
-    // Qt takes 1 for a setting that is no number, or none above 0.
-    EXPECT_EQ(FittedStart::ScaleFactorSetting("grand", 0.5), "0.5");
-    EXPECT_EQ(FittedStart::ScaleFactorSetting("-2", 0.5), "0.5");
+    const struct {
+        const char* before;
+        qreal fitted;
+        qreal scale; // the desktop's
+        const char* asked;
+    } cases[] = {
+        {"", 0.75, 2, "0.75"},
+        {"2", 0.75, 2, "1.5"},
+        {"2", 0.75111773472429211, 2, "1.5"},
+        {"1.5", 0.9717, 1.5, "1.453125"},
+        {"1.25", 0.86140089418777945, 1.25, "1.0625"},
+        // Drawn at the screen's own pixels where the fit would go below them.
+        {"2", 0.49801, 2, "1"},
+        {"", 0.6, 1.5, "0.671875"},
+        {"", 0.7, 1.25, "0.8125"},
+        // Qt takes 1 for a setting that is no number, or none above 0.
+        {"grand", 0.5, 1, "1"},
+        {"grand", 0.5, 2, "0.5"},
+        {"-2", 0.5, 2, "0.5"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FittedStart::ScaleFactorSetting(c.before, c.fitted, c.scale), c.asked)
+            << c.before << " " << c.fitted << " at " << c.scale;
 }
 
 } // namespace

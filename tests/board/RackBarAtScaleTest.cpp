@@ -22,8 +22,9 @@ TEST(RackBarAtScale, AfterEachDragTheRackBarShowsOnlyItsOwnPixels) {
         ASSERT_LT(fitted, 1) << "drawn smaller";
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QStringLiteral("QT_SCALE_FACTOR"),
-                           FittedStart::ScaleFactorSetting(desktop.scale, fitted));
+        environment.insert(
+            QStringLiteral("QT_SCALE_FACTOR"),
+            FittedStart::ScaleFactorSetting(desktop.scale, fitted, atof(desktop.scale)));
         environment.insert(QStringLiteral("RACK_DRAG_DESKTOP"),
                            QStringLiteral("%1 %2 %3")
                                .arg(desktop.own.width())

@@ -11,7 +11,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QScreen>
-#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -22,14 +21,14 @@ void CountApplication() {
     ++applications;
 }
 
-// Whether what is painted for the screen lands on the pixels it is shown from. Qt paints a pixel
-// a logical one at least, also for a screen that shows fewer.
+// Whether what is painted for the screen lands on the pixels it is shown from (Qt paints a pixel
+// a logical one at least: on a screen drawn smaller still, each widget is cropped).
 bool PaintedAtTheScreensRatio() {
     const qreal shown = QGuiApplication::primaryScreen()->devicePixelRatio();
     QImage picture(1, 1, QImage::Format_RGB32);
     picture.setDevicePixelRatio(shown);
     const QPainter painter(&picture);
-    return painter.deviceTransform().m11() == std::max<qreal>(shown, 1);
+    return painter.deviceTransform().m11() == shown;
 }
 
 } // namespace
