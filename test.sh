@@ -1,6 +1,6 @@
 #!/bin/sh
 # Installs what is missing, builds everything (the game, the tests and the benchmarks) and runs
-# every test. With --sanitize, the same in a debug
+# every test. With --sanitize, the same (but the benchmarks no test runs) in a debug
 # build of its own, build-asan/, where the address, leak and undefined-behaviour sanitizers stop
 # at the first fault and every compiler warning is an error.
 set -eu
@@ -23,7 +23,7 @@ case ${1-} in
     exit 2
     ;;
 esac
-# Every target: the game, the tests and the benchmarks.
+# Every target the build makes by default.
 BUILD_TARGET=
 . tools/setup.sh
 cd "$BUILD_DIR"
