@@ -77,9 +77,9 @@ TEST_F(PlatoTest, AfterEachDragTheRackBarShowsOnlyItsOwnPixels) {
         Drag(window->windowHandle(), place.center(), onto);
         ASSERT_TRUE(board.contains(tile->geometry())) << "laid on the board";
 
-        const QImage stored = Stored(window);
-        ASSERT_EQ(stored.size(), Drawn(window).size());
-        EXPECT_EQ(stored.copy(bar), Drawn(window).copy(bar)) << "the bar as drawn anew";
+        const QImage stored = Stored(window), drawn = Drawn(window);
+        ASSERT_EQ(stored.size(), drawn.size());
+        EXPECT_EQ(stored.copy(bar), drawn.copy(bar)) << "the bar as drawn anew";
         // The emptied place shows the bar's dark wood alone: no light line of the tile stays.
         const QRect emptied = pixels(place);
         int light = 0;

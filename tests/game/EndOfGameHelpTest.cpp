@@ -158,6 +158,11 @@ protected:
         messages.answers = {kAnswerYes};
         game.CmdSauterTr_Click();
     }
+    // Asks for the hint where it already found no word once.
+    void SecondHintWithoutAWord() {
+        GameSetUp::SetHintsWithoutMove(game, 1);
+        game.CmdSolution_Click();
+    }
 };
 
 TEST_F(EndOfGameHelpTest, TheHelpCountsEachEndOfGameAsTheScoreSheetDoes) {
@@ -225,8 +230,7 @@ TEST_F(EndOfGameHelpTest, TheHelpCountsEachEndOfGameAsTheScoreSheetDoes) {
          [&](const Ending& e) {
              Start(GameType::Classique, {"ZZZZ"});
              Position(e, "");
-             GameSetUp::SetHintsWithoutMove(game, 1);
-             game.CmdSolution_Click();
+             SecondHintWithoutAWord();
              return Scores{};
          }},
         {"duplicate, no word for either side",
@@ -252,8 +256,7 @@ TEST_F(EndOfGameHelpTest, TheHelpCountsEachEndOfGameAsTheScoreSheetDoes) {
          [&](const Ending& e) {
              Start(GameType::Duplicate, {"ZZZZ"}, Draw(e.playerRack));
              SetScores(e.scores);
-             GameSetUp::SetHintsWithoutMove(game, 1);
-             game.CmdSolution_Click();
+             SecondHintWithoutAWord();
              return Scores{};
          }},
         {"duplicate, the last draw laid to its last tile",
@@ -291,8 +294,7 @@ TEST_F(EndOfGameHelpTest, TheHelpCountsEachEndOfGameAsTheScoreSheetDoes) {
          [&](const Ending& e) {
              Start(GameType::Entrainement, {"ZZZZ"});
              Position(e, "ABC");
-             GameSetUp::SetHintsWithoutMove(game, 1);
-             game.CmdSolution_Click();
+             SecondHintWithoutAWord();
              return Scores{};
          }},
         {"training, the last tile laid with the bag empty",

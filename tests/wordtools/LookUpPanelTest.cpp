@@ -138,6 +138,13 @@ protected:
         time.Advance(200);
         return Opened();
     }
+    // Edits, what the box then shows, and the page the web buttons open for it.
+    struct SentCase {
+        const char* name;
+        std::vector<Edit> edits;
+        const char* shown;
+        const char* page; // after the base address
+    };
     static std::vector<std::string> SentPages(const char* page) {
         return {std::string("https://fr.wiktionary.org/wiki/") + page,
                 std::string("https://fr.wikipedia.org/wiki/") + page};
@@ -306,12 +313,7 @@ TEST_F(LookUpPanelTest, TheWebButtonsOpenTheLastAddressPressed200MsLater) {
 // ligatures kept, in lower case; nothing the box does not show. A word the program writes in
 // the box is sent as it is.
 TEST_F(LookUpPanelTest, TheWebGetsTheWordShownAsThePlayerTypedIt) {
-    const struct {
-        const char* name;
-        std::vector<Edit> edits;
-        const char* shown;
-        const char* page; // after the base address
-    } cases[] = {
+    const SentCase cases[] = {
         {"Noël", {Typed("Noël")}, "NOEL", "no%C3%ABl"},
         {"été", {Typed("été")}, "ETE", "%C3%A9t%C3%A9"},
         {"capitals", {Typed("ÉTÉ")}, "ETE", "%C3%A9t%C3%A9"},
@@ -367,12 +369,7 @@ TEST_F(LookUpPanelTest, TheWebGetsTheWordShownAsThePlayerTypedIt) {
 // form the box does not know, as one copied from the box, is sent as shown.
 TEST_F(LookUpPanelTest, AnEditSendsWhatItTypedInPlaceOfTheLettersItReplaced) {
     const Edit overE = Select(2, 1); // the E of NOEL, typed ë
-    const struct {
-        const char* name;
-        std::vector<Edit> edits;
-        const char* shown;
-        const char* page; // after the base address
-    } cases[] = {
+    const SentCase cases[] = {
         {"E typed over the ë of Noël",
          {Typed("Noël"), Key(Qt::Key_Left), Key(Qt::Key_Left, Qt::ShiftModifier), Typed("E")},
          "NOEL",
